@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include <glm/glm.hpp>
+#include <glm/gtc/matrix_transform.hpp>
 #include <glm/gtc/quaternion.hpp>
 
 // Space is left-handed: x right, y up, z forward. One unit is a metre, and angles are degrees.
