@@ -1,8 +1,8 @@
-#include "engine/core/Math.h"
+#include <limits>
 
 #include <gtest/gtest.h>
 
-#include <limits>
+#include "engine/core/Math.h"
 
 namespace mw {
 namespace {
