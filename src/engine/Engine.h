@@ -20,7 +20,8 @@ public:
     static void Post(std::function<void()> action);
     /// A step that runs every frame in `phase`, in the order added; the engine's own systems hook in here.
     static int AddSystem(Phase phase, std::function<void()> step);
-    /// A drawing pass; lower orders draw first (the 3D world, then the interface).
+    /// A drawing pass; lower orders draw first (the 3D world, then the interface). Passes draw into the framebuffer
+    /// that is bound when they are called: the host binds the window's, or its own for a screenshot.
     static int AddDrawPass(int order, Draw draw);
     static void Remove(int id);
 
