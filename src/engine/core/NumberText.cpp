@@ -89,7 +89,7 @@ std::string FloatText(float value) {
     while (digits.size() > 1 && digits.back() == '0') digits.pop_back();
 
     std::string text = negative ? "-" : "";
-    if (exponent >= -5 && exponent < kShownDigits) {
+    if (exponent > -5 && exponent < kShownDigits) {
         if (exponent < 0) {
             text += "0." + std::string(-exponent - 1, '0') + digits;
         } else if (static_cast<int>(digits.size()) <= exponent + 1) {

@@ -8,7 +8,7 @@
 // ("15", "0.15", "2.5E+07"); a float in JSON has the fewest digits that read back as the same float.
 namespace mw {
 
-/// 7 significant digits, trailing zeros dropped; scientific ("1.234568E+07", "1E-05") outside 1E-05 to 9999999.
+/// 7 significant digits, trailing zeros dropped; scientific ("1.234568E+07", "1E-05") below 0.0001 and from 1E+07.
 std::string FloatText(float value);
 
 /// The shortest text that parses back to exactly `value`; "nan", "inf" and "-inf" for values JSON cannot hold.
