@@ -292,7 +292,7 @@ void UiRenderer::DrawImage(const UiTexture& texture, const Rect& rect, Color tin
     Emit({pixels, uv, tint, kClear, ClampRadii(radii * scale_, pixels.Size()), {kImage, 0, 0, 0}});
 }
 
-void UiRenderer::DrawImage(const UiTexture& texture, const Rect& rect, Color tint, const ImageFill& fill) {
+void UiRenderer::DrawFilledImage(const UiTexture& texture, const Rect& rect, Color tint, const ImageFill& fill) {
     if (fill.amount <= 0) return;
     if (fill.amount >= 1) return DrawImage(texture, rect, tint);
     const Rect pixels = ToPixels(rect);

@@ -55,7 +55,7 @@ public:
     /// `uv` picks the part of the picture to show, in 0..1 with y down as pictures are stored.
     void DrawImage(const UiTexture& texture, const Rect& rect, Color tint = kWhite, Vec4 radii = {0, 0, 0, 0},
                    Rect uv = {{0, 0}, {1, 1}});
-    void DrawImage(const UiTexture& texture, const Rect& rect, Color tint, const ImageFill& fill);
+    void DrawFilledImage(const UiTexture& texture, const Rect& rect, Color tint, const ImageFill& fill);
     /// A text set by TextLayout into a box whose lower left is `origin`, scaled about it by `scale`.
     void DrawText(const TextLayout& layout, Vec2 origin, Color tint = kWhite, float scale = 1);
 

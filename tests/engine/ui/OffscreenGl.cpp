@@ -36,11 +36,15 @@ OffscreenGl::OffscreenGl(int width, int height) : width_(width), height_(height)
     }
     display_ = display;
     eglBindAPI(EGL_OPENGL_ES_API);
-    const EGLint configAttributes[] = {EGL_RENDERABLE_TYPE, EGL_OPENGL_ES3_BIT, EGL_NONE};
+    // Some drivers mark their configurations for ES 2 only and still make ES 3 contexts from them.
     EGLConfig config = nullptr;
     EGLint count = 0;
-    if (!eglChooseConfig(display, configAttributes, &config, 1, &count) || count == 0) {
-        why_ = "EGL has no OpenGL ES 3 configuration";
+    for (const EGLint kind : {EGL_OPENGL_ES3_BIT, EGL_OPENGL_ES2_BIT}) {
+        const EGLint configAttributes[] = {EGL_SURFACE_TYPE, EGL_PBUFFER_BIT, EGL_RENDERABLE_TYPE, kind, EGL_NONE};
+        if (eglChooseConfig(display, configAttributes, &config, 1, &count) && count > 0) break;
+    }
+    if (count == 0) {
+        why_ = "EGL has no OpenGL ES configuration";
         return;
     }
     const EGLint contextAttributes[] = {EGL_CONTEXT_MAJOR_VERSION, 3, EGL_NONE};
@@ -95,16 +99,24 @@ void OffscreenGl::SavePng(const std::string& path) const {
                    -stride);
 }
 
-bool Near(const std::array<int, 4>& pixel, std::uint32_t rgb, int tolerance) {
+std::vector<std::uint8_t> EncodePng(int width, int height, const std::vector<std::uint8_t>& rgba) {
+    std::vector<std::uint8_t> png;
+    const auto append = [](void* out, void* data, int size) {
+        const auto* bytes = static_cast<const std::uint8_t*>(data);
+        static_cast<std::vector<std::uint8_t>*>(out)->insert(static_cast<std::vector<std::uint8_t>*>(out)->end(), bytes,
+                                                             bytes + size);
+    };
+    stbi_write_png_to_func(append, &png, width, height, 4, rgba.data(), width * 4);
+    return png;
+}
+
+testing::AssertionResult Near(const std::array<int, 4>& pixel, std::uint32_t rgb, int tolerance) {
     const std::array<int, 3> expected{static_cast<int>((rgb >> 16) & 0xFF), static_cast<int>((rgb >> 8) & 0xFF),
                                       static_cast<int>(rgb & 0xFF)};
-    for (std::size_t i = 0; i < 3; ++i) {
-        if (std::abs(pixel[i] - expected[i]) > tolerance) {
-            fmt::print("pixel {:02X}{:02X}{:02X}, expected {:06X}\n", pixel[0], pixel[1], pixel[2], rgb);
-            return false;
-        }
-    }
-    return true;
+    bool near = true;
+    for (std::size_t i = 0; i < 3; ++i) near = near && std::abs(pixel[i] - expected[i]) <= tolerance;
+    auto result = near ? testing::AssertionSuccess() : testing::AssertionFailure();
+    return result << fmt::format("pixel {:02X}{:02X}{:02X}, expected {:06X}", pixel[0], pixel[1], pixel[2], rgb);
 }
 
 }  // namespace mw::test

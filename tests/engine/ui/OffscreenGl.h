@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include <gtest/gtest.h>
+
 namespace mw::test {
 
 /// An OpenGL ES 3 context with no window, drawing into a framebuffer of its own that tests read back. When EGL
@@ -40,7 +42,10 @@ private:
     std::vector<std::uint8_t> pixels_;
 };
 
-/// True when |colour - expected| is at most `tolerance` in each of r, g and b; prints the pixel when it fails.
-bool Near(const std::array<int, 4>& pixel, std::uint32_t rgb, int tolerance = 3);
+/// A picture as PNG bytes, from straight RGBA rows top to bottom.
+std::vector<std::uint8_t> EncodePng(int width, int height, const std::vector<std::uint8_t>& rgba);
+
+/// Whether |colour - expected| is at most `tolerance` in each of r, g and b; names both colours either way.
+testing::AssertionResult Near(const std::array<int, 4>& pixel, std::uint32_t rgb, int tolerance = 3);
 
 }  // namespace mw::test
