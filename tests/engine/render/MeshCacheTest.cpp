@@ -54,7 +54,9 @@ std::string TriangleFile(const std::string& buffer = "") {
 class MeshCacheTest : public testing::Test {
 protected:
     void SetUp() override {
-        folder = std::filesystem::path(testing::TempDir()) / "mesh-cache-content";
+        // CTest runs the tests side by side, so each has a folder of its own.
+        const std::string test = testing::UnitTest::GetInstance()->current_test_info()->name();
+        folder = std::filesystem::path(testing::TempDir()) / ("mesh-cache-" + test) / "content";
         std::filesystem::remove_all(folder);
         std::filesystem::create_directories(folder / "models" / "test");
         Resources::SetRoot(folder.string());
