@@ -45,3 +45,15 @@ TEST(Configuration, MalformedTextIsOneErrorLineNamingTheFile) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(Configuration, AMissingFileIsOneErrorLine) {
+    mw::testing::LogCapture log;
+    mw::Configuration config;
+    EXPECT_FALSE(config.LoadFile("no-such-config.json"));
+    ASSERT_EQ(log.lines.size(), 1u);
+    EXPECT_THAT(log.lines[0], HasSubstr("no-such-config.json"));
+}
+
+}  // namespace

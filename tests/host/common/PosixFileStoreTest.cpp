@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include "engine/services/Services.h"
+#include "host/common/DesktopServices.h"
 #include "host/common/JsonFilePreferences.h"
 #include "host/common/PosixFileStore.h"
 
@@ -114,6 +116,26 @@ TEST_F(PosixFileStoreTest, BrokenPreferencesStartEmptyAndAreKeptAside) {
     files.SetFaultInjector([](std::string_view call) { return call == "rename"; });
     prefs.SetInt("incognito", 0);
     EXPECT_FALSE(prefs.Save());
+}
+
+}  // namespace
+
+namespace {
+
+TEST(DesktopServices, FillsEverySlot) {
+    const auto folder = std::filesystem::temp_directory_path() / ("services-test-" + std::to_string(::getpid()));
+    mw::DesktopServices::Install(folder.string(), "1.2.3", "app.marrowick");
+    auto& services = mw::Services::Get();
+    EXPECT_TRUE(services.files->WriteText("PlayerProxy", "{}"));
+    services.preferences->SetString("session", "s");
+    EXPECT_TRUE(services.preferences->Save());
+    EXPECT_EQ(services.device->AppVersion(), "1.2.3");
+    services.clipboard->SetText("CODE42");
+    EXPECT_EQ(services.clipboard->GetText(), "CODE42");
+    EXPECT_FALSE(services.remoteConfig->HasKey("audioUrl"));
+    EXPECT_EQ(services.files->List(), (std::vector<std::string>{"PlayerProxy", "preferences.json"}));
+    services.Clear();
+    std::filesystem::remove_all(folder);
 }
 
 }  // namespace
