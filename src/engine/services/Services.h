@@ -46,8 +46,9 @@ public:
     /// Empties every slot.
     void Clear();
 
-    ServiceSlot<Preferences> preferences{"Preferences"};
+    // Files come first: stored preferences write through them, so they must go after the preferences.
     ServiceSlot<FileStore> files{"FileStore"};
+    ServiceSlot<Preferences> preferences{"Preferences"};
     ServiceSlot<Device> device{"Device"};
     ServiceSlot<UrlOpener> urls{"UrlOpener"};
     ServiceSlot<Clipboard> clipboard{"Clipboard"};
