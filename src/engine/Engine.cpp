@@ -5,6 +5,7 @@
 
 #include "engine/core/Failure.h"
 #include "engine/core/Time.h"
+#include "engine/net/Http.h"
 #include "engine/scene/ComponentLife.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Input.h"
@@ -58,6 +59,7 @@ void ForEveryRoot(const Call& call) {
 void Engine::Frame(double realDelta, double unixNow, int drawWidth, int drawHeight) {
     Time::BeginFrame(realDelta, unixNow);
     for (auto& action : std::exchange(state().posted, {})) Guarded("posted action", action);
+    Guarded("web requests", [] { Http::Update(); });
     Guarded("scene load", [] { SceneManager::Step(); });
     RunSystems(Phase::BeforeUpdate);
     ComponentLife::RunStarts();
