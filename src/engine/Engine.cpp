@@ -11,6 +11,7 @@
 #include "engine/scene/Input.h"
 #include "engine/scene/Routine.h"
 #include "engine/scene/Scene.h"
+#include "engine/tween/Tweens.h"
 
 namespace mw {
 namespace {
@@ -67,6 +68,7 @@ void Engine::Frame(double realDelta, double unixNow, int drawWidth, int drawHeig
     Routines::Step(Wait::Phase::Update);
     RunSystems(Phase::AfterUpdate);
     ComponentLife::RunLateUpdates();
+    Guarded("tweens", [] { Tweens::Update(); });
     RunSystems(Phase::AfterLateUpdate);
     if (drawWidth > 0 && drawHeight > 0) {
         auto draws = state().draws;
@@ -113,6 +115,7 @@ void Engine::Quit() {
 }
 
 void Engine::Reset() {
+    Tweens::KillAll();
     Routines::Clear();
     SceneManager::Clear();
     ComponentLife::Reset();
