@@ -16,8 +16,9 @@ inline void PutText(std::vector<std::uint8_t>& out, std::string_view text) {
     out.insert(out.end(), text.begin(), text.end());
 }
 
-/// A 16-bit mono sine tone with an extra chunk before the data, as editors write them.
-inline std::vector<std::uint8_t> Wav(double seconds, int rate = 8000) {
+/// A 16-bit mono sine tone with an extra chunk before the data, as editors write them; `oddChunk` gives that chunk
+/// an odd size and so a byte of padding, which some readers miss.
+inline std::vector<std::uint8_t> Wav(double seconds, int rate = 8000, bool oddChunk = true) {
     const auto samples = static_cast<std::uint32_t>(seconds * rate);
     std::vector<std::uint8_t> out;
     PutText(out, "RIFF");
@@ -31,7 +32,7 @@ inline std::vector<std::uint8_t> Wav(double seconds, int rate = 8000) {
     PutLittleEndian(out, 2, 2);
     PutLittleEndian(out, 16, 2);
     PutText(out, "LIST");
-    PutLittleEndian(out, 1, 4);  // odd, so one byte of padding follows
+    PutLittleEndian(out, oddChunk ? 1 : 2, 4);
     out.push_back('x');
     out.push_back(0);
     PutText(out, "data");
