@@ -130,7 +130,8 @@ void Renderer::Cull(const CameraView& camera, const DrawList& list) {
     for (const MeshDraw& draw : list.meshes) {
         if (draw.mesh == nullptr || draw.mesh->empty() || !Sees(camera, draw.layer)) continue;
         const Bounds bounds = draw.mesh->bounds().Transformed(draw.model);
-        if (draw.castShadows) {
+        // What lies flat on the ground has no shadow to cast, and would only shade itself.
+        if (draw.castShadows && bounds.max.y > light.groundHeight + 0.05f) {
             const Bounds shadow = draw.mesh->bounds().Transformed(flatten * draw.model);
             const Bounds reach{glm::min(bounds.min, shadow.min), glm::max(bounds.max, shadow.max)};
             if (settings_.shadowMap || frustum.Intersects(reach)) casters_.push_back(&draw);
