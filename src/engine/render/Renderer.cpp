@@ -136,8 +136,8 @@ void Renderer::Cull(const CameraView& camera, const DrawList& list) {
     for (const MeshDraw& draw : list.meshes) {
         if (draw.mesh == nullptr || draw.mesh->empty() || !Sees(camera, draw.layer)) continue;
         const Bounds bounds = draw.mesh->bounds().Transformed(draw.model);
-        // What lies flat has no shadow to speak of, and would only shade itself.
-        if (draw.castShadows && bounds.Size().y > 0.05f) {
+        // What does not rise above where its shadow would lie (the ground itself) would only shade itself.
+        if (draw.castShadows && bounds.max.y > ShadowHeight(bounds) + 0.05f) {
             const Bounds shadow = draw.mesh->bounds().Transformed(FlattenOnto(ShadowHeight(bounds), sun) * draw.model);
             const Bounds reach{glm::min(bounds.min, shadow.min), glm::max(bounds.max, shadow.max)};
             if (settings_.shadowMap || frustum.Intersects(reach)) casters_.push_back(&draw);
