@@ -13,6 +13,7 @@
 #include "engine/render/RenderTexture.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/render/TextureCache.h"
 
 namespace mw {
 namespace {
@@ -86,6 +87,7 @@ void RenderWorld::Shutdown() {
     s.installed = false;
     s.screen.reset();
     s.renderer.reset();
+    TextureCache::Clear();
 }
 
 const RenderSettings& RenderWorld::settings() { return state().settings; }

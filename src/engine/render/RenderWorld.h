@@ -25,7 +25,7 @@ public:
     /// Engine::Reset); until then nothing touches the GPU and cameras render nothing.
     static void Install();
     static bool installed();
-    /// Frees everything on the GPU while the context is still current.
+    /// Frees the drawing state and the pictures while the context is still current.
     static void Shutdown();
 
     static const RenderSettings& settings();

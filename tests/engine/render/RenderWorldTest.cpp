@@ -1,9 +1,12 @@
+#include <filesystem>
+
 #include <gtest/gtest.h>
 
 #include "../scene/SceneTestSupport.h"
 #include "HeadlessGl.h"
 #include "engine/Engine.h"
 #include "engine/core/Log.h"
+#include "engine/core/Resources.h"
 #include "engine/core/Screen.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Image.h"
@@ -15,6 +18,7 @@
 #include "engine/render/RenderTexture.h"
 #include "engine/render/RenderWorld.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/render/TextureCache.h"
 #include "engine/scene/GameObject.h"
 
 namespace mw {
@@ -39,6 +43,7 @@ protected:
         SceneTest::TearDown();
         RenderWorld::Shutdown();
         MeshCache::Clear();
+        TextureCache::Clear();
     }
 
     /// One frame, drawn into a framebuffer that stands in for the window.
@@ -181,6 +186,32 @@ TEST_F(RenderWorldTest, AMeshPathLoadsOnceAndAMissingOneDrawsNothing) {
     Frame();
     Frame();
     EXPECT_EQ(RenderWorld::lastFrame().instances, 0);
+    EXPECT_EQ(errors, 1);
+    Log::SetSink({});
+}
+
+TEST_F(RenderWorldTest, SpritesShowTheirPictureFromTheContentFolder) {
+    const std::string test = testing::UnitTest::GetInstance()->current_test_info()->name();
+    const std::string folder = testing::TempDir() + "render-world-" + test;
+    std::filesystem::create_directories(folder + "/sprites");
+    Resources::SetRoot(folder);
+    Image picture(8, 8, Color::Hex(0xEE5350));
+    picture.Set(0, 0, kWhite);
+    picture.SavePng(folder + "/sprites/lock.png");
+    int errors = 0;
+    Log::SetSink([&errors](LogLevel level, std::string_view) { errors += level == LogLevel::Error; });
+
+    MakeCamera(Vec3(0, 0, -10), Vec3(0));
+    GameObject& marker = GameObject::Create("Marker");
+    SpriteRenderer& sprite = marker.AddComponent<SpriteRenderer>();
+    sprite.sprite = "sprites/lock.png";
+    sprite.size = Vec2(4);
+    EXPECT_TRUE(Near(Frame().At(kWidth / 2, kHeight / 2), Color::Hex(0xEE5350)));
+    EXPECT_EQ(errors, 0);
+
+    sprite.sprite = "sprites/missing.png";
+    EXPECT_TRUE(Near(Frame().At(kWidth / 2, kHeight / 2), kBlack));
+    Frame();
     EXPECT_EQ(errors, 1);
     Log::SetSink({});
 }
