@@ -149,6 +149,8 @@ std::vector<Canvas*> Canvas::All() {
     return canvases;
 }
 
+Canvas::~Canvas() { std::erase(Registered(), this); }
+
 void Canvas::OnEnable() { Registered().push_back(this); }
 
 void Canvas::OnDisable() { std::erase(Registered(), this); }

@@ -22,6 +22,8 @@ public:
     Vec2 referenceSize{1440, 2560};
     int sortingOrder = 0;
 
+    /// Also leaves the list of canvases, for teardowns that destroy objects without disabling them first.
+    ~Canvas() override;
     std::string_view TypeName() const override { return "Canvas"; }
 
     /// Window pixels per canvas unit, and the canvas's size in units, as the last layout found them.

@@ -26,10 +26,17 @@ EGLDisplay OpenDisplay() {
     return EGL_NO_DISPLAY;
 }
 
+// One display for the whole process, never terminated: a terminate unloads the driver, and the leak checker then
+// counts the driver's own bookkeeping as lost.
+EGLDisplay SharedDisplay() {
+    static const EGLDisplay display = OpenDisplay();
+    return display;
+}
+
 }  // namespace
 
 OffscreenGl::OffscreenGl(int width, int height) : width_(width), height_(height) {
-    const EGLDisplay display = OpenDisplay();
+    const EGLDisplay display = SharedDisplay();
     if (display == EGL_NO_DISPLAY) {
         why_ = "EGL has no display here";
         return;
@@ -71,7 +78,6 @@ OffscreenGl::~OffscreenGl() {
         eglMakeCurrent(display_, EGL_NO_SURFACE, EGL_NO_SURFACE, EGL_NO_CONTEXT);
         eglDestroyContext(display_, context_);
     }
-    if (display_) eglTerminate(display_);
 }
 
 void OffscreenGl::Clear(std::uint32_t rgb) {
