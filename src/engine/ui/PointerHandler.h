@@ -20,6 +20,8 @@ public:
     virtual void OnDrag(const PointerEvent& /*event*/) {}
     /// `over` says whether the press ended on the handler it began on.
     virtual void OnPointerUp(const PointerEvent& /*event*/, bool /*over*/) {}
+    /// Whether a press that moves far from where it began on something below should come to this handler instead.
+    virtual bool TakesDrags() const { return false; }
 
 protected:
     ~PointerHandler() = default;

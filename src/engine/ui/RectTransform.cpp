@@ -34,12 +34,18 @@ Vec2 RectTransform::FixedSize() const {
     return {anchorMin.x == anchorMax.x ? sizeDelta.x : laidOut.x, anchorMin.y == anchorMax.y ? sizeDelta.y : laidOut.y};
 }
 
-void RectTransform::Place(const Rect& parent) {
+Rect RectTransform::RectIn(const Rect& parent) const {
     const Vec2 low = parent.min + parent.Size() * anchorMin;
     const Vec2 high = parent.min + parent.Size() * anchorMax;
     const Vec2 size = high - low + sizeDelta;
     const Vec2 at = glm::mix(low, high, pivot) + anchoredPosition;
-    rect_ = {-size * pivot, size * (Vec2(1) - pivot)};
+    return {at - size * pivot, at + size * (Vec2(1) - pivot)};
+}
+
+void RectTransform::Place(const Rect& parent) {
+    const Rect placed = RectIn(parent);
+    const Vec2 at = placed.min + placed.Size() * pivot;
+    rect_ = {placed.min - at, placed.max - at};
     const Vec3 local = transform().localPosition();
     if (local.x != at.x || local.y != at.y) transform().SetLocalPosition({at.x, at.y, local.z});
 }

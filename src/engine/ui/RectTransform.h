@@ -38,6 +38,8 @@ public:
     /// Its size when nothing stretches it: the size delta on axes whose anchors meet, else the last laid out size.
     Vec2 FixedSize() const;
 
+    /// Where Place would put it in `parent`: the rectangle in the parent's space, without moving anything.
+    Rect RectIn(const Rect& parent) const;
     /// Places it in `parent`, its parent's rectangle relative to the parent's pivot, and moves the transform there.
     void Place(const Rect& parent);
     /// Puts it at `target` (in the same space as Place's parent) by setting its anchors to the lower left of `parent`.

@@ -63,6 +63,20 @@ Hit HandlerAt(Vec2 screen) {
     return {};
 }
 
+// Window pixels that a press may move and still be a press of what it began on, rather than a drag of a scroll view.
+constexpr float kDragSlop = 12;
+
+// The nearest handler above `handler`'s object that takes presses over as drags.
+Component* DragTakerAbove(const Component& handler) {
+    for (const GameObject* object = handler.gameObject().parent(); object; object = object->parent()) {
+        for (const auto& component : object->components()) {
+            const auto* taker = dynamic_cast<const PointerHandler*>(component.get());
+            if (taker && taker->TakesDrags() && component->isActiveAndEnabled()) return component.get();
+        }
+    }
+    return nullptr;
+}
+
 PointerEvent EventFor(const Press& press, Vec2 position) {
     return {press.pointerId, position, press.start, position - press.last};
 }
@@ -142,6 +156,20 @@ void UiSystem::DispatchPointers() {
             continue;
         }
         const Vec2 at = pointer ? press.canvas->ScreenToCanvas(pointer->position) : press.last;
+        if (!ended && pointer && !handler->TakesDrags() &&
+            glm::length(pointer->position - pointer->startPosition) > kDragSlop) {
+            if (Component* taker = DragTakerAbove(*press.handler)) {
+                handler->OnPointerUp(EventFor(press, at), false);
+                for (Press& kept : s.presses) {
+                    if (kept.pointerId == press.pointerId) kept.handler = Ref<Component>(taker), kept.last = at;
+                }
+                // From where the press began, so that the content keeps under the finger.
+                auto* dragger = dynamic_cast<PointerHandler*>(taker);
+                dragger->OnPointerDown({press.pointerId, press.start, press.start, {0, 0}});
+                dragger->OnDrag({press.pointerId, at, press.start, at - press.start});
+                continue;
+            }
+        }
         if (!ended) {
             if (at != press.last) handler->OnDrag(EventFor(press, at));
             for (Press& kept : s.presses) {
