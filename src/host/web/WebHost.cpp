@@ -9,6 +9,7 @@
 #include "engine/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/Screen.h"
+#include "engine/core/Time.h"
 #include "host/web/TestPattern.h"
 
 namespace mw {
@@ -68,7 +69,7 @@ void WebHost::Run() {
 void WebHost::OnAnimationFrame(void* self) {
     auto& host = *static_cast<WebHost*>(self);
     const double now = emscripten_performance_now() / 1000.0;
-    if (!host.pacer_.Due(now)) return;
+    if (!host.pacer_.Due(now, Time::targetFrameRate())) return;
     // The engine guards its own steps; this catches what escapes them, so that the next frame still runs.
     try {
         host.Frame(now);
@@ -81,7 +82,7 @@ void WebHost::Frame(double now) {
     if (canvas_.Follow()) {
         Screen::Set(canvas_.PixelWidth(), canvas_.PixelHeight(), static_cast<float>(canvas_.PixelRatio()));
     }
-    const double realDelta = lastFrame_ < 0 ? FramePacer::kFrameSeconds : now - lastFrame_;
+    const double realDelta = lastFrame_ < 0 ? 1.0 / Time::targetFrameRate() : now - lastFrame_;
     lastFrame_ = now;
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
     Engine::Frame(realDelta, emscripten_date_now() / 1000.0, canvas_.PixelWidth(), canvas_.PixelHeight());
