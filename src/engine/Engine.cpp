@@ -1,0 +1,122 @@
+#include "engine/Engine.h"
+
+#include <algorithm>
+#include <vector>
+
+#include "engine/core/Failure.h"
+#include "engine/core/Time.h"
+#include "engine/scene/ComponentLife.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Input.h"
+#include "engine/scene/Routine.h"
+#include "engine/scene/Scene.h"
+
+namespace mw {
+namespace {
+
+struct Hook {
+    int id;
+    int order;
+    std::function<void()> step;
+    Engine::Draw draw;
+};
+
+struct State {
+    std::vector<std::function<void()>> posted;
+    std::vector<Hook> systems[3];
+    std::vector<Hook> draws;
+    int nextId = 1;
+    bool paused = false;
+};
+
+State& state() {
+    static State instance;
+    return instance;
+}
+
+void Guarded(const char* where, const std::function<void()>& body) {
+    try {
+        body();
+    } catch (...) {
+        Failure::Report(where, std::current_exception());
+    }
+}
+
+void RunSystems(Engine::Phase phase) {
+    auto hooks = state().systems[static_cast<int>(phase)];  // a step may add or remove hooks
+    for (const auto& hook : hooks) Guarded("engine system", hook.step);
+}
+
+template <class Call>
+void ForEveryRoot(const Call& call) {
+    for (const auto& scene : SceneManager::scenes())
+        for (GameObject* root : scene->RootObjects()) call(*root);
+}
+
+}  // namespace
+
+void Engine::Frame(double realDelta, double unixNow, int drawWidth, int drawHeight) {
+    Time::BeginFrame(realDelta, unixNow);
+    for (auto& action : std::exchange(state().posted, {})) Guarded("posted action", action);
+    Guarded("scene load", [] { SceneManager::Step(); });
+    RunSystems(Phase::BeforeUpdate);
+    ComponentLife::RunStarts();
+    ComponentLife::RunUpdates();
+    Routines::Step(Wait::Phase::Update);
+    RunSystems(Phase::AfterUpdate);
+    ComponentLife::RunLateUpdates();
+    RunSystems(Phase::AfterLateUpdate);
+    if (drawWidth > 0 && drawHeight > 0) {
+        auto draws = state().draws;
+        for (const auto& hook : draws) Guarded("drawing", [&] { hook.draw(drawWidth, drawHeight); });
+    }
+    Routines::Step(Wait::Phase::EndOfFrame);
+    ComponentLife::RunDestroys();
+    Input::EndFrame();
+}
+
+void Engine::Post(std::function<void()> action) { state().posted.push_back(std::move(action)); }
+
+int Engine::AddSystem(Phase phase, std::function<void()> step) {
+    const int id = state().nextId++;
+    state().systems[static_cast<int>(phase)].push_back({id, 0, std::move(step), {}});
+    return id;
+}
+
+int Engine::AddDrawPass(int order, Draw draw) {
+    const int id = state().nextId++;
+    auto& draws = state().draws;
+    draws.push_back({id, order, {}, std::move(draw)});
+    std::ranges::stable_sort(draws, {}, &Hook::order);
+    return id;
+}
+
+void Engine::Remove(int id) {
+    auto& s = state();
+    for (auto& list : s.systems) std::erase_if(list, [id](const Hook& h) { return h.id == id; });
+    std::erase_if(s.draws, [id](const Hook& h) { return h.id == id; });
+}
+
+void Engine::SetPaused(bool paused) {
+    if (state().paused == paused) return;
+    state().paused = paused;
+    Input::CancelPointers();
+    ForEveryRoot([paused](GameObject& root) { ComponentLife::BroadcastPause(root, paused); });
+}
+
+bool Engine::paused() { return state().paused; }
+
+void Engine::Quit() {
+    ForEveryRoot([](GameObject& root) { ComponentLife::BroadcastQuit(root); });
+}
+
+void Engine::Reset() {
+    Routines::Clear();
+    SceneManager::Clear();
+    ComponentLife::Reset();
+    Input::Reset();
+    Time::Reset();
+    state() = State{};
+}
+
+}  // namespace mw

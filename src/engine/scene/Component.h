@@ -1,0 +1,113 @@
+#pragma once
+
+#include <memory>
+#include <string_view>
+#include <type_traits>
+#include <utility>
+#include <vector>
+
+#include "engine/core/Ref.h"
+#include "engine/scene/Routine.h"
+
+// A piece of behaviour or data on a scene object. Its life: created (Awake), enabled (OnEnable), started once after
+// every creation of that frame and before its first update (Start), then updated each frame while it and its object
+// are active. Inactive objects get none of these. Destruction happens at the end of the frame.
+namespace mw {
+
+class GameObject;
+class Transform;
+class Component;
+
+/// Maps the objects and components of an original to those of its copy, so a copy's references point into itself.
+class CopyMap {
+public:
+    void Add(const Object* original, Object* copy) { pairs_.emplace_back(original, copy); }
+    Object* Find(const Object* original) const {
+        for (const auto& [from, to] : pairs_)
+            if (from == original) return to;
+        return nullptr;
+    }
+    template <class T>
+    void Remap(Ref<T>& ref) const {
+        if (auto* copy = dynamic_cast<T*>(Find(ref.TryGet()))) ref = Ref<T>(copy);
+    }
+
+private:
+    std::vector<std::pair<const Object*, Object*>> pairs_;
+};
+
+/// What the engine needs to know of a component's class.
+struct ComponentTraits {
+    std::unique_ptr<Component> (*clone)(const Component&) = nullptr;
+
+    template <class T>
+    static ComponentTraits Of();
+};
+
+class Component : public Object {
+public:
+    Component() = default;
+    Component(const Component&) = default;
+    Component& operator=(const Component&) = delete;
+    ~Component() override;
+
+    GameObject& gameObject() const { return *owner_; }
+    Transform& transform() const;
+    bool enabled() const { return enabled_; }
+    void SetEnabled(bool enabled);
+    bool isActiveAndEnabled() const;
+    /// True from Destroy until the end of the frame, when the component goes.
+    bool destroying() const { return destroying_; }
+
+    template <class T>
+    T* GetComponent() const;
+
+    /// Runs `routine` at once up to its first wait; it dies with this component.
+    RoutineHandle StartRoutine(Routine routine);
+    void StopRoutine(const RoutineHandle& handle);
+    void StopAllRoutines();
+
+    /// The component's class name, as scene files know it.
+    virtual std::string_view TypeName() const { return "Component"; }
+
+protected:
+    virtual void Awake() {}
+    virtual void OnEnable() {}
+    virtual void Start() {}
+    // The base versions tell the engine that the class has no per-frame work, so it stops calling them.
+    virtual void Update() { noUpdate_ = true; }
+    virtual void LateUpdate() { noLateUpdate_ = true; }
+    virtual void OnDisable() {}
+    virtual void OnDestroy() {}
+    virtual void OnApplicationPause(bool /*paused*/) {}
+    virtual void OnApplicationQuit() {}
+    /// Points references at the copy after Instantiate; components with Ref fields override it.
+    virtual void RemapReferences(const CopyMap& /*map*/) {}
+
+private:
+    friend class GameObject;
+    friend struct ComponentAccess;
+
+    GameObject* owner_ = nullptr;
+    bool enabled_ = true;
+    bool awoken_ = false;
+    bool started_ = false;
+    bool live_ = false;  // enabled and in an active hierarchy: OnEnable ran, OnDisable has not
+    bool destroying_ = false;
+    bool noUpdate_ = false;
+    bool noLateUpdate_ = false;
+    ComponentTraits traits_;
+};
+
+template <class T>
+ComponentTraits ComponentTraits::Of() {
+    ComponentTraits traits;
+    if constexpr (std::is_copy_constructible_v<T>) {
+        traits.clone = [](const Component& c) -> std::unique_ptr<Component> {
+            return std::make_unique<T>(static_cast<const T&>(c));
+        };
+    }
+    return traits;
+}
+
+}  // namespace mw

@@ -1,0 +1,23 @@
+#include "host/web/FramePacer.h"
+
+namespace mw {
+namespace {
+
+// Animation callbacks jitter by a millisecond or two; without slack a 60 Hz display would skip to 20 frames.
+constexpr double kSlackSeconds = 0.004;
+constexpr double kGapSeconds = 0.25;
+
+}  // namespace
+
+bool FramePacer::Due(double nowSeconds) {
+    if (!started_ || nowSeconds - next_ > kGapSeconds) {
+        started_ = true;
+        next_ = nowSeconds + kFrameSeconds;
+        return true;
+    }
+    if (nowSeconds + kSlackSeconds < next_) return false;
+    next_ += kFrameSeconds;
+    return true;
+}
+
+}  // namespace mw

@@ -1,0 +1,41 @@
+#pragma once
+
+#include <memory>
+
+#include "host/web/FramePacer.h"
+#include "host/web/WebCanvas.h"
+#include "host/web/WebInput.h"
+
+struct EmscriptenVisibilityChangeEvent;
+
+// The game in a browser tab: owns the WebGL2 context on the page's canvas, drives one frame 30 times a second
+// from the browser's animation callbacks, and stops the frames while the tab is hidden.
+namespace mw {
+
+class TestPattern;
+
+class WebHost {
+public:
+    WebHost();
+    ~WebHost();
+    WebHost(const WebHost&) = delete;
+    WebHost& operator=(const WebHost&) = delete;
+
+    /// Makes the drawing context; false, with the reason shown on the page, when the browser has no WebGL2.
+    bool Start();
+    /// Hands the frames to the browser. Returns at once; the host must live on.
+    void Run();
+
+private:
+    static void OnAnimationFrame(void* self);
+    static bool OnVisibility(int type, const EmscriptenVisibilityChangeEvent* event, void* self);
+    void Frame();
+
+    WebCanvas canvas_;
+    WebInput input_{canvas_};
+    FramePacer pacer_;
+    int context_ = 0;
+    std::unique_ptr<TestPattern> pattern_;
+};
+
+}  // namespace mw
