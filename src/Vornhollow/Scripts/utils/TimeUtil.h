@@ -1,7 +1,6 @@
 #pragma once
 
 #include <cstdint>
-#include <functional>
 
 namespace Vornhollow {
 
@@ -23,11 +22,7 @@ public:
     static inline float CityLoadBeginTime = 0;
     static inline float CityLoadEndTime = 0;
 
-    /// Milliseconds since 1970-01-01 00:00:00 UTC.
-    using WallClock = std::function<std::int64_t()>;
-    /// Replaces the wall clock; an empty one restores the default.
-    static void SetClock(WallClock clock);
-
+    /// Whole seconds and milliseconds since 1970-01-01 00:00:00 UTC by the host's wall clock, the fraction cut off.
     static int CurrentSec();
     static std::int64_t CurrentMs();
 

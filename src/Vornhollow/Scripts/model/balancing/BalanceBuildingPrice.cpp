@@ -10,6 +10,7 @@
 #include "Vornhollow/Scripts/model/vo/BuildingOperationUtil.h"
 #include "Vornhollow/Scripts/utils/MathUtil.h"
 #include "engine/core/Log.h"
+#include "engine/core/NumberText.h"
 
 namespace Vornhollow {
 namespace {
@@ -58,7 +59,7 @@ float BalanceBuildingPrice::GetPriceForBuilding(BuildingOperation bo, float volu
         return 0;
     }
     if (volume < 1) {
-        mw::Log::Error("BalanceBuildingPrice invalid volume passed {}", volume);
+        mw::Log::Error("BalanceBuildingPrice invalid volume passed {}", mw::FloatText(volume));
         return 0;
     }
     if (currency == Currency::IDLE) {
@@ -73,7 +74,7 @@ float BalanceBuildingPrice::GetPriceForBuilding(BuildingOperation bo, float volu
     const float price = Priced(base, districtPriceMult, currency);
     if (price < 1) {
         mw::Log::Error("BalanceBuildingPrice invalid result. BO: {}, volume {}, floors {}, districtlevel {}", Name(bo),
-                       volume, buildingFloors, districtLevel);
+                       mw::FloatText(volume), buildingFloors, districtLevel);
     }
     return MathUtil::ReadablePrice(price);
 }

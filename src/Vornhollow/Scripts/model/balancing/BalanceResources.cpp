@@ -9,6 +9,7 @@
 #include "Vornhollow/Scripts/model/vo/ResourceTypeUtil.h"
 #include "Vornhollow/Scripts/utils/MathUtil.h"
 #include "engine/core/Log.h"
+#include "engine/core/NumberText.h"
 
 namespace Vornhollow {
 namespace {
@@ -102,7 +103,7 @@ float BalanceResources::CalculateResourceUsageDecrement(int districtLevel, float
     const float result = std::min(maxValue, decrement);
     if (result >= 60) return result;
     mw::Log::Error("CalculateResourceUsageDecrement result is less then 60 = {}, maxValue {}, building {}", 60,
-                   maxValue, buildingName);
+                   mw::FloatText(maxValue), buildingName);
     return 60;
 }
 

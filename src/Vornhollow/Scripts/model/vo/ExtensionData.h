@@ -4,7 +4,7 @@
 
 #include <boost/describe/class.hpp>
 
-#include "engine/core/Math.h"
+#include "Vornhollow/Scripts/model/vo/Vector3Data.h"
 
 namespace Vornhollow {
 
@@ -17,7 +17,7 @@ struct ExtensionData {
     std::string shortName = "?";
     bool active = false;
     /// Where the first object of that kind stands on the building, in whole metres.
-    mw::Vec3 position{0, 0, 0};
+    Vector3Data position;
     float addRentPercent = 0;
     float decCostsPercent = 0;
 };

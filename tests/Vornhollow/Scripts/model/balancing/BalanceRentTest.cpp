@@ -2,9 +2,8 @@
 
 #include "Vornhollow/BuildingFixture.h"
 #include "Vornhollow/LogCapture.h"
-#include "Vornhollow/ScriptedRandom.h"
 #include "Vornhollow/Scripts/model/balancing/BalancingUtils.h"
-#include "Vornhollow/Scripts/utils/RandomUtils.h"
+#include "engine/core/Random.h"
 
 namespace Vornhollow {
 namespace {
@@ -186,21 +185,24 @@ TEST(BalanceCHF, ProblemValueFromDepartmentsAndCars) {
 }
 
 TEST(BalanceDonations, SmallAndBig) {
-    auto random = std::make_shared<ScriptedRandom>(std::vector<float>{3, 7});
-    RandomUtils::SetSource(random);
+    mw::Random::Shared().Seed(11);
+    mw::Random mirror(11);
     const BalanceDonations donations{};
     const DonationValue small = donations.CreateDonationReward(42, 5, DonationType::SMALL);
-    EXPECT_EQ(small.actual, 3);
+    EXPECT_EQ(small.actual, mirror.Range(1, 4));
     EXPECT_EQ(small.min, 1);
     EXPECT_EQ(small.max, 4);
     EXPECT_EQ(small.peopleUid, 42);
     EXPECT_EQ(small.costs, CurrencyData::SC(100));
     const DonationValue big = donations.CreateDonationReward(43, 5, DonationType::BIG);
-    EXPECT_EQ(big.actual, 7);
+    EXPECT_EQ(big.actual, mirror.Range(4, 8));
     EXPECT_EQ(big.type, DonationType::BIG);
     EXPECT_EQ(big.costs, CurrencyData::SC(1000000));
-    EXPECT_EQ(random->ranges, (std::vector<std::pair<int, int>>{{1, 4}, {4, 8}}));
-    RandomUtils::SetSource(nullptr);
+    for (int i = 0; i < 50; ++i) {
+        const int karma = donations.CreateDonationReward(1, 1, DonationType::BIG).actual;
+        EXPECT_GE(karma, 4);
+        EXPECT_LE(karma, 7);
+    }
 }
 
 }  // namespace

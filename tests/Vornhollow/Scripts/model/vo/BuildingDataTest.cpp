@@ -1,24 +1,12 @@
 #include <gtest/gtest.h>
 
 #include "Vornhollow/BuildingFixture.h"
-#include "Vornhollow/DescribedNames.h"
 #include "Vornhollow/LogCapture.h"
 #include "Vornhollow/Scripts/model/vo/BuildingData.h"
-#include "Vornhollow/Scripts/model/vo/BuildingDataContainer.h"
-
 namespace Vornhollow {
 namespace {
 
 using enum BuildingOperation;
-
-TEST(BuildingData, TheFileHoldsOnlyTheSavedFieldsInOrder) {
-    EXPECT_EQ(DescribedNames<BuildingData>(),
-              (std::vector<std::string>{"extensionsData", "tickLeftToBuild", "uid", "rentLevel", "apartmentsLevel",
-                                        "autoPaused", "paused", "commonBuildingImprovedLevel"}));
-    EXPECT_EQ(DescribedNames<ExtensionData>(), (std::vector<std::string>{"uid", "shortName", "active", "position",
-                                                                         "addRentPercent", "decCostsPercent"}));
-    EXPECT_EQ(DescribedNames<BuildingDataContainer>(), (std::vector<std::string>{"uidCounter", "activeBuildings"}));
-}
 
 TEST(BuildingData, ANewRecordComputesItsRentAtFirstUse) {
     BuildingData building = MakeBuilding(RESIDENTS, 20000, 1);

@@ -1,13 +1,10 @@
-#include <memory>
-
 #include <gtest/gtest.h>
 
 #include "Vornhollow/DescribedNames.h"
-#include "Vornhollow/ScriptedRandom.h"
 #include "Vornhollow/Scripts/model/vo/PlayerData.h"
 #include "Vornhollow/Scripts/model/vo/PlayerRewardUtil.h"
-#include "Vornhollow/Scripts/utils/RandomUtils.h"
-#include "Vornhollow/Scripts/utils/TimeUtil.h"
+#include "engine/core/Random.h"
+#include "engine/core/Time.h"
 
 namespace Vornhollow {
 namespace {
@@ -17,13 +14,8 @@ constexpr int kNow = 1700000000;
 
 class PlayerRecords : public testing::Test {
 protected:
-    void SetUp() override {
-        TimeUtil::SetClock([] { return std::int64_t{kNow} * 1000; });
-    }
-    void TearDown() override {
-        TimeUtil::SetClock({});
-        RandomUtils::SetSource(nullptr);
-    }
+    void SetUp() override { mw::Time::Reset(kNow); }
+    void TearDown() override { mw::Time::Reset(); }
 };
 
 TEST_F(PlayerRecords, FreshRecordsHoldTheirDefaults) {
@@ -140,13 +132,14 @@ TEST_F(PlayerRecords, RunningBoosters) {
 }
 
 TEST_F(PlayerRecords, RandomEmptyKarmaBooster) {
-    auto random = std::make_shared<ScriptedRandom>(std::vector<float>{1});
-    RandomUtils::SetSource(random);
+    mw::Random::Shared().Seed(3);
+    mw::Random mirror(3);
     CityPlayerData city;
     city.boosters = {BoosterData{.type = KARMA_ZERO_FIRE, .quantity = 2}, BoosterData{.type = DOUBLEINCOME},
                      BoosterData{.type = KARMA_GAME_SPEED}, BoosterData{.type = KARMA_MINION_BUILDER, .quantity = -1}};
-    EXPECT_EQ(city.GetRandEmptyKarmaBooster(), &city.boosters[3]);
-    EXPECT_EQ(random->ranges, (std::vector<std::pair<int, int>>{{0, 2}}));
+    // The karma boosters without stock, in list order: the game speed and the builder minion.
+    const BoosterData* candidates[] = {&city.boosters[2], &city.boosters[3]};
+    EXPECT_EQ(city.GetRandEmptyKarmaBooster(), candidates[mirror.Range(0, 2)]);
 
     city.boosters = {BoosterData{.type = KARMA_ZERO_FIRE, .quantity = 2}};
     EXPECT_EQ(city.GetRandEmptyKarmaBooster(), nullptr);
