@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "engine/core/Random.h"
 #include "Vornhollow/Scripts/utils/MathUtil.h"
+#include "engine/core/Random.h"
 
 namespace Vornhollow {
 namespace {
@@ -80,7 +80,9 @@ TEST_F(MathUtilRandom, RandomNumAroundStaysInsideTheRange) {
         const int moved = MathUtil::GetRandomNumAround(3, 10, 2);
         EXPECT_GE(moved, 1);
         EXPECT_LE(moved, 5);
-        EXPECT_EQ(MathUtil::GetRandomNumAround(0, 10, 20) >= 0, true);
+        const int held = MathUtil::GetRandomNumAround(0, 10, 20);
+        EXPECT_GE(held, 0);
+        EXPECT_LE(held, 9);
     }
     EXPECT_EQ(MathUtil::GetRandomNumAround(4, 10, 0), 4);
     EXPECT_EQ(MathUtil::GetRandomNumAround(100, 10, 0), 9);
