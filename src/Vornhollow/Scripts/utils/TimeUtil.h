@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <cstdint>
 
 namespace Vornhollow {
@@ -15,6 +16,9 @@ public:
     static constexpr int SEC_24h = 86400;
     static constexpr int SEC_48h = 172800;
     static constexpr int SEC_07d = 604800;
+
+    /// 1970-01-01 00:00:00 UTC, the origin of CurrentSec and CurrentMs.
+    static constexpr std::chrono::sys_seconds EpochStart{};
 
     /// Seconds of real time since the app started, taken at these points of the start-up; 0 until then.
     static inline float PreloaderSceneStartTime = 0;

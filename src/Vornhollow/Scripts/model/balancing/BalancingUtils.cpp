@@ -113,12 +113,15 @@ float BalancingUtils::GetDistrictHcPriceMult(int) const {
 
 int BalancingUtils::MaxCHFValue(int maxValue) { return Triangle(std::min(maxValue, BalanceGlobals::MAX_LEVEL)); }
 
-int BalancingUtils::CHFDepartmentSupply(BuildingOperation department, const std::vector<BuildingData>& activeBuildings,
+int BalancingUtils::CHFDepartmentSupply(BuildingOperation department,
+                                        const std::vector<std::shared_ptr<BuildingData>>& activeBuildings,
                                         int exceptUid) {
     int supply = 0;
-    for (const BuildingData& data : activeBuildings) {
-        if (data.buildingOperation != department || data.paused || !data.IsBuilt() || data.uid == exceptUid) continue;
-        supply += MaxCHFValue(data.commonBuildingImprovedLevel);
+    for (const auto& data : activeBuildings) {
+        if (!data || data->buildingOperation != department || data->paused || !data->IsBuilt() ||
+            data->uid == exceptUid)
+            continue;
+        supply += MaxCHFValue(data->commonBuildingImprovedLevel);
     }
     return supply;
 }
@@ -130,7 +133,7 @@ float BalancingUtils::CHFValue(float residentShare, int supply, int departments)
     return std::clamp(value, 0.0f, 1.0f);
 }
 
-float BalancingUtils::CalculateCHFValue(CHFType type, const std::vector<BuildingData>& activeBuildings,
+float BalancingUtils::CalculateCHFValue(CHFType type, const std::vector<std::shared_ptr<BuildingData>>& activeBuildings,
                                         int improvementBuildingUid, bool addCar) const {
     // TODO(PlayerProxy): 0 while the karma booster of the type runs (KARMA_ZERO_CRIME, _HEALTH, _FIRE).
     const BuildingOperation department = CHFTypeUtil::GetBuildingOperationByCHF(type);

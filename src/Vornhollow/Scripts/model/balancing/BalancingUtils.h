@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -80,14 +81,14 @@ public:
 
     /// The crime, health or fire problem value from 0 to 1. With an improvement building uid it previews buying or
     /// improving that department; with addCar, buying one more car.
-    float CalculateCHFValue(CHFType type, const std::vector<BuildingData>& activeBuildings, int improvementBuildingUid,
-                            bool addCar) const;
+    float CalculateCHFValue(CHFType type, const std::vector<std::shared_ptr<BuildingData>>& activeBuildings,
+                            int improvementBuildingUid, bool addCar) const;
     /// 1 + 2 + ... + the level, the level held at MAX_LEVEL.
     static int MaxCHFValue(int maxValue);
     /// How much the running departments of that operation hold a service down: each counts with its improvement
     /// level. The building `exceptUid` is left out, so that a preview can add it at its next level.
-    static int CHFDepartmentSupply(BuildingOperation department, const std::vector<BuildingData>& activeBuildings,
-                                   int exceptUid);
+    static int CHFDepartmentSupply(BuildingOperation department,
+                                   const std::vector<std::shared_ptr<BuildingData>>& activeBuildings, int exceptUid);
     /// The problem value when the residential share of the city is `residentShare` and departments and cars hold it
     /// down by `supply`, of what `departments` departments and the most cars could.
     static float CHFValue(float residentShare, int supply, int departments);

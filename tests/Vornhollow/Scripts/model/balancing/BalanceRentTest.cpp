@@ -168,12 +168,12 @@ TEST(BalanceCHF, ProblemValueFromDepartmentsAndCars) {
     EXPECT_FLOAT_EQ(BalancingUtils::CHFValue(0.5f, 21, 1), 0.5f - 21.0f / 76);
     EXPECT_EQ(BalancingUtils::CHFValue(0.5f, 100, 1), 0);
 
-    std::vector<BuildingData> buildings;
+    std::vector<std::shared_ptr<BuildingData>> buildings{nullptr};
     auto add = [&](BuildingOperation operation, int uid, int level) -> BuildingData& {
-        buildings.push_back(MakeBuilding(operation, 20000, 3));
-        buildings.back().uid = uid;
-        buildings.back().commonBuildingImprovedLevel = level;
-        return buildings.back();
+        auto& data = buildings.emplace_back(std::make_shared<BuildingData>(MakeBuilding(operation, 20000, 3)));
+        data->uid = uid;
+        data->commonBuildingImprovedLevel = level;
+        return *data;
     };
     add(POLICEDEP, 1, 3);
     add(POLICEDEP, 2, 2).paused = true;

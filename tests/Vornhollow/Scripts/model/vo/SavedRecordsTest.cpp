@@ -19,19 +19,20 @@ TEST(SavedRecords, TheBuildingFileWritesOnlyWhatIsSavedInOrder) {
     helipad.uid = 3;
     helipad.position = {10, 0, -4};
     building.extensionsData = {helipad};
-    container.activeBuildings = {building};
+    container.activeBuildings = {std::make_shared<BuildingData>(building), nullptr};
 
     const std::string json = mw::ToJson(container);
     EXPECT_EQ(json,
               R"({"uidCounter":3,"activeBuildings":[{"extensionsData":[{"uid":3,"shortName":"Helipad_","active":true,)"
               R"("position":{"x":10,"y":0,"z":-4},"addRentPercent":0.15,"decCostsPercent":0}],"tickLeftToBuild":0,)"
               R"("uid":12,"rentLevel":2,"apartmentsLevel":1,"autoPaused":false,"paused":false,)"
-              R"("commonBuildingImprovedLevel":1}]})");
+              R"("commonBuildingImprovedLevel":1},null]})");
 
     BuildingDataContainer read;
     ASSERT_TRUE(mw::FromJson(json, read));
-    ASSERT_EQ(read.activeBuildings.size(), 1u);
-    const BuildingData& loaded = read.activeBuildings[0];
+    ASSERT_EQ(read.activeBuildings.size(), 2u);
+    EXPECT_EQ(read.activeBuildings[1], nullptr);
+    const BuildingData& loaded = *read.activeBuildings[0];
     EXPECT_EQ(loaded.GetRentLevel(), 2);
     EXPECT_EQ(loaded.extensionsData[0].position, helipad.position);
     EXPECT_EQ(loaded.extensionsData[0].addRentPercent, 0.15f);
