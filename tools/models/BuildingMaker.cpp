@@ -517,18 +517,19 @@ void FoodShop(Builder& b, const std::function<void(MeshKit&, Vec3)>& prop) {
     const Vec2 min(-size.x / 2, -size.y / 2), max(size.x / 2, size.y / 2);
     const int floors = b.variant % 2;
     const float top = b.Storeys(min, max, 0, floors, true);
-    if (b.city == 2) {
-        b.Pagoda(min, max, top);
+    if (b.city == 2 || b.city == 3) {
+        // Under a pitched roof the giant prop stands in the front yard.
+        b.Roof(b.look.pitched, min, max, top);
         b.kit.With(glm::scale(glm::translate(Mat4(1), Vec3(min.x + 2.0f, 0, max.y + 2.2f)), Vec3(1.2f)),
                    [&] { prop(b.kit, Vec3(0)); });
         return;
     }
     Architecture::Cornice(b.kit, min, max, top - 0.3f, 0.5f, Palette::kTrim);
     Architecture::FlatRoof(b.kit, min, max, top + 0.4f, Palette::kTrim);
-    b.kit.With(glm::scale(glm::translate(Mat4(1), Vec3(0.5f, top + 0.45f, 0.5f)), Vec3(1.7f)),
+    b.kit.With(glm::scale(glm::translate(Mat4(1), Vec3(0.5f, top + 0.45f, -0.5f)), Vec3(1.7f)),
                [&] { prop(b.kit, Vec3(0)); });
+    if (b.city == 1) b.Crown(Vec2(min.x, max.y - 3), max, top + 0.4f);
     if (b.detail >= 1) {
-        // A patio in front of the window on the roof's back corner.
         Architecture::RoofProp(b.kit, 5, Vec3(min.x + 2.2f, top + 0.45f, min.y + 2.2f), b.seed);
         Architecture::RoofProp(b.kit, 0, Vec3(max.x - 2.6f, top + 0.45f, min.y + 1.8f), b.seed + 1);
     }
@@ -545,7 +546,11 @@ void Store(Builder& b) {
     }
     Architecture::Cornice(b.kit, min, max, top - 0.3f, 0.5f, Palette::kTrim);
     Architecture::FlatRoof(b.kit, min, max, top + 0.4f, Palette::kTrim);
-    b.RoofSign(Vec3(0, top + 0.45f, max.y - 1.5f), size.x * 0.6f, b.accent, Palette::kWhite);
+    if (b.city == 1) {
+        b.Crown(min, max, top + 0.4f);
+    } else {
+        b.RoofSign(Vec3(0, top + 0.45f, max.y - 1.5f), size.x * 0.6f, b.accent, Palette::kWhite);
+    }
     Architecture::RoofClutter(b.kit, min + Vec2(0.8f), Vec2(max.x - 0.8f, max.y - 3.5f), top + 0.45f,
                               std::array{0, 0, 3}, b.seed);
 }
@@ -555,11 +560,12 @@ void Restaurant(Builder& b) {
     const Vec2 min(-size.x / 2, -size.y / 2), max(size.x / 2, size.y / 2);
     const float top = b.Storeys(min, max, 0, b.variant % 2, true);
     b.Band(min, max, 1.0f, Palette::kRed);
-    if (b.city == 2) {
-        b.Pagoda(min, max, top);
+    if (b.city == 2 || b.city == 3) {
+        b.Roof(b.look.pitched, min, max, top);
         GiantBurger(b.kit, Vec3(max.x - 2.5f, 0, max.y + 2.0f));
         return;
     }
+    if (b.city == 1) b.Crown(min, max, top + 0.4f);
     Architecture::Cornice(b.kit, min, max, top - 0.3f, 0.5f, Palette::kTrim);
     Architecture::FlatRoof(b.kit, min, max, top + 0.4f, Palette::kTrim);
     GiantBurger(b.kit, Vec3(min.x + 4.5f, top + 0.45f, 0));
@@ -614,6 +620,8 @@ void Bank(Builder& b) {
     Architecture::Cornice(b.kit, min, max, top - 0.3f, 0.6f, Palette::kTrim);
     if (b.city == 2) {
         b.Pagoda(min, max, top + 0.4f);
+    } else if (b.city == 3) {
+        Architecture::HippedRoof(b.kit, min, max, top + 0.4f, 3.0f, b.roof, b.seed, 0.4f, b.Tile());
     } else {
         Architecture::FlatRoof(b.kit, min, max, top + 0.4f, Palette::kTrim);
         b.kit.Cylinder(Vec3(0, top + 0.4f, (min.y + max.y) / 2), 3.2f, 1.2f, 12, b.roof, b.roof);
@@ -702,6 +710,7 @@ void PoliceDepartment(Builder& b) {
     b.kit.Box(Vec3(-1.8f, 4.4f, max.y), Vec3(1.8f, 5.4f, max.y + 0.3f), Color::Hex(0x3E5FB4), Palette::kWhite);
     b.kit.Box(Vec3(-0.5f, 4.6f, max.y + 0.3f), Vec3(0.5f, 5.2f, max.y + 0.4f), Palette::kGold);
     b.Roof(b.city == 2 ? RoofKind::Pagoda : RoofKind::Flat, min, max, top, false);
+    if (b.city == 1) b.Crown(min, max, top + 0.35f);
     if (b.city != 2) {
         const float deck = top + 0.35f;
         b.kit.Box(Vec3(-2, deck, -1), Vec3(0, deck + 0.7f, 0), Palette::kRed);
