@@ -129,6 +129,8 @@ void Renderer::Present(const RenderTexture& picture, int width, int height) {
     glBindVertexArray(quadArray_.get());
     glDrawArrays(GL_TRIANGLE_STRIP, 0, 4);
     glBindVertexArray(0);
+    // Left bound, the picture would loop back into itself when the next frame draws into it.
+    glBindTexture(GL_TEXTURE_2D, 0);
 }
 
 void Renderer::Clear(const CameraView& camera) {
