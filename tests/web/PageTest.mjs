@@ -163,6 +163,21 @@ describe('the web build in a browser', () => {
     await context.close();
   });
 
+  test('keeps the preferences in the browser storage, with what the page sets', async () => {
+    const {page, context, errors} = await open({query: '?incognito=1'});
+    await page.waitForSelector('#loading', {state: 'hidden', timeout: 60000});
+    const stored = () => page.evaluate(() => localStorage.getItem('marrowick/preferences.json'));
+    assert.deepEqual(JSON.parse((await stored()).replace(/^t:/, '')), {incognito: 1});
+
+    // What an earlier visit saved is read back and kept when the next one saves.
+    await page.evaluate(() => localStorage.setItem('marrowick/preferences.json', 't:{"session":"5f0c","incognito":1}'));
+    await page.goto(address + '/?incognito=0');
+    await page.waitForSelector('#loading', {state: 'hidden', timeout: 60000});
+    assert.deepEqual(JSON.parse((await stored()).replace(/^t:/, '')), {session: '5f0c', incognito: 0});
+    assert.deepEqual(errors, []);
+    await context.close();
+  });
+
   test('says so when the browser has no WebGL 2', async () => {
     const {page, context, errors} = await open({
       initScript: () => {
