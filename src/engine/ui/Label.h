@@ -33,6 +33,8 @@ public:
     void Draw(UiRenderer& renderer, const GraphicDraw& draw) override;
     /// One line of the whole text, unwrapped.
     Vec2 PreferredSize() const override;
+    /// The size of another text set in this label's style, unwrapped.
+    Vec2 Measure(std::string_view text) const { return TextLayout::Measure(text, Style()); }
     /// The layout for a box of `size`, made again only when something changed.
     const TextLayout& LayoutFor(Vec2 size);
 
