@@ -13,6 +13,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/PointerHandler.h"
+#include "engine/ui/TextureLibrary.h"
 #include "engine/ui/UiRenderer.h"
 
 namespace mw {
@@ -98,6 +99,7 @@ void UiSystem::Uninstall() {
     for (const int hook : s.hooks) Engine::Remove(hook);
     s.hooks.clear();
     s.renderer.reset();
+    TextureLibrary::Clear();
     s.presses.clear();
     TouchInputController::IsOverInterface() = nullptr;
 }
