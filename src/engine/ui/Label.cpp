@@ -49,7 +49,7 @@ void Label::Draw(UiRenderer& renderer, const GraphicDraw& draw) {
 Vec2 Label::PreferredSize() const {
     const Vec2 natural = TextLayout::Measure(text_, Style());
     const auto* rect = GetComponent<RectTransform>();
-    const float width = rect ? rect->rect().Size().x : 0;
+    const float width = rect && rect->placed() ? rect->rect().Size().x : 0;
     if (!wrap || width <= 0 || natural.x <= width) return natural;
     TextStyle style = Style();
     style.minSize = 0;
