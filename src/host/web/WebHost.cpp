@@ -5,8 +5,12 @@
 #include <emscripten.h>
 #include <emscripten/html5.h>
 
+#include "engine/audio/Audio.h"
 #include "engine/core/Log.h"
+#include "engine/net/Http.h"
 #include "host/web/TestPattern.h"
+#include "host/web/WebAudioDevice.h"
+#include "host/web/WebHttpTransport.h"
 
 namespace mw {
 namespace {
@@ -43,6 +47,8 @@ bool WebHost::Start() {
     emscripten_webgl_make_context_current(context_);
     emscripten_set_visibilitychange_callback(this, true, &WebHost::OnVisibility);
     canvas_.Follow();
+    Http::SetTransport(std::make_unique<WebHttpTransport>());
+    if (auto audio = WebAudioDevice::Open()) Audio::SetDevice(std::move(audio));
     // TODO(Engine): create the engine here, on the context just made, and let it load the first scene.
     pattern_ = std::make_unique<TestPattern>();
     Log::Info("Drawing on WebGL2, {} x {} pixels", canvas_.PixelSize().x, canvas_.PixelSize().y);
