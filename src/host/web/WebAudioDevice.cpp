@@ -9,7 +9,9 @@
 namespace mw {
 namespace {
 
-// The page's side of the device lives in Module.marrowickAudio; clips and voices are named by number.
+// The page's side of the device lives in Module.marrowickAudio; clips and voices are named by number. The code
+// formatter knows no JavaScript, so it keeps out of these.
+// clang-format off
 EM_JS(int, OpenAudio, (), {
     const Context = window.AudioContext || window.webkitAudioContext;
     if (!Context) return 0;
@@ -17,14 +19,14 @@ EM_JS(int, OpenAudio, (), {
     const effects = context.createGain();
     effects.connect(context.destination);
     const audio =
-        {context, effects, buffers : new Map(), waiting : new Map(), voices : new Map(), music : null, musicVolume : 1};
+        {context, effects, buffers: new Map(), waiting: new Map(), voices: new Map(), music: null, musicVolume: 1};
     Module.marrowickAudio = audio;
-    const wake = () = > {
-        if (context.state != = 'running') context.resume();
+    const wake = () => {
+        if (context.state !== 'running') context.resume();
         if (audio.music && audio.music.wanted && audio.music.element.paused)
-            audio.music.element.play().catch(() = > {});
+            audio.music.element.play().catch(() => {});
     };
-    for (const name of['pointerdown', 'touchend', 'keydown']) document.addEventListener(name, wake, true);
+    for (const name of ['pointerdown', 'touchend', 'keydown']) document.addEventListener(name, wake, true);
     return 1;
 });
 
@@ -32,13 +34,13 @@ EM_JS(void, DecodeClip, (int clip, const std::uint8_t* data, int size), {
     const audio = Module.marrowickAudio;
     const bytes = HEAPU8.slice(data, data + size);
     audio.buffers.set(clip, null);
-    const settle = (buffer) = > {
+    const settle = (buffer) => {
         audio.buffers.set(clip, buffer);
         const waiting = audio.waiting.get(clip) || [];
         audio.waiting.delete(clip);
         for (const start of waiting) start();
     };
-    audio.context.decodeAudioData(bytes.buffer).then(settle, () = > settle(false));
+    audio.context.decodeAudioData(bytes.buffer).then(settle, () => settle(false));
 });
 
 EM_JS(void, ForgetClip, (int clip), {
@@ -48,22 +50,22 @@ EM_JS(void, ForgetClip, (int clip), {
 
 EM_JS(void, PlayClip, (int clip, double voice, int loop), {
     const audio = Module.marrowickAudio;
-    const entry = {node : null};
+    const entry = {node: null};
     audio.voices.set(voice, entry);
-    const start = () = > {
+    const start = () => {
         const buffer = audio.buffers.get(clip);
-        if (!buffer || audio.voices.get(voice) != = entry) return audio.voices.delete(voice);
+        if (!buffer || audio.voices.get(voice) !== entry) return audio.voices.delete(voice);
         const node = audio.context.createBufferSource();
         node.buffer = buffer;
         node.loop = !!loop;
         node.connect(audio.effects);
-        node.onended = () = > {
-            if (audio.voices.get(voice) == = entry) audio.voices.delete(voice);
+        node.onended = () => {
+            if (audio.voices.get(voice) === entry) audio.voices.delete(voice);
         };
         entry.node = node;
         node.start();
     };
-    if (audio.buffers.get(clip) == = null) {
+    if (audio.buffers.get(clip) === null) {
         if (!audio.waiting.has(clip)) audio.waiting.set(clip, []);
         audio.waiting.get(clip).push(start);
     } else {
@@ -86,18 +88,15 @@ EM_JS(void, PlayStream, (const std::uint8_t* data, int size, const char* type, i
         audio.music.element.pause();
         URL.revokeObjectURL(audio.music.url);
     }
-    const url = URL.createObjectURL(new Blob([HEAPU8.slice(data, data + size)], {
-        type:
-            UTF8ToString(type)
-    }));
+    const url = URL.createObjectURL(new Blob([HEAPU8.slice(data, data + size)], {type: UTF8ToString(type)}));
     const element = new Audio(url);
     element.loop = !!loop;
     element.volume = audio.musicVolume;
-    const music = {element, url, wanted : true};
-    element.onended = () = > { music.wanted = false; };
-    element.onerror = () = > { music.wanted = false; };
+    const music = {element, url, wanted: true};
+    element.onended = () => { music.wanted = false; };
+    element.onerror = () => { music.wanted = false; };
     audio.music = music;
-    element.play().catch(() = > {});  // before the first touch the browser refuses; the touch starts it
+    element.play().catch(() => {});  // before the first touch the browser refuses; the touch starts it
 });
 
 EM_JS(void, StopStream, (), {
@@ -121,6 +120,8 @@ EM_JS(void, SetVolumes, (double effects, double music), {
         if (audio.music) audio.music.element.volume = music;
     }
 });
+
+// clang-format on
 
 // What the device keeps with a clip: the number its decoded sound has on the page.
 struct WebClip {
