@@ -271,6 +271,7 @@ TEST_F(TweenTest, AShakeSwingsWithinItsStrengthAndComesBackToItsOrigin) {
 
 TEST_F(TweenTest, SequencesRefuseChildrenTheyCannotPlay) {
     auto& sequence = Tweens::Sequence();
+    sequence.AppendInterval(5);  // an empty sequence would end at the first step, and take its reference along
     auto& endless = Tween(1, 1).SetLoops(Tween::kEndless);
     EXPECT_THROW(sequence.Append(endless), std::invalid_argument);
     auto& running = Tween(1, 1);
