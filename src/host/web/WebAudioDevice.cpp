@@ -40,7 +40,10 @@ EM_JS(void, DecodeClip, (int clip, const std::uint8_t* data, int size), {
         audio.waiting.delete(clip);
         for (const start of waiting) start();
     };
-    audio.context.decodeAudioData(bytes.buffer).then(settle, () => settle(false));
+    audio.context.decodeAudioData(bytes.buffer).then(settle, (error) => {
+        console.warn('A sound could not be decoded: ' + error);
+        settle(false);
+    });
 });
 
 EM_JS(void, ForgetClip, (int clip), {
