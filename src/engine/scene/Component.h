@@ -7,6 +7,7 @@
 #include <vector>
 
 #include <boost/describe/bases.hpp>
+#include <boost/describe/class.hpp>
 #include <boost/describe/members.hpp>
 #include <boost/mp11/algorithm.hpp>
 

@@ -5,9 +5,12 @@
 
 #include "engine/core/Time.h"
 #include "engine/scene/CameraView.h"
+#include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/GameObject.h"
 
 namespace mw {
+
+MW_REGISTER_COMPONENT(TouchCamera);
 
 const CameraView* TouchCamera::view() const { return gameObject().GetComponent<CameraView>(); }
 

@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "engine/scene/BoxCollider.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneFiles.h"
@@ -18,7 +19,7 @@ TEST_F(SceneFilesTest, ObjectAttributesGoToTheObjectAndTheRestToTheFirstComponen
       <Object name="Bank" tag="bank" layer="3" position="10 0 4" rotation="0 90 0" scale="2" with="Crate Probe"
               count="7" size="20 14 20" Probe.count="5" text="hi"/>
       <Crate/>
-      <Probe active="false"/>)");
+      <Probe active="false" with="BoxCollider" BoxCollider.size="20 14 20"/>)");
     ASSERT_EQ(roots.size(), 3u);
     GameObject& bank = *roots[0];
     EXPECT_EQ(bank.name(), "Bank");
@@ -35,6 +36,7 @@ TEST_F(SceneFilesTest, ObjectAttributesGoToTheObjectAndTheRestToTheFirstComponen
     EXPECT_EQ(roots[1]->name(), "Crate");  // named after the tag
     EXPECT_NE(roots[1]->GetComponent<Crate>(), nullptr);
     EXPECT_FALSE(roots[2]->activeSelf());
+    EXPECT_EQ(roots[2]->GetComponent<BoxCollider>()->size, Vec3(20, 14, 20));
     EXPECT_TRUE(bank.activeSelf());
     EXPECT_EQ(bank.scene(), &SceneManager::active());
 }
