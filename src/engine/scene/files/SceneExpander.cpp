@@ -261,7 +261,7 @@ std::vector<SceneNode> SceneExpander::File(const std::shared_ptr<const SceneScop
 std::shared_ptr<const SceneNode> SceneExpander::Template(const SceneScope& scope, std::string_view name) {
     const auto* definition = scope.FindTemplate(name);
     if (!definition) return nullptr;
-    return definition->owner->Made(name, [&] {
+    return SceneLibrary::Made(*definition->owner, name, [&] {
         Expander expander;
         const Env top{&scope, definition->file, nullptr, nullptr, "", 0};
         auto node = expander.Instance(*definition, nullptr, top);

@@ -17,6 +17,8 @@ struct State {
     std::shared_ptr<const SceneScope> theme;
     std::map<std::string, std::shared_ptr<const SceneScope>, std::less<>> files;
     std::map<std::string, std::shared_ptr<const std::vector<SceneNode>>, std::less<>> objects;
+    // Kept here rather than in the scopes: made nodes point at their scope, and a scope must not own them back.
+    std::map<std::pair<std::shared_ptr<const SceneScope>, std::string>, std::shared_ptr<const SceneNode>> made;
 };
 
 State& state() {
@@ -58,8 +60,19 @@ std::shared_ptr<const std::vector<SceneNode>> SceneLibrary::Objects(std::string_
     return objects;
 }
 
+std::shared_ptr<const SceneNode> SceneLibrary::Made(const SceneScope& owner, std::string_view name,
+                                                    const std::function<std::shared_ptr<const SceneNode>()>& make) {
+    auto key = std::make_pair(owner.shared_from_this(), std::string(name));
+    auto& made = state().made;
+    if (const auto it = made.find(key); it != made.end()) return it->second;
+    auto node = make();
+    made.emplace(std::move(key), node);
+    return node;
+}
+
 void SceneLibrary::Clear() {
     auto& s = state();
+    s.made.clear();
     s.objects.clear();
     s.files.clear();
     s.theme.reset();

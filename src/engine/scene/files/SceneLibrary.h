@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string_view>
 #include <vector>
@@ -20,6 +21,9 @@ public:
     static std::shared_ptr<const SceneScope> File(std::string_view path);
     /// The objects of a file, expanded.
     static std::shared_ptr<const std::vector<SceneNode>> Objects(std::string_view path);
+    /// A template of `owner` made with its defaults, for Prefab fields: made once by `make`, then kept.
+    static std::shared_ptr<const SceneNode> Made(const SceneScope& owner, std::string_view name,
+                                                 const std::function<std::shared_ptr<const SceneNode>()>& make);
     /// Forgets everything, so that changed files are read again.
     static void Clear();
 };

@@ -88,12 +88,4 @@ const SceneScope::Constant* SceneScope::FindConstant(std::string_view name) cons
     return parent_ ? parent_->FindConstant(name) : nullptr;
 }
 
-std::shared_ptr<const SceneNode> SceneScope::Made(std::string_view name,
-                                                  const std::function<std::shared_ptr<const SceneNode>()>& make) const {
-    if (const auto it = made_.find(name); it != made_.end()) return it->second;
-    auto node = make();
-    made_.emplace(std::string(name), node);
-    return node;
-}
-
 }  // namespace mw

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -12,8 +11,6 @@
 // The names one scene file knows: its own templates, styles and constants, then those of the theme (the scope of
 // every file in screens/theme/, which is the parent of all others). It owns the parsed files it was read from.
 namespace mw {
-
-struct SceneNode;
 
 class SceneScope : public std::enable_shared_from_this<SceneScope> {
 public:
@@ -45,10 +42,6 @@ public:
     const Definition* FindStyle(std::string_view name) const;
     const Constant* FindConstant(std::string_view name) const;
 
-    /// A template made without parameters, for Prefab fields; expanded once and kept.
-    std::shared_ptr<const SceneNode> Made(std::string_view name,
-                                          const std::function<std::shared_ptr<const SceneNode>()>& make) const;
-
 private:
     void Define(std::map<std::string, Definition, std::less<>>& into, const XmlElement& element, std::string_view file,
                 std::string_view kind);
@@ -60,7 +53,6 @@ private:
     std::map<std::string, Definition, std::less<>> templates_;
     std::map<std::string, Definition, std::less<>> styles_;
     std::map<std::string, Constant, std::less<>> constants_;
-    mutable std::map<std::string, std::shared_ptr<const SceneNode>, std::less<>> made_;
 };
 
 }  // namespace mw
