@@ -17,9 +17,7 @@ find_path(STB_INCLUDE_DIR stb_truetype.h PATH_SUFFIXES stb REQUIRED)
 target_include_directories(marrowick_base SYSTEM INTERFACE ${STB_INCLUDE_DIR})
 
 # OpenGL ES 3.0 draws everything; EGL gives tests a context with no window.
-if(NOT EMSCRIPTEN)
-    find_package(PkgConfig REQUIRED)
-    pkg_check_modules(GLES REQUIRED IMPORTED_TARGET glesv2)
-    pkg_check_modules(EGL REQUIRED IMPORTED_TARGET egl)
-    target_link_libraries(marrowick_base INTERFACE PkgConfig::GLES)
-endif()
+find_package(PkgConfig REQUIRED)
+pkg_check_modules(GLES REQUIRED IMPORTED_TARGET glesv2)
+pkg_check_modules(EGL REQUIRED IMPORTED_TARGET egl)
+target_link_libraries(marrowick_base INTERFACE PkgConfig::GLES)

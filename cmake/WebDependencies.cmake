@@ -9,7 +9,9 @@ endif()
 add_compile_options(-fwasm-exceptions)
 add_link_options(-fwasm-exceptions)
 
-target_include_directories(marrowick_base SYSTEM INTERFACE ${MARROWICK_WEB_CACHE}/include)
+# stb's headers are included by their own names, as natively.
+target_include_directories(marrowick_base SYSTEM INTERFACE ${MARROWICK_WEB_CACHE}/include
+                                                          ${MARROWICK_WEB_CACHE}/include/stb)
 target_compile_definitions(marrowick_base INTERFACE FMT_HEADER_ONLY)
 
 enable_language(C)

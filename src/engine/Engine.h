@@ -3,9 +3,10 @@
 #include <functional>
 
 // The frame loop that every host drives. Once per frame the host passes the real time that went by and the wall
-// clock, and the engine runs, in order: actions posted for this frame, one piece of each scene load, Starts, Updates,
-// routines, late updates, the systems that follow them (tweens, layout), drawing, end-of-frame routines, and the
-// destruction of what was destroyed during the frame. While the app is paused the host stops calling Frame.
+// clock, and the engine runs, in order: actions posted for this frame, the answers of web requests, one piece of each
+// scene load, Starts, Updates, routines, late updates, the systems that follow them (tweens, layout), drawing,
+// end-of-frame routines, and the destruction of what was destroyed during the frame. While the app is paused the
+// host stops calling Frame.
 namespace mw {
 
 class Engine {

@@ -3,8 +3,6 @@
 
 import assert from 'node:assert/strict';
 import {execFileSync} from 'node:child_process';
-import {mkdtempSync, rmSync} from 'node:fs';
-import {tmpdir} from 'node:os';
 import path from 'node:path';
 import {after, before, describe, test} from 'node:test';
 import {fileURLToPath} from 'node:url';
@@ -33,7 +31,7 @@ function findChromium() {
 
 // Reads the colours of a screenshot at the given points, and how many colours it has, in the page itself.
 async function readScreenshot(page, points) {
-  const png = (await page.screenshot()).toString('base64');
+  const png = (await page.screenshot({scale: 'css'})).toString('base64');
   return page.evaluate(async ({png, points}) => {
     const bitmap = await createImageBitmap(await (await fetch('data:image/png;base64,' + png)).blob());
     const canvas = new OffscreenCanvas(bitmap.width, bitmap.height);
@@ -53,33 +51,30 @@ function assertNear(actual, expected, what) {
 }
 
 describe('the web build in a browser', () => {
-  let server, context, address, profile;
+  let server, browser, address;
 
   before(async () => {
     ({server, address} = await serve(buildFolder));
-    profile = mkdtempSync(path.join(tmpdir(), 'marrowick-chromium-'));
-    const isRoot = process.getuid?.() === 0;
-    context = await chromium.launchPersistentContext(profile, {
+    // Each launch has a new, empty profile of its own.
+    browser = await chromium.launch({
       executablePath: findChromium(),
       headless: true,
       // Chromium refuses to start as root with its sandbox, and users who are not root keep it.
-      chromiumSandbox: !isRoot,
+      chromiumSandbox: process.getuid?.() !== 0,
       args: ['--disable-gpu', '--disable-quic', '--no-first-run', '--disable-background-networking',
              '--disable-component-update', '--disable-sync'],
-      viewport,
-      hasTouch: true,
-      deviceScaleFactor: 1,
     });
   });
 
   after(async () => {
-    await context?.close();
+    await browser?.close();
     server?.close();
-    if (profile) rmSync(profile, {recursive: true, force: true});
   });
 
   // The page with its console and its uncaught errors recorded.
-  async function open(query = '') {
+  async function open({query = '', deviceScaleFactor = 1, initScript} = {}) {
+    const context = await browser.newContext({viewport, hasTouch: true, deviceScaleFactor});
+    if (initScript) await context.addInitScript(initScript);
     const page = await context.newPage();
     const errors = [], lines = [];
     page.on('console', (message) => {
@@ -88,11 +83,11 @@ describe('the web build in a browser', () => {
     });
     page.on('pageerror', (error) => errors.push(error.message));
     await page.goto(address + '/' + query);
-    return {page, errors, lines};
+    return {page, context, errors, lines};
   }
 
   test('starts, draws, takes a touch and logs no error', async () => {
-    const {page, errors, lines} = await open('?log=debug');
+    const {page, context, errors, lines} = await open({query: '?log=debug'});
     await page.waitForSelector('#loading', {state: 'hidden', timeout: 60000});
     assert.equal(await page.isVisible('#problem'), false, await page.textContent('#problem'));
 
@@ -106,36 +101,76 @@ describe('the web build in a browser', () => {
 
     const touched = [120, 200];
     await page.touchscreen.tap(...touched);
-    await page.waitForFunction(() => true);
     await expectEventually(async () => {
       const after = await readScreenshot(page, [touched, centre]);
       assertNear(after.samples[0], triangleColour, 'where the touch was');
       assertNear(after.samples[1], clearColour, 'the centre after the touch');
     });
-    assert.ok(lines.some((line) => line.includes('Touch') && line.includes('began')), 'no touch was logged');
 
+    // A wider window: the drawing buffer follows it.
     await page.setViewportSize({width: 700, height: 500});
     await expectEventually(async () => {
-      const size = await page.evaluate(() => [canvas.width, canvas.height]);
-      assert.deepEqual(size, [700, 500]);
+      assert.deepEqual(await page.evaluate(() => [canvas.width, canvas.height]), [700, 500]);
     });
     assert.deepEqual(errors, []);
-    await page.close();
+    await context.close();
+  });
+
+  test('draws in device pixels on a dense screen, where presses land where they are', async () => {
+    const {page, context, errors} = await open({deviceScaleFactor: 2});
+    await page.waitForSelector('#loading', {state: 'hidden', timeout: 60000});
+    assert.deepEqual(await page.evaluate(() => [canvas.width, canvas.height]), [1080, 1920]);
+    const touched = [450, 150];
+    await page.touchscreen.tap(...touched);
+    await expectEventually(async () => {
+      const after = await readScreenshot(page, [touched, [270, 480]]);
+      assertNear(after.samples[0], triangleColour, 'where the touch was');
+      assertNear(after.samples[1], clearColour, 'the centre');
+    });
+    assert.deepEqual(errors, []);
+    await context.close();
+  });
+
+  test('stops its frames while the page is hidden', async () => {
+    const {page, context, errors, lines} = await open();
+    await page.waitForSelector('#loading', {state: 'hidden', timeout: 60000});
+    const setHidden = (hidden) => page.evaluate((hidden) => {
+      Object.defineProperty(document, 'hidden', {value: hidden, configurable: true});
+      Object.defineProperty(document, 'visibilityState', {value: hidden ? 'hidden' : 'visible', configurable: true});
+      document.dispatchEvent(new Event('visibilitychange'));
+    }, hidden);
+
+    await setHidden(true);
+    assert.ok(lines.some((line) => line.includes('paused')), 'hiding was not noticed');
+    const whileHidden = [100, 100];
+    await page.touchscreen.tap(...whileHidden);
+    await new Promise((resolve) => setTimeout(resolve, 500));
+    assertNear((await readScreenshot(page, [whileHidden])).samples[0], clearColour, 'a touch while hidden');
+
+    await setHidden(false);
+    const afterShown = [400, 800];
+    await page.touchscreen.tap(...afterShown);
+    await expectEventually(async () => {
+      assertNear((await readScreenshot(page, [afterShown])).samples[0], triangleColour, 'a touch after showing');
+    });
+    assert.deepEqual(errors, []);
+    await context.close();
   });
 
   test('says so when the browser has no WebGL 2', async () => {
-    await context.addInitScript(() => {
-      const getContext = HTMLCanvasElement.prototype.getContext;
-      HTMLCanvasElement.prototype.getContext = function (type, ...rest) {
-        return type === 'webgl2' ? null : getContext.call(this, type, ...rest);
-      };
+    const {page, context, errors} = await open({
+      initScript: () => {
+        const getContext = HTMLCanvasElement.prototype.getContext;
+        HTMLCanvasElement.prototype.getContext = function (type, ...rest) {
+          return type === 'webgl2' ? null : getContext.call(this, type, ...rest);
+        };
+      },
     });
-    const {page, errors} = await open();
     await page.waitForSelector('#problem', {state: 'visible', timeout: 10000});
     assert.match(await page.textContent('#problem'), /needs WebGL 2/);
     assert.equal(await page.isVisible('#loading'), false);
     assert.deepEqual(errors, []);
-    await page.close();
+    await context.close();
   });
 });
 

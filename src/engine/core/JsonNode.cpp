@@ -15,20 +15,6 @@ constexpr double kTwoTo63 = 9223372036854775808.0;
 // Halfway between the largest float and 2^128: numbers from here on round to infinity.
 constexpr double kBeyondFloat = 0x1.ffffffp+127;
 
-// The float whose shortest text is the number that `value` was read from. Going through the double can land one
-// step off for a few floats, because the text was rounded twice; the neighbour whose own shortest text reads back as
-// this double is the float the text meant.
-float FloatReadFrom(double value) {
-    const float nearest = static_cast<float>(value);
-    const auto readsBackAs = [&](float candidate) { return ParseDouble(ShortestFloatText(candidate)) == value; };
-    if (readsBackAs(nearest)) return nearest;
-    for (const float step : {-std::numeric_limits<float>::infinity(), std::numeric_limits<float>::infinity()}) {
-        const float neighbour = std::nextafter(nearest, step);
-        if (std::isfinite(neighbour) && readsBackAs(neighbour)) return neighbour;
-    }
-    return nearest;
-}
-
 }  // namespace
 
 bool JsonNode::IsNull() const { return value_ && value_->is_null(); }
@@ -100,7 +86,7 @@ std::optional<float> JsonNode::Float() const {
     if (!d) return std::nullopt;
     if (!value_->is_number_float()) return static_cast<float>(*d);
     if (std::fabs(*d) >= kBeyondFloat) return std::nullopt;
-    return FloatReadFrom(*d);
+    return FloatFromDecimalDouble(*d);
 }
 
 std::optional<std::string> JsonNode::String() const {

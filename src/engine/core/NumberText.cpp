@@ -3,7 +3,9 @@
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
+#include <limits>
 #include <system_error>
+#include <type_traits>
 
 #if !(defined(__cpp_lib_to_chars) && __cpp_lib_to_chars >= 201611L)
 #include <nlohmann/json.hpp>
@@ -14,6 +16,8 @@ namespace mw {
 namespace {
 
 constexpr int kShownDigits = 7;
+// Halfway between the largest float and 2^128: numbers from here on round to infinity.
+constexpr double kBeyondFloat = 0x1.ffffffp+127;
 
 std::string NonFiniteText(double value) {
     if (std::isnan(value)) return "NaN";
@@ -58,7 +62,13 @@ std::optional<T> Parse(std::string_view text) {
     // The JSON parser swaps in the locale's decimal point itself, so its result does not depend on the locale.
     const auto number = nlohmann::json::parse(text, nullptr, false);
     if (!number.is_number()) return std::nullopt;
-    return static_cast<T>(number.template get<double>());
+    const double value = number.template get<double>();
+    if (!std::isfinite(value)) return std::nullopt;
+    if constexpr (std::is_same_v<T, float>) {
+        if (std::fabs(value) >= kBeyondFloat) return std::nullopt;
+        return FloatFromDecimalDouble(value);
+    }
+    return value;
 #else
     T value{};
     const auto result = std::from_chars(text.data(), text.data() + text.size(), value);
@@ -109,6 +119,17 @@ std::string FloatText(float value) {
 
 std::string ShortestFloatText(float value) { return Shortest(value); }
 std::string ShortestDoubleText(double value) { return Shortest(value); }
+
+float FloatFromDecimalDouble(double parsed) {
+    const float nearest = static_cast<float>(parsed);
+    const auto readsBackAs = [&](float candidate) { return ParseDouble(ShortestFloatText(candidate)) == parsed; };
+    if (!std::isfinite(nearest) || readsBackAs(nearest)) return nearest;
+    for (const float toward : {-std::numeric_limits<float>::infinity(), std::numeric_limits<float>::infinity()}) {
+        const float neighbour = std::nextafter(nearest, toward);
+        if (std::isfinite(neighbour) && readsBackAs(neighbour)) return neighbour;
+    }
+    return nearest;
+}
 
 std::optional<float> ParseFloat(std::string_view text) { return Parse<float>(text); }
 std::optional<double> ParseDouble(std::string_view text) { return Parse<double>(text); }

@@ -19,4 +19,8 @@ std::string ShortestDoubleText(double value);
 std::optional<float> ParseFloat(std::string_view text);
 std::optional<double> ParseDouble(std::string_view text);
 
+/// The float that a decimal text meant, given the double it was read as. Rounding to a double and then to a float
+/// lands one float off for a few texts; this gives the float whose shortest text reads as that double, if any.
+float FloatFromDecimalDouble(double parsed);
+
 }  // namespace mw

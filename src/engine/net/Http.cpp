@@ -7,6 +7,7 @@
 #include <fmt/format.h>
 
 #include "engine/core/Log.h"
+#include "engine/core/Time.h"
 #include "engine/net/HttpTransport.h"
 
 namespace mw {
@@ -14,14 +15,13 @@ namespace {
 
 struct InFlight {
     HttpRequestPtr request;
-    std::uint64_t sentInFrame = 0;
+    std::int64_t sentInFrame = 0;
     bool finished = false;
     HttpTransport::Result result;
 };
 
 struct State {
     std::unique_ptr<HttpTransport> transport;
-    std::uint64_t frame = 0;
     std::uint64_t nextId = 1;
     std::map<std::uint64_t, InFlight> inFlight;  // by id, which is the order of sending
     std::vector<HttpTransport::Result> collected;
@@ -71,7 +71,7 @@ HttpRequestPtr Http::Send(HttpRequestPtr request) {
     const std::uint64_t id = s.nextId++;
     InFlight& entry = s.inFlight[id];
     entry.request = request;
-    entry.sentInFrame = s.frame;
+    entry.sentInFrame = Time::frameCount();
     if (request->Url().empty()) {
         Fail(entry, "No address to send to");
     } else if (!s.transport) {
@@ -88,7 +88,7 @@ HttpRequestPtr Http::Send(HttpRequestPtr request) {
 
 void Http::Update() {
     State& s = state();
-    ++s.frame;
+    const std::int64_t frame = Time::frameCount();
     if (s.transport) {
         s.collected.clear();
         s.transport->Collect(s.collected);
@@ -102,7 +102,7 @@ void Http::Update() {
     // Listeners may send more requests, so the ones handed back leave the table before any listener runs.
     std::vector<InFlight> ready;
     for (auto it = s.inFlight.begin(); it != s.inFlight.end();) {
-        if (!it->second.finished || it->second.sentInFrame >= s.frame) {
+        if (!it->second.finished || it->second.sentInFrame >= frame) {
             ++it;
             continue;
         }

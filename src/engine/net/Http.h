@@ -11,8 +11,9 @@ namespace mw {
 class HttpTransport;
 
 /// The engine's web client. Requests go out through the host's transport and their answers are handed back by
-/// `Update`, which the frame loop calls first thing in every frame, so no answer arrives in the frame that asked.
-/// Without a transport (no network on this host) every request fails.
+/// `Update`, which the frame loop calls early in every frame; an answer is never handed back in the frame that
+/// asked. A routine can wait for one with `co_await *request`. Without a transport (no network on this host)
+/// every request fails.
 class Http {
 public:
     static HttpRequestPtr Get(std::string url);
@@ -23,7 +24,7 @@ public:
     /// Sends a request made by hand (to set headers first). A request without an address fails in the next frame.
     static HttpRequestPtr Send(HttpRequestPtr request);
 
-    /// Hands out the answers that came, and fails requests that could not be sent.
+    /// Hands back the answers that came before this frame, and fails requests that could not be sent.
     static void Update();
 
     /// Installs the host's transport; none makes every request fail. Requests in flight fail at the next update.

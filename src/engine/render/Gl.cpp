@@ -14,4 +14,10 @@ void CheckGl(const char* what) {
     throw std::runtime_error(fmt::format("OpenGL error 0x{:04X} in {}", error, what));
 }
 
+GLuint BoundFramebuffer() {
+    GLint bound = 0;
+    glGetIntegerv(GL_DRAW_FRAMEBUFFER_BINDING, &bound);
+    return static_cast<GLuint>(bound);
+}
+
 }  // namespace mw

@@ -9,4 +9,7 @@ namespace mw {
 /// after set-up steps, not per draw.
 void CheckGl(const char* what);
 
+/// The framebuffer that drawing goes to now.
+GLuint BoundFramebuffer();
+
 }  // namespace mw

@@ -6,13 +6,15 @@
 
 #include <fmt/format.h>
 
-// The one place that builds the image coder: nothing else may define these.
+// Private to this file, so that other parts of the engine may build their own copy.
+#define STB_IMAGE_STATIC
 #define STB_IMAGE_IMPLEMENTATION
+#define STB_IMAGE_WRITE_STATIC
 #define STB_IMAGE_WRITE_IMPLEMENTATION
 #define STBI_NO_STDIO
 #define STBI_WRITE_NO_STDIO
-#include <stb/stb_image.h>
-#include <stb/stb_image_write.h>
+#include <stb_image.h>
+#include <stb_image_write.h>
 
 namespace mw {
 

@@ -17,6 +17,8 @@ public:
     /// An axis-aligned box from `min` to `max`; `sides` colours the four walls and `top` the top and bottom.
     MeshBuilder& Box(Vec3 min, Vec3 max, const Color& sides, const Color& top);
     MeshBuilder& Box(Vec3 min, Vec3 max, const Color& color) { return Box(min, max, color, color); }
+    /// A low-poly ball of 80 faces, each flat, as trees and clouds are made of.
+    MeshBuilder& Icosphere(Vec3 center, Vec3 radius, const Color& color);
 
     std::shared_ptr<Mesh> Build();
 

@@ -30,8 +30,33 @@ int SupportedSamples(int wanted) {
 
 }  // namespace
 
-RenderTexture::RenderTexture(int width, int height, int samples) : color_(width, height) {
+struct RenderTexture::Gpu {
+    Gpu(int width, int height, int samples);
+
+    Texture color_;
+    GlRenderbuffer depth_;
+    GlFramebuffer resolved_;
+    int samples_ = 1;
+    GlRenderbuffer multisampledColor_;
+    GlRenderbuffer multisampledDepth_;
+    GlFramebuffer multisampled_;
+};
+
+RenderTexture::RenderTexture(int width, int height, int samples)
+    : width_(width), height_(height), wantedSamples_(samples) {
     if (width <= 0 || height <= 0) throw std::invalid_argument("a render texture needs a size");
+}
+
+const RenderTexture::Gpu& RenderTexture::gpu() const {
+    if (!gpu_) gpu_ = std::make_shared<const Gpu>(width_, height_, wantedSamples_);
+    return *gpu_;
+}
+
+int RenderTexture::samples() const { return gpu().samples_; }
+const Texture& RenderTexture::texture() const { return gpu().color_; }
+
+RenderTexture::Gpu::Gpu(int width, int height, int samples) : color_(width, height) {
+    const GLuint before = BoundFramebuffer();
     depth_ = MakeRenderbuffer(GL_DEPTH24_STENCIL8, 1, width, height);
     resolved_ = GlGenerate<GlFramebuffer>(glGenFramebuffers);
     glBindFramebuffer(GL_FRAMEBUFFER, resolved_.get());
@@ -50,38 +75,42 @@ RenderTexture::RenderTexture(int width, int height, int samples) : color_(width,
                                   multisampledDepth_.get());
         CheckComplete("a multisampled render texture");
     }
-    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    glBindFramebuffer(GL_FRAMEBUFFER, before);
     CheckGl("making a render texture");
 }
 
 void RenderTexture::BindForDrawing() const {
-    glBindFramebuffer(GL_FRAMEBUFFER, samples_ > 1 ? multisampled_.get() : resolved_.get());
+    const Gpu& g = gpu();
+    glBindFramebuffer(GL_FRAMEBUFFER, g.samples_ > 1 ? g.multisampled_.get() : g.resolved_.get());
 }
 
 void RenderTexture::Resolve() const {
-    if (samples_ <= 1) return;
-    glBindFramebuffer(GL_READ_FRAMEBUFFER, multisampled_.get());
-    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, resolved_.get());
+    const Gpu& g = gpu();
+    if (g.samples_ <= 1) return;
+    const GLuint before = BoundFramebuffer();
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, g.multisampled_.get());
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, g.resolved_.get());
     glBlitFramebuffer(0, 0, width(), height(), 0, 0, width(), height(), GL_COLOR_BUFFER_BIT, GL_NEAREST);
-    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    glBindFramebuffer(GL_FRAMEBUFFER, before);
 }
 
 Image RenderTexture::ReadPixels() const {
     Image image(width(), height());
-    glBindFramebuffer(GL_FRAMEBUFFER, resolved_.get());
+    const GLuint before = BoundFramebuffer();
+    glBindFramebuffer(GL_FRAMEBUFFER, gpu().resolved_.get());
     glPixelStorei(GL_PACK_ALIGNMENT, 1);
     glReadPixels(0, 0, width(), height(), GL_RGBA, GL_UNSIGNED_BYTE, image.pixels.data());
-    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    glBindFramebuffer(GL_FRAMEBUFFER, before);
     CheckGl("reading a render texture");
     image.FlipRows();
     return image;
 }
 
-void RenderTexture::BlitToScreen(int width, int height) const {
-    glBindFramebuffer(GL_READ_FRAMEBUFFER, resolved_.get());
-    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
-    glBlitFramebuffer(0, 0, this->width(), this->height(), 0, 0, width, height, GL_COLOR_BUFFER_BIT, GL_LINEAR);
-    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+void RenderTexture::BlitTo(GLuint framebuffer, int width, int height) const {
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, gpu().resolved_.get());
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, framebuffer);
+    glBlitFramebuffer(0, 0, width_, height_, 0, 0, width, height, GL_COLOR_BUFFER_BIT, GL_LINEAR);
+    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
 }
 
 }  // namespace mw

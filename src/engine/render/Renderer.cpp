@@ -23,6 +23,12 @@ constexpr int kShadowUnit = 1;
 Vec3 Rgb(const Color& color) { return {color.r, color.g, color.b}; }
 Vec4 Rgba(const Color& color) { return {color.r, color.g, color.b, color.a}; }
 
+// A solid standing on something low (a plot, a pavement) casts onto what it stands on; one higher up casts onto the
+// ground as if it stood no higher than this.
+constexpr float kHighestStand = 0.5f;
+// Shadows lie this far above what they fall on, so that it never hides them.
+constexpr float kShadowLift = 0.01f;
+
 /// Moves every point along the sun's rays onto the plane y = height.
 Mat4 FlattenOnto(float height, Vec3 towardsSun) {
     const float dy = std::max(towardsSun.y, 0.05f);
@@ -126,12 +132,13 @@ void Renderer::Cull(const CameraView& camera, const DrawList& list) {
     seeThrough_.clear();
     casters_.clear();
     const Frustum frustum(viewProjection_);
-    const Mat4 flatten = FlattenOnto(light.groundHeight, glm::normalize(light.sunDirection));
+    const Vec3 sun = glm::normalize(light.sunDirection);
     for (const MeshDraw& draw : list.meshes) {
         if (draw.mesh == nullptr || draw.mesh->empty() || !Sees(camera, draw.layer)) continue;
         const Bounds bounds = draw.mesh->bounds().Transformed(draw.model);
-        if (draw.castShadows) {
-            const Bounds shadow = draw.mesh->bounds().Transformed(flatten * draw.model);
+        // What does not rise above where its shadow would lie (the ground itself) would only shade itself.
+        if (draw.castShadows && bounds.max.y > ShadowHeight(bounds) + 0.05f) {
+            const Bounds shadow = draw.mesh->bounds().Transformed(FlattenOnto(ShadowHeight(bounds), sun) * draw.model);
             const Bounds reach{glm::min(bounds.min, shadow.min), glm::max(bounds.max, shadow.max)};
             if (settings_.shadowMap || frustum.Intersects(reach)) casters_.push_back(&draw);
         }
@@ -147,10 +154,14 @@ void Renderer::Cull(const CameraView& camera, const DrawList& list) {
     std::ranges::stable_sort(casters_, std::less{}, byMesh);
 }
 
+float Renderer::ShadowHeight(const Bounds& caster) const {
+    return std::clamp(caster.min.y, light.groundHeight, light.groundHeight + kHighestStand) + kShadowLift;
+}
+
 void Renderer::SetLight(ShaderProgram& program) {
     program.Use();
     program.Set("uViewProjection", viewProjection_);
-    program.Set("uFlatten", Mat4(1));
+    program.Set("uFlatten", 0);
     program.Set("uShadowMatrix", shadowMatrix_);
     program.Set("uSunDirection", glm::normalize(light.sunDirection));
     program.Set("uSun", Rgb(light.sun));
@@ -197,7 +208,7 @@ void Renderer::DrawShadowMap() {
     glPolygonOffset(2, 4);
     depth_->Use();
     depth_->Set("uViewProjection", sunViewProjection);
-    depth_->Set("uFlatten", Mat4(1));
+    depth_->Set("uFlatten", 0);
     DrawMeshRuns(casters);
     glDisable(GL_POLYGON_OFFSET_FILL);
 }
@@ -225,10 +236,10 @@ void Renderer::DrawFlatShadows() {
     glPolygonOffset(-1, -4);
     flat_->Use();
     flat_->Set("uViewProjection", viewProjection_);
-    // A hair above the ground, so that the ground never hides it.
-    flat_->Set("uFlatten", FlattenOnto(light.groundHeight + 0.01f, glm::normalize(light.sunDirection)));
+    flat_->Set("uSunDirection", glm::normalize(light.sunDirection));
+    flat_->Set("uFlatten", 1);
     flat_->Set("uColor", Rgba(light.shadow));
-    DrawMeshRuns(casters_);
+    DrawMeshRuns(casters_, true);
     glDisable(GL_POLYGON_OFFSET_FILL);
     glDisable(GL_STENCIL_TEST);
     glDepthMask(GL_TRUE);
@@ -247,10 +258,13 @@ void Renderer::DrawSeeThrough(Vec3 eye) {
     glDepthMask(GL_TRUE);
 }
 
-void Renderer::DrawMeshRuns(const std::vector<const MeshDraw*>& draws) {
+void Renderer::DrawMeshRuns(const std::vector<const MeshDraw*>& draws, bool flatten) {
     if (draws.empty()) return;
     instances_.clear();
-    for (const MeshDraw* draw : draws) instances_.push_back({draw->model, Rgba(draw->tint), Vec4(draw->ramp, 0, 0, 0)});
+    for (const MeshDraw* draw : draws) {
+        const float height = flatten ? ShadowHeight(draw->mesh->bounds().Transformed(draw->model)) : 0;
+        instances_.push_back({draw->model, Rgba(draw->tint), Vec4(draw->ramp, height, 0, 0)});
+    }
     UploadInstances();
     for (std::size_t first = 0; first < draws.size();) {
         const Mesh* mesh = draws[first]->mesh;

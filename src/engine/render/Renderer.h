@@ -54,8 +54,10 @@ private:
     void DrawFlatShadows();
     void DrawSeeThrough(Vec3 eye);
     void DrawSprites(const CameraView& camera, const DrawList& list);
-    /// Uploads `draws` as instances and draws each run of one mesh in one call.
-    void DrawMeshRuns(const std::vector<const MeshDraw*>& draws);
+    /// Uploads `draws` as instances and draws each run of one mesh in one call; `flatten` presses them into shadows.
+    void DrawMeshRuns(const std::vector<const MeshDraw*>& draws, bool flatten = false);
+    /// Where the flat shadow of a solid with these world bounds lies.
+    float ShadowHeight(const Bounds& caster) const;
     void UploadInstances();
     void BindInstances(std::size_t first);
 

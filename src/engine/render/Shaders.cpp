@@ -14,9 +14,10 @@ layout(location = 7) in vec4 aTint;
 layout(location = 8) in vec4 aExtra;
 
 uniform mat4 uViewProjection;
-// Presses world positions onto the ground along the sun for flat shadows; the identity otherwise.
-uniform mat4 uFlatten;
 uniform mat4 uShadowMatrix;
+uniform vec3 uSunDirection;
+// 1 for flat shadows: the mesh is pressed along the sun's rays onto the height in aExtra.y.
+uniform int uFlatten;
 
 out vec3 vNormal;
 out vec4 vColor;
@@ -35,7 +36,8 @@ void main() {
     vHeight = world.y;
     vRamp = aExtra.x;
     vShadowCoord = uShadowMatrix * world;
-    gl_Position = uViewProjection * (uFlatten * world);
+    if (uFlatten == 1) world.xyz -= uSunDirection / max(uSunDirection.y, 0.05) * (world.y - aExtra.y);
+    gl_Position = uViewProjection * world;
 }
 )";
 

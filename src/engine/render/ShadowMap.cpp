@@ -5,6 +5,7 @@
 namespace mw {
 
 ShadowMap::ShadowMap(int size) : size_(size) {
+    const GLuint before = BoundFramebuffer();
     depth_ = GlGenerate<GlTexture>(glGenTextures);
     glBindTexture(GL_TEXTURE_2D, depth_.get());
     glTexStorage2D(GL_TEXTURE_2D, 1, GL_DEPTH_COMPONENT24, size, size);
@@ -23,7 +24,7 @@ ShadowMap::ShadowMap(int size) : size_(size) {
     if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE) {
         throw std::runtime_error("incomplete shadow map");
     }
-    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    glBindFramebuffer(GL_FRAMEBUFFER, before);
     CheckGl("making a shadow map");
 }
 

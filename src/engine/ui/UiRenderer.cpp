@@ -264,6 +264,11 @@ void UiRenderer::End() {
     lastDrawCalls_ = drawCalls_;
 }
 
+void UiRenderer::SetScale(float scale, Vec2 offset) {
+    scale_ = scale;
+    offset_ = offset;
+}
+
 Rect UiRenderer::ToPixels(const Rect& rect) const {
     const auto snap = [this](Vec2 p) { return glm::round(p * scale_ + offset_); };
     return {snap(rect.min), snap(rect.max)};

@@ -50,6 +50,8 @@ public:
     /// Starts a frame on the bound framebuffer of `pixels`; a canvas point p lands on pixel p * scale + offset.
     void Begin(Vec2 pixels, float scale, Vec2 offset = {0, 0});
     void End();
+    /// Changes the mapping to pixels for what follows, as for a second canvas of another scale.
+    void SetScale(float scale, Vec2 offset = {0, 0});
 
     void DrawRect(const Rect& rect, const RectStyle& style);
     /// `uv` picks the part of the picture to show, in 0..1 with y down as pictures are stored.

@@ -1,5 +1,7 @@
 #include "host/web/FramePacer.h"
 
+#include <algorithm>
+
 namespace mw {
 namespace {
 
@@ -9,14 +11,15 @@ constexpr double kGapSeconds = 0.25;
 
 }  // namespace
 
-bool FramePacer::Due(double nowSeconds) {
+bool FramePacer::Due(double nowSeconds, int framesPerSecond) {
+    const double step = 1.0 / std::max(framesPerSecond, 1);
     if (!started_ || nowSeconds - next_ > kGapSeconds) {
         started_ = true;
-        next_ = nowSeconds + kFrameSeconds;
+        next_ = nowSeconds + step;
         return true;
     }
     if (nowSeconds + kSlackSeconds < next_) return false;
-    next_ += kFrameSeconds;
+    next_ += step;
     return true;
 }
 

@@ -6,6 +6,8 @@
 
 #include <GLES3/gl3.h>
 
+#include "engine/scene/Input.h"
+
 namespace mw {
 namespace {
 
@@ -57,19 +59,24 @@ TestPattern::~TestPattern() {
     glDeleteProgram(program_);
 }
 
-void TestPattern::Draw(Vec2 pixelSize) {
-    glViewport(0, 0, static_cast<int>(pixelSize.x), static_cast<int>(pixelSize.y));
+void TestPattern::Draw(int width, int height) {
+    const Vec2 pixelSize{static_cast<float>(width), static_cast<float>(height)};
+    if (!Input::pointers().empty()) target_ = Input::pointers().back().position;
+
+    glViewport(0, 0, width, height);
     glClearColor(0.14f, 0.33f, 0.42f, 1.0f);
-    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
 
     // Centred until the first press; a fifth of the shorter side across, whatever the aspect.
-    const Vec2 centre = target_.x < 0 ? Vec2{0, 0} : target_ / pixelSize * 2.0f - 1.0f;
+    const Vec2 centre =
+        target_.x < 0 ? Vec2{0, 0} : Vec2{target_.x / pixelSize.x * 2 - 1, 1 - target_.y / pixelSize.y * 2};
     const float size = 0.2f * std::min(pixelSize.x, pixelSize.y);
     glUseProgram(program_);
     glUniform2f(centreLocation_, centre.x, centre.y);
     glUniform2f(scaleLocation_, size / pixelSize.x * 2.0f, size / pixelSize.y * 2.0f);
     glBindVertexArray(vertexArray_);
     glDrawArrays(GL_TRIANGLES, 0, 3);
+    glBindVertexArray(0);
 }
 
 }  // namespace mw

@@ -2,8 +2,9 @@
 
 #include "engine/core/Math.h"
 
-// A clear colour and one triangle: proof that the page's drawing context works, shown until the engine draws
-// the game. The triangle moves to the last press, so a press can be seen to arrive.
+// A clear colour and one triangle, drawn as the engine's first pass: proof that the page's drawing context works
+// while the game has no scene to show. The triangle follows the engine's latest press, so a press can be seen to
+// arrive. Whatever the game draws later covers it.
 namespace mw {
 
 class TestPattern {
@@ -13,16 +14,14 @@ public:
     TestPattern(const TestPattern&) = delete;
     TestPattern& operator=(const TestPattern&) = delete;
 
-    /// `target` is in drawing-buffer pixels, origin at the bottom left.
-    void MoveTo(Vec2 target) { target_ = target; }
-    void Draw(Vec2 pixelSize);
+    void Draw(int width, int height);
 
 private:
     unsigned program_ = 0;
     unsigned vertexArray_ = 0;
     int centreLocation_ = -1;
     int scaleLocation_ = -1;
-    Vec2 target_{-1, -1};
+    Vec2 target_{-1, -1};  // pixels, y down; negative until the first press
 };
 
 }  // namespace mw

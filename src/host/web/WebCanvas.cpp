@@ -13,9 +13,10 @@ bool WebCanvas::Follow() {
     ratio_ = std::max(emscripten_get_device_pixel_ratio(), 0.25);
     const int width = std::max(1, static_cast<int>(std::lround(cssWidth * ratio_)));
     const int height = std::max(1, static_cast<int>(std::lround(cssHeight * ratio_)));
-    if (width == static_cast<int>(pixels_.x) && height == static_cast<int>(pixels_.y)) return false;
+    if (width == width_ && height == height_) return false;
     emscripten_set_canvas_element_size("#canvas", width, height);
-    pixels_ = {static_cast<float>(width), static_cast<float>(height)};
+    width_ = width;
+    height_ = height;
     return true;
 }
 

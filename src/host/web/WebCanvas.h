@@ -1,7 +1,5 @@
 #pragma once
 
-#include "engine/core/Math.h"
-
 // The page's canvas: it covers the page, and its drawing buffer follows the page's size in device pixels, so
 // that the picture stays sharp on high-density screens and after zooming or resizing.
 namespace mw {
@@ -12,12 +10,14 @@ public:
     bool Follow();
 
     /// The drawing buffer's size in pixels.
-    Vec2 PixelSize() const { return pixels_; }
+    int PixelWidth() const { return width_; }
+    int PixelHeight() const { return height_; }
     /// Device pixels per CSS pixel.
     double PixelRatio() const { return ratio_; }
 
 private:
-    Vec2 pixels_{1, 1};
+    int width_ = 1;
+    int height_ = 1;
     double ratio_ = 1;
 };
 

@@ -2,10 +2,14 @@
 
 #include <exception>
 
+#include <GLES3/gl3.h>
 #include <emscripten.h>
 #include <emscripten/html5.h>
 
+#include "engine/Engine.h"
 #include "engine/core/Log.h"
+#include "engine/core/Screen.h"
+#include "engine/core/Time.h"
 #include "host/web/TestPattern.h"
 
 namespace mw {
@@ -15,11 +19,15 @@ EM_JS(void, ShowProblem, (const char* text), {
     if (Module.showProblem) Module.showProblem(UTF8ToString(text));
 });
 
+// Below every pass the game adds.
+constexpr int kPatternOrder = -1000;
+
 }  // namespace
 
 WebHost::WebHost() = default;
 
 WebHost::~WebHost() {
+    if (patternPass_) Engine::Remove(patternPass_);
     pattern_.reset();
     if (context_) emscripten_webgl_destroy_context(context_);
 }
@@ -43,9 +51,12 @@ bool WebHost::Start() {
     emscripten_webgl_make_context_current(context_);
     emscripten_set_visibilitychange_callback(this, true, &WebHost::OnVisibility);
     canvas_.Follow();
-    // TODO(Engine): create the engine here, on the context just made, and let it load the first scene.
+    Screen::Set(canvas_.PixelWidth(), canvas_.PixelHeight(), static_cast<float>(canvas_.PixelRatio()));
+
     pattern_ = std::make_unique<TestPattern>();
-    Log::Info("Drawing on WebGL2, {} x {} pixels", canvas_.PixelSize().x, canvas_.PixelSize().y);
+    patternPass_ = Engine::AddDrawPass(kPatternOrder, [this](int width, int height) { pattern_->Draw(width, height); });
+    // TODO(SceneManager): load the game's first scene here, once the game has one.
+    Log::Info("Drawing on WebGL2, {} x {} pixels", canvas_.PixelWidth(), canvas_.PixelHeight());
     return true;
 }
 
@@ -57,39 +68,37 @@ void WebHost::Run() {
 
 void WebHost::OnAnimationFrame(void* self) {
     auto& host = *static_cast<WebHost*>(self);
-    if (!host.pacer_.Due(emscripten_performance_now() / 1000.0)) return;
-    // A failure ends this frame only; the next one runs as usual.
+    const double now = emscripten_performance_now() / 1000.0;
+    if (!host.pacer_.Due(now, Time::targetFrameRate())) return;
+    // The engine guards its own steps; this catches what escapes them, so that the next frame still runs.
     try {
-        host.Frame();
+        host.Frame(now);
     } catch (const std::exception& error) {
         Log::Error("Frame failed: {}", error.what());
     }
-    host.input_.EndFrame();
 }
 
-void WebHost::Frame() {
-    canvas_.Follow();
-    // TODO(Engine): hand this frame's input, the canvas size and the clocks to the engine and let it draw.
-    for (const auto& touch : input_.Touches()) {
-        if (touch.phase != WebInput::Phase::Began) continue;
-        Log::Info("Touch {} began at {}, {}", touch.id, touch.position.x, touch.position.y);
-        pattern_->MoveTo(touch.position);
+void WebHost::Frame(double now) {
+    if (canvas_.Follow()) {
+        Screen::Set(canvas_.PixelWidth(), canvas_.PixelHeight(), static_cast<float>(canvas_.PixelRatio()));
     }
-    if (input_.GetMouse().held) pattern_->MoveTo(input_.GetMouse().position);
-    pattern_->Draw(canvas_.PixelSize());
+    const double realDelta = lastFrame_ < 0 ? 1.0 / Time::targetFrameRate() : now - lastFrame_;
+    lastFrame_ = now;
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    Engine::Frame(realDelta, emscripten_date_now() / 1000.0, canvas_.PixelWidth(), canvas_.PixelHeight());
 }
 
 bool WebHost::OnVisibility(int, const EmscriptenVisibilityChangeEvent* event, void* self) {
     auto& host = *static_cast<WebHost*>(self);
     if (event->hidden) {
         Log::Info("Page hidden: paused");
-        // TODO(Engine): tell the engine that the game pauses.
         emscripten_pause_main_loop();
+        Engine::SetPaused(true);
         return false;
     }
     Log::Info("Page shown: resumed");
+    Engine::SetPaused(false);
     host.pacer_.Restart();
-    // TODO(Engine): tell the engine that the game resumes.
     emscripten_resume_main_loop();
     return false;
 }

@@ -8,8 +8,8 @@
 
 struct EmscriptenVisibilityChangeEvent;
 
-// The game in a browser tab: owns the WebGL2 context on the page's canvas, drives one frame 30 times a second
-// from the browser's animation callbacks, and stops the frames while the tab is hidden.
+// The game in a browser tab: owns the WebGL2 context on the page's canvas, drives the engine's frame 30 times a
+// second from the browser's animation callbacks, and pauses the game while the tab is hidden.
 namespace mw {
 
 class TestPattern;
@@ -29,13 +29,15 @@ public:
 private:
     static void OnAnimationFrame(void* self);
     static bool OnVisibility(int type, const EmscriptenVisibilityChangeEvent* event, void* self);
-    void Frame();
+    void Frame(double now);
 
     WebCanvas canvas_;
     WebInput input_{canvas_};
     FramePacer pacer_;
+    double lastFrame_ = -1;  // seconds of the page's clock
     int context_ = 0;
     std::unique_ptr<TestPattern> pattern_;
+    int patternPass_ = 0;
 };
 
 }  // namespace mw

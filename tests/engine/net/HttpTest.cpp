@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
+#include "engine/Engine.h"
+#include "engine/core/Time.h"
 #include "engine/net/Http.h"
 #include "engine/net/HttpTransport.h"
+#include "engine/scene/Routine.h"
 
 namespace mw {
 namespace {
@@ -39,27 +42,31 @@ protected:
     void Answer(int status, std::string body) {
         Http::SetTransport(std::make_unique<InstantTransport>(sent, status, std::move(body)));
     }
-    void TearDown() override { Http::SetTransport(nullptr); }
+    void TearDown() override {
+        Http::SetTransport(nullptr);
+        Engine::Reset();
+    }
+    static void NextFrame() { Engine::Frame(1.0 / 30, 0, 0, 0); }
 
     std::vector<InstantTransport::Sent> sent;
 };
 
 TEST_F(HttpTest, AnswersArriveInTheNextFrameAtTheEarliest) {
     Answer(200, "hello");
-    Http::Update();
+    NextFrame();
     const HttpRequestPtr request = Http::Get("http://peer/a");
     HttpRequestPtr followUp;
     request->OnDone([&](const HttpRequest&) { followUp = Http::Get("http://peer/b"); });
     EXPECT_FALSE(request->IsDone());
 
-    Http::Update();
+    NextFrame();
     ASSERT_TRUE(request->Succeeded());
     EXPECT_EQ(request->Status(), 200);
     EXPECT_EQ(request->Text(), "hello");
     ASSERT_TRUE(followUp);
     EXPECT_FALSE(followUp->IsDone()) << "a request sent by a listener came back in the same frame";
 
-    Http::Update();
+    NextFrame();
     EXPECT_TRUE(followUp->Succeeded());
     EXPECT_EQ(Http::Pending(), 0);
 }
@@ -67,7 +74,7 @@ TEST_F(HttpTest, AnswersArriveInTheNextFrameAtTheEarliest) {
 TEST_F(HttpTest, StatusFromFourHundredIsAnErrorThatKeepsTheBody) {
     Answer(404, R"({"reason":"gone"})");
     const HttpRequestPtr request = Http::Get("http://peer/missing");
-    Http::Update();
+    NextFrame();
     EXPECT_TRUE(request->IsDone());
     EXPECT_FALSE(request->Succeeded());
     EXPECT_EQ(request->Status(), 404);
@@ -82,14 +89,14 @@ TEST_F(HttpTest, RequestsThatCannotBeSentFailInTheNextFrame) {
     noAddress->OnDone([&](const HttpRequest&) { ++calls; });
     EXPECT_TRUE(sent.empty());
     EXPECT_FALSE(noAddress->IsDone());
-    Http::Update();
+    NextFrame();
     EXPECT_EQ(calls, 1);
     EXPECT_FALSE(noAddress->Succeeded());
     EXPECT_FALSE(noAddress->Error().empty());
 
     Http::SetTransport(nullptr);
     const HttpRequestPtr offline = Http::Get("http://peer/");
-    Http::Update();
+    NextFrame();
     EXPECT_TRUE(offline->IsDone());
     EXPECT_EQ(offline->Status(), 0);
     EXPECT_FALSE(offline->Error().empty());
@@ -110,6 +117,22 @@ TEST_F(HttpTest, MethodsBodiesAndHeadersReachTheTransport) {
     EXPECT_EQ(sent[1].headers,
               (std::vector<HttpRequest::Header>{{"Content-Type", "application/x-www-form-urlencoded"}}));
     EXPECT_EQ(sent[2].headers, (std::vector<HttpRequest::Header>{{"Content-Type", "text/plain"}, {"appId", "1"}}));
+}
+
+Routine Fetch(std::string url, std::string& seen) {
+    const HttpRequestPtr request = Http::Get(std::move(url));
+    co_await *request;
+    seen = request->Text();
+}
+
+TEST_F(HttpTest, ARoutineWaitsForItsRequest) {
+    Answer(200, "answer");
+    const auto owner = std::make_shared<bool>(true);
+    std::string seen = "none";
+    Routines::Start(Fetch("http://peer/", seen), owner);
+    EXPECT_EQ(seen, "none");
+    NextFrame();
+    EXPECT_EQ(seen, "answer");
 }
 
 TEST(HttpEscape, KeepsUnreservedCharactersAndEscapesEveryOtherByte) {

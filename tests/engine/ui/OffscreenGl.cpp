@@ -2,58 +2,23 @@
 
 #include <cstdlib>
 
-#include <EGL/egl.h>
-#include <EGL/eglext.h>
 #include <GLES3/gl3.h>
 #include <fmt/format.h>
+
+#include "../render/HeadlessGl.h"
 
 #define STB_IMAGE_WRITE_STATIC
 #define STB_IMAGE_WRITE_IMPLEMENTATION
 #include <stb_image_write.h>
 
 namespace mw::test {
-namespace {
-
-EGLDisplay OpenDisplay() {
-    const auto platformDisplay =
-        reinterpret_cast<PFNEGLGETPLATFORMDISPLAYEXTPROC>(eglGetProcAddress("eglGetPlatformDisplayEXT"));
-    if (platformDisplay) {
-        const EGLDisplay display = platformDisplay(EGL_PLATFORM_SURFACELESS_MESA, EGL_DEFAULT_DISPLAY, nullptr);
-        if (display != EGL_NO_DISPLAY && eglInitialize(display, nullptr, nullptr)) return display;
-    }
-    const EGLDisplay display = eglGetDisplay(EGL_DEFAULT_DISPLAY);
-    if (display != EGL_NO_DISPLAY && eglInitialize(display, nullptr, nullptr)) return display;
-    return EGL_NO_DISPLAY;
-}
-
-}  // namespace
 
 OffscreenGl::OffscreenGl(int width, int height) : width_(width), height_(height) {
-    const EGLDisplay display = OpenDisplay();
-    if (display == EGL_NO_DISPLAY) {
-        why_ = "EGL has no display here";
+    // One context serves every test of the process; each canvas draws into a framebuffer of its own.
+    if (!MakeHeadlessGl()) {
+        why_ = "EGL has no display for an OpenGL ES 3 context here";
         return;
     }
-    display_ = display;
-    eglBindAPI(EGL_OPENGL_ES_API);
-    // Some drivers mark their configurations for ES 2 only and still make ES 3 contexts from them.
-    EGLConfig config = nullptr;
-    EGLint count = 0;
-    for (const EGLint kind : {EGL_OPENGL_ES3_BIT, EGL_OPENGL_ES2_BIT}) {
-        const EGLint configAttributes[] = {EGL_SURFACE_TYPE, EGL_PBUFFER_BIT, EGL_RENDERABLE_TYPE, kind, EGL_NONE};
-        if (eglChooseConfig(display, configAttributes, &config, 1, &count) && count > 0) break;
-    }
-    if (count == 0) {
-        why_ = "EGL has no OpenGL ES configuration";
-        return;
-    }
-    const EGLint contextAttributes[] = {EGL_CONTEXT_MAJOR_VERSION, 3, EGL_NONE};
-    const EGLContext context = eglCreateContext(display, config, EGL_NO_CONTEXT, contextAttributes);
-    if (context == EGL_NO_CONTEXT || !eglMakeCurrent(display, EGL_NO_SURFACE, EGL_NO_SURFACE, context)) {
-        why_ = fmt::format("EGL made no OpenGL ES 3 context (error {:#x})", eglGetError());
-        return;
-    }
-    context_ = context;
     glGenRenderbuffers(1, &colorBuffer_);
     glBindRenderbuffer(GL_RENDERBUFFER, colorBuffer_);
     glRenderbufferStorage(GL_RENDERBUFFER, GL_RGBA8, width, height);
@@ -65,13 +30,8 @@ OffscreenGl::OffscreenGl(int width, int height) : width_(width), height_(height)
 }
 
 OffscreenGl::~OffscreenGl() {
-    if (context_) {
-        glDeleteFramebuffers(1, &framebuffer_);
-        glDeleteRenderbuffers(1, &colorBuffer_);
-        eglMakeCurrent(display_, EGL_NO_SURFACE, EGL_NO_SURFACE, EGL_NO_CONTEXT);
-        eglDestroyContext(display_, context_);
-    }
-    if (display_) eglTerminate(display_);
+    if (framebuffer_) glDeleteFramebuffers(1, &framebuffer_);
+    if (colorBuffer_) glDeleteRenderbuffers(1, &colorBuffer_);
 }
 
 void OffscreenGl::Clear(std::uint32_t rgb) {

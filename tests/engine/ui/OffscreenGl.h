@@ -35,8 +35,6 @@ private:
     int height_;
     bool ready_ = false;
     std::string why_;
-    void* display_ = nullptr;
-    void* context_ = nullptr;
     unsigned framebuffer_ = 0;
     unsigned colorBuffer_ = 0;
     std::vector<std::uint8_t> pixels_;

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 #include <httplib.h>
 
+#include "engine/Engine.h"
 #include "engine/net/Http.h"
 #include "host/common/CurlHttpTransport.h"
 
@@ -66,13 +67,16 @@ protected:
         transport_ = owned.get();
         Http::SetTransport(std::move(owned));
     }
-    ~CurlHttpTransportTest() override { Http::SetTransport(nullptr); }
+    ~CurlHttpTransportTest() override {
+        Http::SetTransport(nullptr);
+        Engine::Reset();
+    }
 
     // Runs frames until the request is handed back; the bound only keeps a broken peer from hanging the test.
     void RunUntilDone(const HttpRequest& request) {
         for (int frame = 0; frame < 600 && !request.IsDone(); ++frame) {
             transport_->Wait(std::chrono::milliseconds(50));
-            Http::Update();
+            Engine::Frame(1.0 / 30, 0, 0, 0);
         }
         ASSERT_TRUE(request.IsDone()) << request.Url();
     }

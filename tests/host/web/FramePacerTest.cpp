@@ -21,6 +21,13 @@ TEST(FramePacerTest, HoldsThirtyFramesASecondAtAnyDisplayRate) {
 
 TEST(FramePacerTest, RunsEveryCallbackOfASlowerDisplay) { EXPECT_EQ(FramesAt(1.0 / 20, 10), 200); }
 
+TEST(FramePacerTest, FollowsAnotherRate) {
+    FramePacer pacer;
+    int frames = 0;
+    for (double now = 0; now < 10; now += 1.0 / 120) frames += pacer.Due(now, 60);
+    EXPECT_NEAR(frames, 600, 2);
+}
+
 TEST(FramePacerTest, JitteredCallbacksAtSixtyHertzStillGiveThirty) {
     FramePacer pacer;
     int frames = 0;

@@ -4,9 +4,9 @@
 #include <cmath>
 #include <cstdint>
 
-#include <fmt/format.h>
-
 #include "engine/core/Math.h"
+#include "engine/core/NumberText.h"
+#include "engine/core/Rounding.h"
 
 namespace Vornhollow {
 namespace {
@@ -45,19 +45,14 @@ float MathUtil::ReadablePrice(float price) {
 
 float MathUtil::Round60(float val) { return std::max(60.0f, std::trunc(val / 60) * 60); }
 
-float MathUtil::Round4(float val) { return std::nearbyint(val * 10000) / 10000; }
+float MathUtil::Round4(float val) { return mw::RoundHalfEven(val * 10000) / 10000; }
 
 std::string MathUtil::Abbriviate(float price) {
     return Grouped(mw::TruncateToInt64(std::floor(static_cast<double>(price))));
 }
 
 std::string MathUtil::AbbriviatePercent(float val) {
-    const int tenths = mw::RoundToInt(val * 1000);
-    const int whole = std::abs(tenths / 10);
-    const int decimal = std::abs(tenths % 10);
-    const char* sign = tenths < 0 ? "-" : "";
-    if (decimal == 0) return fmt::format("{}{}%", sign, whole);
-    return fmt::format("{}{}.{}%", sign, whole, decimal);
+    return mw::FloatText(static_cast<float>(mw::RoundToInt(val * 1000)) / 10) + "%";
 }
 
 int MathUtil::GetRandomNumAround(int baseIndex, int max, float range) {

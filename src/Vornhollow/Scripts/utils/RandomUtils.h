@@ -1,14 +1,12 @@
 #pragma once
 
-#include <memory>
 #include <optional>
 #include <vector>
 
-#include "Vornhollow/Scripts/utils/RandomSource.h"
-
 namespace Vornhollow {
 
-/// The game's random numbers, all drawn from one generator so that a test or a replay can replace it.
+/// The game's random numbers, all drawn from the engine's shared generator, which the host seeds and tests and
+/// replays seed to a known value.
 class RandomUtils {
 public:
     /// From `from` up to `max` - 1; `from` itself when the range is empty.
@@ -24,10 +22,6 @@ public:
         if (list.empty()) return std::nullopt;
         return list[static_cast<std::size_t>(Range(0, static_cast<int>(list.size())))];
     }
-
-    /// Replaces the generator; an empty pointer restores the default one.
-    static void SetSource(std::shared_ptr<RandomSource> source);
-    static RandomSource& Source();
 };
 
 }  // namespace Vornhollow

@@ -1,33 +1,19 @@
 #include "Vornhollow/Scripts/utils/TimeUtil.h"
 
 #include <algorithm>
-#include <chrono>
 #include <cmath>
 #include <limits>
 
 #include "engine/core/Math.h"
+#include "engine/core/Rounding.h"
+#include "engine/core/Time.h"
 
 namespace Vornhollow {
-namespace {
 
-// TODO(mw::Clock): ask the host's wall clock once the engine offers one.
-std::int64_t SystemMs() {
-    using namespace std::chrono;
-    return duration_cast<milliseconds>(system_clock::now().time_since_epoch()).count();
-}
+// Stamps are 32-bit Unix seconds throughout the saves; the host's clock is held inside that range.
+int TimeUtil::CurrentSec() { return mw::TruncToInt<int>(mw::Time::UnixNow()); }
 
-TimeUtil::WallClock& Clock() {
-    static TimeUtil::WallClock clock = SystemMs;
-    return clock;
-}
-
-}  // namespace
-
-void TimeUtil::SetClock(WallClock clock) { Clock() = clock ? std::move(clock) : WallClock(SystemMs); }
-
-int TimeUtil::CurrentSec() { return static_cast<int>(CurrentMs() / 1000); }
-
-std::int64_t TimeUtil::CurrentMs() { return Clock()(); }
+std::int64_t TimeUtil::CurrentMs() { return mw::TruncToInt<std::int64_t>(mw::Time::UnixNow() * 1000); }
 
 int TimeUtil::HoursToSecs(float hours) { return mw::FloorToInt(hours * 60 * 60); }
 

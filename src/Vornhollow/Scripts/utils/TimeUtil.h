@@ -1,7 +1,7 @@
 #pragma once
 
+#include <chrono>
 #include <cstdint>
-#include <functional>
 
 namespace Vornhollow {
 
@@ -17,17 +17,16 @@ public:
     static constexpr int SEC_48h = 172800;
     static constexpr int SEC_07d = 604800;
 
+    /// 1970-01-01 00:00:00 UTC, the origin of CurrentSec and CurrentMs.
+    static constexpr std::chrono::sys_seconds EpochStart{};
+
     /// Seconds of real time since the app started, taken at these points of the start-up; 0 until then.
     static inline float PreloaderSceneStartTime = 0;
     static inline float MainSceneStartTime = 0;
     static inline float CityLoadBeginTime = 0;
     static inline float CityLoadEndTime = 0;
 
-    /// Milliseconds since 1970-01-01 00:00:00 UTC.
-    using WallClock = std::function<std::int64_t()>;
-    /// Replaces the wall clock; an empty one restores the default.
-    static void SetClock(WallClock clock);
-
+    /// Whole seconds and milliseconds since 1970-01-01 00:00:00 UTC by the host's wall clock, the fraction cut off.
     static int CurrentSec();
     static std::int64_t CurrentMs();
 

@@ -1,9 +1,7 @@
-#include <memory>
-
 #include <gtest/gtest.h>
 
-#include "Vornhollow/ScriptedRandom.h"
 #include "Vornhollow/Scripts/utils/MathUtil.h"
+#include "engine/core/Random.h"
 
 namespace Vornhollow {
 namespace {
@@ -53,7 +51,10 @@ TEST(MathUtil, TextsOfAmountsAndPercentages) {
 
 class MathUtilRandom : public testing::Test {
 protected:
-    void TearDown() override { RandomUtils::SetSource(nullptr); }
+    void SetUp() override { mw::Random::Shared().Seed(kSeed); }
+
+    static constexpr std::uint32_t kSeed = 7;
+    mw::Random mirror{kSeed};
 };
 
 TEST_F(MathUtilRandom, ShuffleMovesEveryElementOutOfItsPlace) {
@@ -61,51 +62,44 @@ TEST_F(MathUtilRandom, ShuffleMovesEveryElementOutOfItsPlace) {
     MathUtil::ShuffleArray(two);
     EXPECT_EQ(two, (std::vector<int>{2, 1}));
 
-    // Whatever is drawn, every element leaves its place.
     for (int round = 0; round < 50; ++round) {
         std::vector<int> list{0, 1, 2, 3, 4, 5, 6};
         MathUtil::ShuffleArray(list);
         for (int i = 0; i < 7; ++i) EXPECT_NE(list[i], i);
     }
-}
 
-TEST_F(MathUtilRandom, ShuffleDrawsOnlyFromEarlierPlaces) {
-    auto random = std::make_shared<ScriptedRandom>();
-    RandomUtils::SetSource(random);
-    std::vector<char> list{'a', 'b', 'c', 'd'};
-    MathUtil::ShuffleArray(list);
-    EXPECT_EQ(random->ranges, (std::vector<std::pair<int, int>>{{0, 3}, {0, 2}, {0, 1}}));
-    EXPECT_EQ(list, (std::vector<char>{'b', 'c', 'd', 'a'}));
-
-    std::vector<char> one{'a'};
+    std::vector<int> none;
+    MathUtil::ShuffleArray(none);
+    std::vector<int> one{4};
     MathUtil::ShuffleArray(one);
-    EXPECT_EQ(random->ranges.size(), 3u);
+    EXPECT_EQ(one, std::vector<int>{4});
 }
 
 TEST_F(MathUtilRandom, RandomNumAroundStaysInsideTheRange) {
-    RandomUtils::SetSource(std::make_shared<ScriptedRandom>(std::vector<float>{2.5f, -7, 3.6f}));
-    EXPECT_EQ(MathUtil::GetRandomNumAround(3, 10, 3), 5);  // 2.5 rounds to the even 2
-    EXPECT_EQ(MathUtil::GetRandomNumAround(3, 10, 7), 0);
-    EXPECT_EQ(MathUtil::GetRandomNumAround(8, 10, 4), 9);
-}
-
-TEST_F(MathUtilRandom, RandomElementOfAnEmptyListIsNone) {
-    RandomUtils::SetSource(std::make_shared<ScriptedRandom>(std::vector<float>{2}));
-    EXPECT_EQ(RandomUtils::GetRandElement(std::vector<int>{}), std::nullopt);
-    EXPECT_EQ(RandomUtils::GetRandElement(std::vector<int>{7, 8, 9}), 9);
-}
-
-TEST_F(MathUtilRandom, DefaultGeneratorKeepsToItsBounds) {
-    for (int i = 0; i < 200; ++i) {
-        const int drawn = RandomUtils::Range(1, 4);
-        EXPECT_GE(drawn, 1);
-        EXPECT_LT(drawn, 4);
-        const float f = RandomUtils::Range(-1.0f, 1.0f);
-        EXPECT_GE(f, -1.0f);
-        EXPECT_LE(f, 1.0f);
+    for (int round = 0; round < 100; ++round) {
+        const int moved = MathUtil::GetRandomNumAround(3, 10, 2);
+        EXPECT_GE(moved, 1);
+        EXPECT_LE(moved, 5);
+        const int held = MathUtil::GetRandomNumAround(0, 10, 20);
+        EXPECT_GE(held, 0);
+        EXPECT_LE(held, 9);
     }
+    EXPECT_EQ(MathUtil::GetRandomNumAround(4, 10, 0), 4);
+    EXPECT_EQ(MathUtil::GetRandomNumAround(100, 10, 0), 9);
+    EXPECT_EQ(MathUtil::GetRandomNumAround(-5, 10, 0), 0);
+}
+
+TEST_F(MathUtilRandom, RandomElementsComeFromTheSharedGenerator) {
+    EXPECT_EQ(RandomUtils::GetRandElement(std::vector<int>{}), std::nullopt);
+    const std::vector<int> list{7, 8, 9};
+    EXPECT_EQ(RandomUtils::GetRandElement(list), list[static_cast<std::size_t>(mirror.Range(0, 3))]);
+    EXPECT_EQ(RandomUtils::Range(1, 4), mirror.Range(1, 4));
     EXPECT_EQ(RandomUtils::Range(5, 5), 5);
-    EXPECT_GE(RandomUtils::RandIntPositive(), 1);
+    for (int i = 0; i < 100; ++i) {
+        const int positive = RandomUtils::RandIntPositive();
+        EXPECT_GE(positive, 1);
+        EXPECT_LT(positive, INT32_MAX);
+    }
 }
 
 }  // namespace

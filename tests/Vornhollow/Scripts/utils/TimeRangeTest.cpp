@@ -3,6 +3,7 @@
 #include "Vornhollow/LogCapture.h"
 #include "Vornhollow/Scripts/utils/TimeRange.h"
 #include "Vornhollow/Scripts/utils/TimeUtil.h"
+#include "engine/core/Time.h"
 
 namespace Vornhollow {
 namespace {
@@ -11,10 +12,14 @@ constexpr int kNow = 1700000000;
 
 class TimeRangeTest : public testing::Test {
 protected:
-    void SetUp() override {
-        TimeUtil::SetClock([this] { return std::int64_t{now} * 1000 + 999; });
+    void SetUp() override { SetNow(kNow); }
+    void TearDown() override { mw::Time::Reset(); }
+
+    // Most of a second past the stamp, which the clock of stamps cuts off.
+    void SetNow(int seconds) {
+        now = seconds;
+        mw::Time::Reset(seconds + 0.999);
     }
-    void TearDown() override { TimeUtil::SetClock({}); }
 
     int now = kNow;
     LogCapture log;
@@ -53,7 +58,7 @@ TEST_F(TimeRangeTest, ReversedStampsAreKeptAndReported) {
 
 TEST_F(TimeRangeTest, SecondsLeftIsNeverNegative) {
     const TimeRange range = TimeRange::FromNowAddSec(30);
-    now += 100;
+    SetNow(now + 100);
     EXPECT_EQ(range.SecondsLeft(), 0);
 }
 
@@ -73,9 +78,9 @@ TEST_F(TimeRangeTest, RoundToKeepsWholeSteps) {
 TEST_F(TimeRangeTest, PercentCompletedFollowsTheClock) {
     const TimeRange range(kNow, kNow + 200);
     EXPECT_EQ(range.PercentCompleted(), 0);
-    now += 50;
+    SetNow(now + 50);
     EXPECT_EQ(range.PercentCompleted(), 25);
-    now += 500;
+    SetNow(now + 500);
     EXPECT_EQ(range.PercentCompleted(), 100);
     EXPECT_EQ(TimeRange(kNow, kNow).PercentCompleted(), 100);
 }

@@ -12,10 +12,10 @@ namespace Vornhollow {
 namespace {
 
 struct Tables {
-    BalanceMults::Table<BuildingOperation, float> building;
-    BalanceMults::Table<std::string, float> extension;
-    BalanceMults::Table<MapElementType, int> street;
-    BalanceMults::Table<std::string, float> production;
+    BalanceMults::Table<BuildingOperation, float> buildingMult;
+    BalanceMults::Table<std::string, float> extensionMult;
+    BalanceMults::Table<MapElementType, int> streetElementMult;
+    BalanceMults::Table<std::string, float> resourceStructureProductionMult;
     bool didSetup = false;
 };
 
@@ -185,32 +185,32 @@ void BalanceMults::Setup() {
     auto& tables = State();
     if (tables.didSetup) return;
     tables.didSetup = true;
-    Add(tables.building, kBuilding);
-    Add(tables.extension, kExtension);
-    Add(tables.street, kStreet);
-    Add(tables.production, kProduction);
+    Add(tables.buildingMult, kBuilding);
+    Add(tables.extensionMult, kExtension);
+    Add(tables.streetElementMult, kStreet);
+    Add(tables.resourceStructureProductionMult, kProduction);
 }
 
 void BalanceMults::Reset() { State() = {}; }
 
 float BalanceMults::GetBuildingMult(BuildingOperation bo) {
-    if (const auto mult = Find(Filled().building, bo)) return *mult;
+    if (const auto mult = Find(Filled().buildingMult, bo)) return *mult;
     mw::Log::Error("GetBuildingMult Unknown short name passed {}", boost::describe::enum_to_string(bo, "?"));
     return 1;
 }
 
 float BalanceMults::GetExtensionMult(std::string_view shortName) {
-    if (const auto mult = Find(Filled().extension, shortName)) return *mult;
+    if (const auto mult = Find(Filled().extensionMult, shortName)) return *mult;
     mw::Log::Error("Unknown short name passed {}", shortName);
     return 1;
 }
 
 bool BalanceMults::HasExtensionMult(std::string_view shortName) {
-    return Find(Filled().extension, shortName).has_value();
+    return Find(Filled().extensionMult, shortName).has_value();
 }
 
 float BalanceMults::GetResourceStructureProductionMult(std::string_view shortName) {
-    if (const auto mult = Find(Filled().production, shortName)) return *mult;
+    if (const auto mult = Find(Filled().resourceStructureProductionMult, shortName)) return *mult;
     mw::Log::Error("GetResourceStructureProductionMult Unknown short name passed {}", shortName);
     return 1;
 }
@@ -222,7 +222,7 @@ float BalanceMults::GetResourceStructureProductionMultByFullName(std::string_vie
 }
 
 float BalanceMults::GetResourceStructurePriceMult(std::string_view shortName) {
-    if (const auto mult = Find(Filled().production, shortName)) return *mult * kPricePerProduction;
+    if (const auto mult = Find(Filled().resourceStructureProductionMult, shortName)) return *mult * kPricePerProduction;
     mw::Log::Error("ResourceStructureProductionMult Unknown short name passed {}", shortName);
     return 1;
 }
@@ -232,11 +232,11 @@ float BalanceMults::GetResourceStructurePriceMultByFullName(std::string_view ful
         ElementNameUtil::GetShortNameByFullObjectName(fullObjectName).value_or(fullObjectName));
 }
 
-const BalanceMults::Table<BuildingOperation, float>& BalanceMults::BuildingMult() { return Filled().building; }
-const BalanceMults::Table<std::string, float>& BalanceMults::ExtensionMult() { return Filled().extension; }
-const BalanceMults::Table<MapElementType, int>& BalanceMults::StreetElementMult() { return Filled().street; }
+const BalanceMults::Table<BuildingOperation, float>& BalanceMults::BuildingMult() { return Filled().buildingMult; }
+const BalanceMults::Table<std::string, float>& BalanceMults::ExtensionMult() { return Filled().extensionMult; }
+const BalanceMults::Table<MapElementType, int>& BalanceMults::StreetElementMult() { return Filled().streetElementMult; }
 const BalanceMults::Table<std::string, float>& BalanceMults::ResourceStructureProductionMult() {
-    return Filled().production;
+    return Filled().resourceStructureProductionMult;
 }
 
 }  // namespace Vornhollow
