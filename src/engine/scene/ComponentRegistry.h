@@ -34,8 +34,10 @@
 //     };
 //
 // Fields are set before Awake. A field may be anything SceneValue reads, a Ref to an object or a component, a list
-// of those, an ActionBinding or a Prefab. Operations take no argument or one that SceneValue reads. Described fields
-// of bases are included, and copies made by Instantiate remap every described reference on their own.
+// of those, an ActionBinding, a type with `SetAction(ActionBinding)` (an event that also takes listeners from code;
+// give it `Remap(const CopyMap&)` too, so copies call their own component), or a Prefab. Operations take no argument or
+// one that SceneValue reads. Described fields of bases are included, and copies made by Instantiate remap every
+// described reference on their own.
 namespace mw {
 
 struct ComponentField {
@@ -92,6 +94,12 @@ struct IsRefList<std::vector<Ref<T>, A>> : std::true_type {
     using Target = T;
 };
 
+/// A field type that takes an action from a file besides holding other things, such as an event with listeners.
+template <class F>
+concept ActionHolder = requires(F& field, ActionBinding action) {
+    field.SetAction(std::move(action));
+};
+
 template <class F>
 struct Signature;
 template <class C, class R, class... A>
@@ -112,11 +120,13 @@ template <class T, class D>
 void SetField(Component& component, std::string_view text, SceneFieldContext& context) {
     using F = std::remove_cvref_t<decltype(std::declval<T&>().*D::pointer)>;
     F& field = static_cast<T&>(component).*D::pointer;
-    if constexpr (IsRef<F>::value || IsRefList<F>::value || std::is_same_v<F, ActionBinding>) {
+    if constexpr (IsRef<F>::value || IsRefList<F>::value || std::is_same_v<F, ActionBinding> || ActionHolder<F>) {
         context.Defer(component, [](Component& c, std::string_view text, SceneFieldContext& context) {
             F& deferred = static_cast<T&>(c).*D::pointer;
             if constexpr (std::is_same_v<F, ActionBinding>) {
                 deferred = context.BindAction(text);
+            } else if constexpr (ActionHolder<F>) {
+                deferred.SetAction(context.BindAction(text));
             } else if constexpr (IsRef<F>::value) {
                 deferred = context.Reference<typename IsRef<F>::Target>(text);
             } else {

@@ -7,6 +7,7 @@
 
 #include <boost/describe.hpp>
 
+#include "engine/core/Callback.h"
 #include "engine/core/Color.h"
 #include "engine/core/Math.h"
 #include "engine/core/Resources.h"
@@ -24,6 +25,18 @@ namespace mw {
 
 enum class Mood { Calm, Busy };
 BOOST_DESCRIBE_ENUM(Mood, Calm, Busy)
+
+/// An event that code adds listeners to and a file may give an action, as a button's click is.
+struct PressEvent {
+    ActionBinding action;
+    std::vector<Callback<>> listeners;
+    void SetAction(ActionBinding bound) { action = std::move(bound); }
+    void Remap(const CopyMap& map) { action.Remap(map); }
+    void Invoke() const {
+        action();
+        for (const auto& listener : listeners) listener();
+    }
+};
 
 /// Has a field of every kind a file can set, and operations that note their calls.
 class Probe : public Component {
@@ -44,6 +57,7 @@ public:
     Ref<Probe> other;
     std::vector<Ref<GameObject>> targets;
     ActionBinding onClick;
+    PressEvent onPress;
     Prefab row;
 
     std::vector<std::string> calls;  // not described: files cannot reach it
@@ -57,7 +71,7 @@ public:
     std::string_view TypeName() const override { return "Probe"; }
     BOOST_DESCRIBE_CLASS(Probe, (Component),
                          (count, speed, on, text, mood, extent, offset, corners, tint, numbers, words, moods, target,
-                          other, targets, onClick, row, OnSelect, OnClose, Say, Pair),
+                          other, targets, onClick, onPress, row, OnSelect, OnClose, Say, Pair),
                          (), ())
 
 protected:

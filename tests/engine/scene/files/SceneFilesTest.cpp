@@ -113,7 +113,7 @@ TEST_F(SceneFilesTest, ActionsBindToOperationsOnTheObjectItsAncestorsOrANamedObj
           <Crate name="Button" with="Probe" onClick="OnSelect 2"/>
           <Crate name="Up" with="Probe" Probe.onClick="Say  hello there "/>
         </Probe>
-        <Crate name="Close" with="Probe" onClick="Popup.OnClose"/>
+        <Crate name="Close" with="Probe" onClick="Popup.OnClose" onPress="OnSelect 9"/>
       </Probe>)");
     GameObject& popup = *roots[0];
     auto& button = *popup.Find("Row/Button")->GetComponent<Probe>();
@@ -122,8 +122,12 @@ TEST_F(SceneFilesTest, ActionsBindToOperationsOnTheObjectItsAncestorsOrANamedObj
     EXPECT_THAT(button.calls, ElementsAre("OnSelect 2"));  // its own Probe is the first that has the operation
     popup.Find("Row/Up")->GetComponent<Probe>()->onClick();
     EXPECT_THAT(popup.Find("Row/Up")->GetComponent<Probe>()->calls, ElementsAre("Say hello there"));
-    popup.Find("Close")->GetComponent<Probe>()->onClick();
+    auto& close = *popup.Find("Close")->GetComponent<Probe>();
+    close.onClick();
     EXPECT_THAT(popup.GetComponent<Probe>()->calls, ElementsAre("OnClose"));
+    close.onPress.listeners.emplace_back([&] { close.calls.push_back("listener"); });
+    close.onPress.Invoke();
+    EXPECT_THAT(close.calls, ElementsAre("OnSelect 9", "listener"));
 }
 
 TEST_F(SceneFilesTest, ActionsLookAboveWhenTheObjectHasNoSuchOperation) {
@@ -260,7 +264,7 @@ TEST_F(SceneFilesTest, PrefabLoadReadsTheFirstObjectOfAPrefabFileOnce) {
 TEST_F(SceneFilesTest, CopiesPointTheirDescribedReferencesAndActionsIntoTheCopy) {
     const auto roots = Load(R"(
       <Probe name="Outside"/>
-      <Probe name="Row" target="Icon" other="Icon" targets="Icon, Outside" onClick="OnSelect 3">
+      <Probe name="Row" target="Icon" other="Icon" targets="Icon, Outside" onClick="OnSelect 3" onPress="OnClose">
         <Probe name="Icon" target="Outside"/>
       </Probe>)");
     GameObject& copy = GameObject::Instantiate(*roots[1]);
@@ -273,7 +277,8 @@ TEST_F(SceneFilesTest, CopiesPointTheirDescribedReferencesAndActionsIntoTheCopy)
     EXPECT_EQ(icon->GetComponent<Probe>()->target.Get(), roots[0]);
     EXPECT_EQ(probe.onClick.target(), &probe);
     probe.onClick();
-    EXPECT_THAT(probe.calls, ElementsAre("OnSelect 3"));
+    probe.onPress.Invoke();
+    EXPECT_THAT(probe.calls, ElementsAre("OnSelect 3", "OnClose"));
     EXPECT_TRUE(roots[1]->GetComponent<Probe>()->calls.empty());
 }
 
