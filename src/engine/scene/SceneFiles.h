@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <cstddef>
 #include <memory>
 #include <string_view>
@@ -15,7 +16,7 @@ class GameObject;
 
 class SceneFiles final : public SceneSource {
 public:
-    explicit SceneFiles(std::size_t objectsPerStep = 400) : objectsPerStep_(objectsPerStep) {}
+    explicit SceneFiles(std::size_t objectsPerStep = 400) : objectsPerStep_(std::max<std::size_t>(1, objectsPerStep)) {}
 
     std::unique_ptr<SceneBuild> Open(std::string_view name) override;
 

@@ -1,7 +1,6 @@
 #include "engine/scene/files/SceneBuilder.h"
 
 #include <algorithm>
-#include <deque>
 #include <stdexcept>
 
 #include <fmt/format.h>
@@ -41,37 +40,40 @@ std::string PathOf(const GameObject& object) {
     return path;
 }
 
-bool Named(const GameObject& o, std::string_view name) { return !o.destroying() && o.name() == name; }
-
-// The nearest object of that name below `from`, level by level; `skip` is a subtree already searched.
-GameObject* Below(const GameObject& from, std::string_view name, const GameObject* skip = nullptr) {
-    std::deque<const GameObject*> queue{&from};
-    while (!queue.empty()) {
-        const GameObject* o = queue.front();
-        queue.pop_front();
-        for (const auto& child : o->children()) {
-            if (child.get() == skip || child->destroying()) continue;
-            if (child->name() == name) return child.get();
-            queue.push_back(child.get());
-        }
+// The first object of that name, level by level from `level` down, leaving out `skip` and what is below it.
+GameObject* Search(std::vector<const GameObject*> level, std::string_view name, const GameObject* skip = nullptr) {
+    std::vector<const GameObject*> next;
+    const auto searched = [skip](const GameObject* o) { return o != skip && !o->destroying(); };
+    while (!level.empty()) {
+        for (const GameObject* o : level)
+            if (searched(o) && o->name() == name) return const_cast<GameObject*>(o);
+        next.clear();
+        for (const GameObject* o : level)
+            if (searched(o))
+                for (const auto& child : o->children()) next.push_back(child.get());
+        level.swap(next);
     }
     return nullptr;
 }
 
-// Itself, below itself, then each ancestor and what is below it, then the other roots of the scene.
+GameObject* Below(const GameObject& from, std::string_view name, const GameObject* skip = nullptr) {
+    std::vector<const GameObject*> children;
+    for (const auto& child : from.children()) children.push_back(child.get());
+    return Search(std::move(children), name, skip);
+}
+
+// Itself, below itself, then each ancestor and what is below it, then the other roots of the scene and what is below
+// them, as if the scene were the last ancestor.
 GameObject* Nearest(GameObject& origin, std::string_view name) {
     const GameObject* searched = nullptr;
     for (GameObject* o = &origin; o; searched = o, o = o->parent()) {
-        if (Named(*o, name)) return o;
+        if (!o->destroying() && o->name() == name) return o;
         if (auto* found = Below(*o, name, searched)) return found;
     }
     if (!origin.scene()) return nullptr;
-    for (const auto& root : origin.scene()->roots()) {
-        if (root.get() == searched) continue;
-        if (Named(*root, name)) return root.get();
-        if (auto* found = Below(*root, name)) return found;
-    }
-    return nullptr;
+    std::vector<const GameObject*> roots;
+    for (const auto& root : origin.scene()->roots()) roots.push_back(root.get());
+    return Search(std::move(roots), name, searched);
 }
 
 }  // namespace
@@ -94,15 +96,18 @@ SceneBuilder::~SceneBuilder() = default;
 float SceneBuilder::Step(std::size_t budget) {
     if (done_) return 1;
     try {
-        for (std::size_t i = 0; i < budget && !work_.empty(); ++i) {
+        // One object built or one reference resolved is one unit of the budget.
+        std::size_t left = budget;
+        for (; left > 0 && !work_.empty(); --left) {
             const Work work = work_.back();
             work_.pop_back();
             Build(work);
         }
-        if (work_.empty()) {
-            Resolve();
+        for (; left > 0 && work_.empty() && resolved_ < pending_.size(); --left) Resolve(pending_[resolved_++]);
+        if (work_.empty() && resolved_ == pending_.size()) {
             for (auto& top : tops_)
                 if (auto* o = top.object.TryGet()) o->SetActive(top.active);
+            pending_.clear();
             done_ = true;
             return 1;
         }
@@ -110,7 +115,9 @@ float SceneBuilder::Step(std::size_t budget) {
         Abandon();
         throw;
     }
-    return static_cast<float>(built_) / static_cast<float>(total_ + 1);
+    // Building takes most of a load; references are the last tenth.
+    if (!work_.empty()) return 0.9f * static_cast<float>(built_) / static_cast<float>(total_);
+    return 0.9f + 0.1f * static_cast<float>(resolved_) / static_cast<float>(pending_.size());
 }
 
 std::vector<GameObject*> SceneBuilder::tops() const {
@@ -206,19 +213,16 @@ void SceneBuilder::SetField(GameObject& object, const SceneNodeAttribute& attrib
     Fail(attribute, object, fmt::format("unknown attribute '{}': neither the object nor its components have it", name));
 }
 
-void SceneBuilder::Resolve() {
-    for (const Pending& pending : pending_) {
-        Component* component = pending.component.TryGet();
-        if (!component) continue;
-        current_ = &component->gameObject();
-        attribute_ = pending.attribute;
-        try {
-            pending.assign(*component, pending.attribute->value, *this);
-        } catch (const std::invalid_argument& e) {
-            Fail(*pending.attribute, *current_, fmt::format("{}: {}", pending.attribute->name, e.what()));
-        }
+void SceneBuilder::Resolve(const Pending& pending) {
+    Component* component = pending.component.TryGet();
+    if (!component) return;
+    current_ = &component->gameObject();
+    attribute_ = pending.attribute;
+    try {
+        pending.assign(*component, pending.attribute->value, *this);
+    } catch (const std::invalid_argument& e) {
+        Fail(*pending.attribute, *current_, fmt::format("{}: {}", pending.attribute->name, e.what()));
     }
-    pending_.clear();
 }
 
 void SceneBuilder::Abandon() {

@@ -26,7 +26,7 @@ public:
     SceneBuilder(std::span<const SceneNode> nodes, std::shared_ptr<const void> keep, GameObject* parent);
     ~SceneBuilder();
 
-    /// Builds up to `budget` more objects (finishing when all exist) and says how far it got, 1 when done.
+    /// Builds or resolves up to `budget` more objects or references and says how far it got, 1 when done.
     float Step(std::size_t budget);
     bool done() const { return done_; }
     /// The objects made from the given nodes, in order.
@@ -50,7 +50,7 @@ private:
     void Build(const Work& work);
     void Apply(GameObject& object, const SceneNodeAttribute& attribute, bool top);
     void SetField(GameObject& object, const SceneNodeAttribute& attribute);
-    void Resolve();
+    void Resolve(const Pending& pending);
     void Abandon();
     [[noreturn]] void Fail(const SceneNodeAttribute& attribute, GameObject& object, std::string_view message) const;
 
@@ -69,6 +69,7 @@ private:
     std::map<std::string, Ref<GameObject>, std::less<>> ids_;
     std::size_t total_ = 0;
     std::size_t built_ = 0;
+    std::size_t resolved_ = 0;
     bool done_ = false;
     // The field being set or resolved, for references, actions and errors.
     GameObject* current_ = nullptr;
