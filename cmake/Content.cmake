@@ -10,7 +10,7 @@ endif()
 
 # These are loaded just as they are written.
 file(MAKE_DIRECTORY ${CONTENT_OUTPUT})
-foreach(folder screens texts)
+foreach(folder screens texts config.json)
     file(CREATE_LINK ${CONTENT_SOURCE}/${folder} ${CONTENT_OUTPUT}/${folder} SYMBOLIC)
 endforeach()
 

@@ -5,11 +5,13 @@
 
 #include "engine/core/Failure.h"
 #include "engine/core/Time.h"
+#include "engine/net/Http.h"
 #include "engine/scene/ComponentLife.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Input.h"
 #include "engine/scene/Routine.h"
 #include "engine/scene/Scene.h"
+#include "engine/tween/Tweens.h"
 
 namespace mw {
 namespace {
@@ -58,6 +60,7 @@ void ForEveryRoot(const Call& call) {
 void Engine::Frame(double realDelta, double unixNow, int drawWidth, int drawHeight) {
     Time::BeginFrame(realDelta, unixNow);
     for (auto& action : std::exchange(state().posted, {})) Guarded("posted action", action);
+    Guarded("web requests", [] { Http::Update(); });
     Guarded("scene load", [] { SceneManager::Step(); });
     RunSystems(Phase::BeforeUpdate);
     ComponentLife::RunStarts();
@@ -65,6 +68,7 @@ void Engine::Frame(double realDelta, double unixNow, int drawWidth, int drawHeig
     Routines::Step(Wait::Phase::Update);
     RunSystems(Phase::AfterUpdate);
     ComponentLife::RunLateUpdates();
+    Guarded("tweens", [] { Tweens::Update(); });
     RunSystems(Phase::AfterLateUpdate);
     if (drawWidth > 0 && drawHeight > 0) {
         auto draws = state().draws;
@@ -111,6 +115,7 @@ void Engine::Quit() {
 }
 
 void Engine::Reset() {
+    Tweens::KillAll();
     Routines::Clear();
     SceneManager::Clear();
     ComponentLife::Reset();

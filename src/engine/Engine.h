@@ -3,9 +3,10 @@
 #include <functional>
 
 // The frame loop that every host drives. Once per frame the host passes the real time that went by and the wall
-// clock, and the engine runs, in order: actions posted for this frame, one piece of each scene load, Starts, Updates,
-// routines, late updates, the systems that follow them (tweens, layout), drawing, end-of-frame routines, and the
-// destruction of what was destroyed during the frame. While the app is paused the host stops calling Frame.
+// clock, and the engine runs, in order: actions posted for this frame, the answers of web requests, one piece of each
+// scene load, Starts, Updates, routines, late updates, the systems that follow them (tweens, layout), drawing,
+// end-of-frame routines, and the destruction of what was destroyed during the frame. While the app is paused the
+// host stops calling Frame.
 namespace mw {
 
 class Engine {
@@ -20,7 +21,8 @@ public:
     static void Post(std::function<void()> action);
     /// A step that runs every frame in `phase`, in the order added; the engine's own systems hook in here.
     static int AddSystem(Phase phase, std::function<void()> step);
-    /// A drawing pass; lower orders draw first (the 3D world, then the interface).
+    /// A drawing pass; lower orders draw first (the 3D world, then the interface). Passes draw into the framebuffer
+    /// that is bound when they are called: the host binds the window's, or its own for a screenshot.
     static int AddDrawPass(int order, Draw draw);
     static void Remove(int id);
 

@@ -82,6 +82,7 @@ void Input::EndFrame() {
         // A press that began and moved in one frame is still Began for that frame; after it, it is held.
         p.phase = PointerPhase::Stationary;
         p.delta = Vec2(0);
+        p.pressedThisFrame = false;
     }
     s.keys.clear();
     s.text.clear();

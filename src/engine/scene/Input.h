@@ -20,6 +20,7 @@ struct Pointer {
     PointerPhase phase = PointerPhase::Began;
     double startTime = 0;  // real time when it went down
     bool isMouse = true;
+    bool pressedThisFrame = true;  // even when it was also released in this frame
 };
 
 enum class Key { Back, Enter, Backspace, Delete, Left, Right, Home, End, Tab, Copy, Paste, Cut, SelectAll };

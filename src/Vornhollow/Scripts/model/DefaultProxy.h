@@ -1,0 +1,54 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+
+#include "Vornhollow/Scripts/model/GameEvent.h"
+
+// The base of every model. Each model is its own hub of named events, the only way it tells the rest of the game
+// that something changed; it keeps a dirty flag that the staged and background saves read; and it reaches the save
+// store by bare file name.
+namespace Vornhollow {
+
+class DefaultProxy {
+public:
+    virtual ~DefaultProxy() = default;
+
+    void StartListening(const std::string& eventName, EventListener listener);
+    void StopListening(const std::string& eventName, const EventListener& listener);
+    void Listen(bool start, const std::string& eventName, EventListener listener);
+
+    void TriggerEvent(const std::string& eventName);
+    void TriggerEvent(const std::string& eventName, const EventData& data);
+    void TriggerEvent(const std::string& eventName, const std::string& data);
+    void TriggerEvent(const std::string& eventName, const char* data) { TriggerEvent(eventName, std::string(data)); }
+    void TriggerEvent(const std::string& eventName, int data);
+    /// Any other payload: a record handle, a component reference, a list.
+    template <class T>
+    void TriggerEvent(const std::string& eventName, T data, EventData::Callback callback = {}) {
+        if (auto* event = Find(eventName)) event->Invoke(EventData(std::any(std::move(data)), std::move(callback)));
+    }
+    void RemoveAllEvents();
+    /// Whether anyone ever subscribed to the name; the entry stays once made.
+    bool HasEvent(const std::string& eventName) const { return eventDictionary_.contains(eventName); }
+
+    bool dirty = false;
+    void SetDirty() { dirty = true; }
+    /// Writes the model's save file, or clears the flag, as the model does; the base has nothing to write.
+    virtual void SaveDataImmediately();
+    void SaveDataImmediatelyIfDirty() {
+        if (dirty) SaveDataImmediately();
+    }
+
+    /// City 0 keeps the bare name; cities 1 to 3 put their number and "_" in front; -1 names nothing.
+    static std::optional<std::string> GetSaveFileByCity(const std::string& saveFile, int cityIndex);
+
+private:
+    GameEvent* Find(const std::string& eventName);
+
+    std::unordered_map<std::string, GameEvent> eventDictionary_;
+};
+
+}  // namespace Vornhollow

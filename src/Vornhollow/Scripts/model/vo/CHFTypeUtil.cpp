@@ -1,0 +1,23 @@
+#include "Vornhollow/Scripts/model/vo/CHFTypeUtil.h"
+
+namespace Vornhollow {
+
+BuildingOperation CHFTypeUtil::GetBuildingOperationByCHF(CHFType type) {
+    switch (type) {
+        case CHFType::CRIME: return BuildingOperation::POLICEDEP;
+        case CHFType::HEALTH: return BuildingOperation::MEDICAL;
+        case CHFType::FIREEMERGENCY: return BuildingOperation::FIREDEP;
+        default: return BuildingOperation::UNKNOWN;
+    }
+}
+
+CHFType CHFTypeUtil::GetCHFTypeByBuildingOperation(BuildingOperation bo) {
+    switch (bo) {
+        case BuildingOperation::FIREDEP: return CHFType::FIREEMERGENCY;
+        case BuildingOperation::POLICEDEP: return CHFType::CRIME;
+        case BuildingOperation::MEDICAL: return CHFType::HEALTH;
+        default: return CHFType::UNKNOWN;
+    }
+}
+
+}  // namespace Vornhollow

@@ -1,0 +1,38 @@
+#pragma once
+
+#include <boost/describe/enum.hpp>
+
+namespace Vornhollow {
+
+/// The kinds of karma boosters, production boosters and rewarded-video rewards. The values are saved, so they are
+/// fixed; 1, 6 and 17 name no kind.
+enum class PlayerReward {
+    DOUBLEINCOME = 2,
+    BOOST_PRODUCTION_WATER = 3,
+    BOOST_PRODUCTION_GARGABE = 4,
+    BOOST_PRODUCTION_ELECTRICITY = 5,
+    KARMA_ZERO_CRIME = 7,
+    KARMA_ZERO_HEALTH = 8,
+    KARMA_ZERO_FIRE = 9,
+    KARMA_GAME_SPEED = 10,
+    KARMA_HALF_BUILDTIME = 11,
+    KARMA_DOUBLE_PURCHASE = 12,
+    KARMA_MINION_GARDENER = 100,
+    KARMA_MINION_BUILDER = 101,
+    CHF_OCCURANCIES = 13,
+    DOUBLEQUESTREWARD = 14,
+    AD_HALF_BUILDTIME = 15,
+    IDLE_TIME = 16,
+    DOUBLE_CASH_BOOST = 18,
+    JACKPOT_HC = 19,
+    SANTA_GEM = 20,
+    GEM_FOR_VID = 21,
+    UNDEFINED = 0,
+};
+BOOST_DESCRIBE_ENUM(PlayerReward, DOUBLEINCOME, BOOST_PRODUCTION_WATER, BOOST_PRODUCTION_GARGABE,
+                    BOOST_PRODUCTION_ELECTRICITY, KARMA_ZERO_CRIME, KARMA_ZERO_HEALTH, KARMA_ZERO_FIRE,
+                    KARMA_GAME_SPEED, KARMA_HALF_BUILDTIME, KARMA_DOUBLE_PURCHASE, KARMA_MINION_GARDENER,
+                    KARMA_MINION_BUILDER, CHF_OCCURANCIES, DOUBLEQUESTREWARD, AD_HALF_BUILDTIME, IDLE_TIME,
+                    DOUBLE_CASH_BOOST, JACKPOT_HC, SANTA_GEM, GEM_FOR_VID, UNDEFINED)
+
+}  // namespace Vornhollow

@@ -1,0 +1,147 @@
+#include "engine/render/Shaders.h"
+
+namespace mw::shaders {
+
+const char* const kMeshVertex = R"(#version 300 es
+layout(location = 0) in vec3 aPosition;
+layout(location = 1) in vec3 aNormal;
+layout(location = 2) in vec4 aColor;
+layout(location = 3) in vec4 aModel0;
+layout(location = 4) in vec4 aModel1;
+layout(location = 5) in vec4 aModel2;
+layout(location = 6) in vec4 aModel3;
+layout(location = 7) in vec4 aTint;
+layout(location = 8) in vec4 aExtra;
+
+uniform mat4 uViewProjection;
+uniform mat4 uShadowMatrix;
+uniform vec3 uSunDirection;
+// 1 for flat shadows: the mesh is pressed along the sun's rays onto the height in aExtra.y.
+uniform int uFlatten;
+
+out vec3 vNormal;
+out vec4 vColor;
+out float vHeight;
+out float vRamp;
+out vec4 vShadowCoord;
+
+void main() {
+    mat4 model = mat4(aModel0, aModel1, aModel2, aModel3);
+    vec4 world = model * vec4(aPosition, 1.0);
+    mat3 m = mat3(model);
+    // The cofactor matrix turns normals correctly under any scale, without an inverse per vertex.
+    mat3 cofactor = mat3(cross(m[1], m[2]), cross(m[2], m[0]), cross(m[0], m[1]));
+    vNormal = cofactor * aNormal * (dot(m[0], cofactor[0]) < 0.0 ? -1.0 : 1.0);
+    vColor = aColor * aTint;
+    vHeight = world.y;
+    vRamp = aExtra.x;
+    vShadowCoord = uShadowMatrix * world;
+    if (uFlatten == 1) world.xyz -= uSunDirection / max(uSunDirection.y, 0.05) * (world.y - aExtra.y);
+    gl_Position = uViewProjection * world;
+}
+)";
+
+const char* const kLitFragment = R"(#version 300 es
+precision highp float;
+precision highp sampler2DShadow;
+
+in vec3 vNormal;
+in vec4 vColor;
+in float vHeight;
+in float vRamp;
+in vec4 vShadowCoord;
+
+uniform vec3 uSunDirection;
+uniform vec3 uSun;
+uniform vec3 uSky;
+uniform vec3 uGround;
+uniform float uWallShadeAtGround;
+uniform float uWallShadeHeight;
+uniform float uGroundHeight;
+uniform vec4 uShadowColor;
+uniform vec3 uRampDark;
+uniform vec3 uRampLight;
+uniform int uUseShadowMap;
+uniform sampler2DShadow uShadowMap;
+
+out vec4 fragColor;
+
+float Shadowed(float facing) {
+    if (uUseShadowMap == 0 || facing <= 0.0) return 0.0;
+    vec3 coord = vShadowCoord.xyz / vShadowCoord.w;
+    if (any(lessThan(coord, vec3(0.0))) || any(greaterThan(coord, vec3(1.0)))) return 0.0;
+    return 1.0 - texture(uShadowMap, coord);
+}
+
+void main() {
+    vec3 n = normalize(vNormal);
+    float facing = dot(n, uSunDirection);
+    vec3 light = mix(uGround, uSky, n.y * 0.5 + 0.5) + uSun * max(facing, 0.0);
+    float wall = 1.0 - abs(n.y);
+    float low = mix(uWallShadeAtGround, 1.0, clamp((vHeight - uGroundHeight) / uWallShadeHeight, 0.0, 1.0));
+    vec3 color = vColor.rgb * light * mix(1.0, low, wall);
+    float brightness = dot(color, vec3(0.299, 0.587, 0.114));
+    color = mix(color, mix(uRampDark, uRampLight, clamp(brightness, 0.0, 1.0)), vRamp);
+    // Shadows lay over the finished colour, as the flat ones blend over the frame.
+    color = mix(clamp(color, 0.0, 1.0), uShadowColor.rgb, uShadowColor.a * Shadowed(facing));
+    fragColor = vec4(color, vColor.a);
+}
+)";
+
+const char* const kFlatColorFragment = R"(#version 300 es
+precision mediump float;
+uniform vec4 uColor;
+out vec4 fragColor;
+void main() { fragColor = uColor; }
+)";
+
+const char* const kDepthFragment = R"(#version 300 es
+precision mediump float;
+void main() {}
+)";
+
+const char* const kSpriteVertex = R"(#version 300 es
+layout(location = 0) in vec2 aCorner;
+layout(location = 3) in vec4 aModel0;
+layout(location = 4) in vec4 aModel1;
+layout(location = 5) in vec4 aModel2;
+layout(location = 6) in vec4 aModel3;
+layout(location = 7) in vec4 aTint;
+layout(location = 8) in vec4 aUv;
+
+uniform mat4 uViewProjection;
+uniform vec3 uCameraRight;
+uniform vec3 uCameraUp;
+uniform int uFacesCamera;
+
+out vec2 vUv;
+out vec4 vColor;
+
+void main() {
+    mat4 model = mat4(aModel0, aModel1, aModel2, aModel3);
+    vec3 world;
+    if (uFacesCamera == 1) {
+        vec2 size = vec2(length(aModel0.xyz), length(aModel1.xyz));
+        world = aModel3.xyz + uCameraRight * (aCorner.x * size.x) + uCameraUp * (aCorner.y * size.y);
+    } else {
+        world = (model * vec4(aCorner.x, 0.0, aCorner.y, 1.0)).xyz;
+    }
+    vUv = mix(aUv.xy, aUv.zw, vec2(aCorner.x + 0.5, 0.5 - aCorner.y));
+    vColor = aTint;
+    gl_Position = uViewProjection * vec4(world, 1.0);
+}
+)";
+
+const char* const kSpriteFragment = R"(#version 300 es
+precision mediump float;
+in vec2 vUv;
+in vec4 vColor;
+uniform sampler2D uTexture;
+out vec4 fragColor;
+void main() {
+    fragColor = texture(uTexture, vUv) * vColor;
+    if (fragColor.a < 0.004) discard;
+}
+)";
+
+}  // namespace mw::shaders

@@ -1,0 +1,14 @@
+#pragma once
+
+// The GLSL ES 3.00 sources of the drawing passes. Attributes 0-2 are the vertex, 3-8 the instance (model matrix,
+// tint, extra), as Renderer binds them.
+namespace mw::shaders {
+
+extern const char* const kMeshVertex;
+extern const char* const kLitFragment;
+extern const char* const kFlatColorFragment;
+extern const char* const kDepthFragment;
+extern const char* const kSpriteVertex;
+extern const char* const kSpriteFragment;
+
+}  // namespace mw::shaders

@@ -1,0 +1,47 @@
+#include "engine/ui/Label.h"
+
+#include "engine/ui/FontLibrary.h"
+#include "engine/ui/UiRenderer.h"
+
+namespace mw {
+namespace {
+
+bool SameStyle(const TextStyle& a, const TextStyle& b) {
+    return a.font == b.font && a.size == b.size && a.color == b.color && a.align == b.align &&
+           a.verticalAlign == b.verticalAlign && a.wrap == b.wrap && a.richText == b.richText &&
+           a.minSize == b.minSize && a.lineSpacing == b.lineSpacing;
+}
+
+}  // namespace
+
+TextStyle Label::Style() const {
+    TextStyle style;
+    style.font = &FontLibrary::Get(font);
+    style.size = fontSize;
+    style.color = color;
+    style.align = align;
+    style.verticalAlign = verticalAlign;
+    style.wrap = wrap;
+    style.richText = richText;
+    style.minSize = minFontSize;
+    style.lineSpacing = lineSpacing;
+    return style;
+}
+
+const TextLayout& Label::LayoutFor(Vec2 size) {
+    const TextStyle style = Style();
+    if (!cache_ || cache_->text != text_ || cache_->size != size || !SameStyle(cache_->style, style)) {
+        cache_ = Cache{text_, style, size, TextLayout::Make(text_, style, size)};
+    }
+    return cache_->layout;
+}
+
+void Label::Draw(UiRenderer& renderer, const GraphicDraw& draw) {
+    if (text_.empty() || draw.scale <= 0) return;
+    const TextLayout& layout = LayoutFor(draw.rect.Size() / draw.scale);
+    renderer.DrawText(layout, draw.rect.min, draw.tint, draw.scale);
+}
+
+Vec2 Label::PreferredSize() const { return TextLayout::Measure(text_, Style()); }
+
+}  // namespace mw

@@ -1,0 +1,52 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "engine/ui/Graphic.h"
+#include "engine/ui/TextLayout.h"
+#include "engine/ui/TextStyle.h"
+
+namespace mw {
+
+/// A text in its rectangle, set with a font family of FontLibrary, colour tags and all. It keeps its layout until the
+/// text, the style or the size of the rectangle changes.
+class Label : public Graphic {
+public:
+    std::string font{"Black"};
+    float fontSize = 42;
+    TextAlign align = TextAlign::Left;
+    TextVerticalAlign verticalAlign = TextVerticalAlign::Middle;
+    bool wrap = true;
+    bool richText = true;
+    /// Above 0, the text shrinks as far as this to fit.
+    float minFontSize = 0;
+    float lineSpacing = 1;
+
+    Label() { raycastTarget = false; }
+    std::string_view TypeName() const override { return "Label"; }
+
+    const std::string& text() const { return text_; }
+    void SetText(std::string text) { text_ = std::move(text); }
+
+    void Draw(UiRenderer& renderer, const GraphicDraw& draw) override;
+    /// One line of the whole text, unwrapped.
+    Vec2 PreferredSize() const override;
+    /// The layout for a box of `size`, made again only when something changed.
+    const TextLayout& LayoutFor(Vec2 size);
+
+private:
+    TextStyle Style() const;
+
+    std::string text_;
+    struct Cache {
+        std::string text;
+        TextStyle style;
+        Vec2 size;
+        TextLayout layout;
+    };
+    std::optional<Cache> cache_;
+};
+
+}  // namespace mw

@@ -1,0 +1,12 @@
+#include "engine/ui/RawImage.h"
+
+#include "engine/ui/UiRenderer.h"
+#include "engine/ui/UiTexture.h"
+
+namespace mw {
+
+void RawImage::Draw(UiRenderer& renderer, const GraphicDraw& draw) {
+    if (texture) renderer.DrawImage(*texture, draw.rect, color * draw.tint, {0, 0, 0, 0}, uvRect);
+}
+
+}  // namespace mw

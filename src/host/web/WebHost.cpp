@@ -1,0 +1,106 @@
+#include "host/web/WebHost.h"
+
+#include <exception>
+
+#include <GLES3/gl3.h>
+#include <emscripten.h>
+#include <emscripten/html5.h>
+
+#include "engine/Engine.h"
+#include "engine/core/Log.h"
+#include "engine/core/Screen.h"
+#include "engine/core/Time.h"
+#include "host/web/TestPattern.h"
+
+namespace mw {
+namespace {
+
+EM_JS(void, ShowProblem, (const char* text), {
+    if (Module.showProblem) Module.showProblem(UTF8ToString(text));
+});
+
+// Below every pass the game adds.
+constexpr int kPatternOrder = -1000;
+
+}  // namespace
+
+WebHost::WebHost() = default;
+
+WebHost::~WebHost() {
+    if (patternPass_) Engine::Remove(patternPass_);
+    pattern_.reset();
+    if (context_) emscripten_webgl_destroy_context(context_);
+}
+
+bool WebHost::Start() {
+    EmscriptenWebGLContextAttributes attributes;
+    emscripten_webgl_init_context_attributes(&attributes);
+    attributes.majorVersion = 2;
+    attributes.minorVersion = 0;
+    attributes.alpha = false;
+    attributes.depth = true;
+    attributes.stencil = true;
+    attributes.antialias = true;
+    attributes.powerPreference = EM_WEBGL_POWER_PREFERENCE_HIGH_PERFORMANCE;
+    context_ = emscripten_webgl_create_context("#canvas", &attributes);
+    if (context_ <= 0) {
+        Log::Error("No WebGL2 context ({})", context_);
+        ShowProblem("This browser cannot draw the game: it has no WebGL 2.");
+        return false;
+    }
+    emscripten_webgl_make_context_current(context_);
+    emscripten_set_visibilitychange_callback(this, true, &WebHost::OnVisibility);
+    canvas_.Follow();
+    Screen::Set(canvas_.PixelWidth(), canvas_.PixelHeight(), static_cast<float>(canvas_.PixelRatio()));
+
+    pattern_ = std::make_unique<TestPattern>();
+    patternPass_ = Engine::AddDrawPass(kPatternOrder, [this](int width, int height) { pattern_->Draw(width, height); });
+    // TODO(SceneManager): load the game's first scene here, once the game has one.
+    Log::Info("Drawing on WebGL2, {} x {} pixels", canvas_.PixelWidth(), canvas_.PixelHeight());
+    return true;
+}
+
+void WebHost::Run() {
+    // 0 = the browser's animation callbacks, paced to 30 frames by FramePacer; no simulated endless loop, so
+    // main returns and the host it was given lives on.
+    emscripten_set_main_loop_arg(&WebHost::OnAnimationFrame, this, 0, false);
+}
+
+void WebHost::OnAnimationFrame(void* self) {
+    auto& host = *static_cast<WebHost*>(self);
+    const double now = emscripten_performance_now() / 1000.0;
+    if (!host.pacer_.Due(now, Time::targetFrameRate())) return;
+    // The engine guards its own steps; this catches what escapes them, so that the next frame still runs.
+    try {
+        host.Frame(now);
+    } catch (const std::exception& error) {
+        Log::Error("Frame failed: {}", error.what());
+    }
+}
+
+void WebHost::Frame(double now) {
+    if (canvas_.Follow()) {
+        Screen::Set(canvas_.PixelWidth(), canvas_.PixelHeight(), static_cast<float>(canvas_.PixelRatio()));
+    }
+    const double realDelta = lastFrame_ < 0 ? 1.0 / Time::targetFrameRate() : now - lastFrame_;
+    lastFrame_ = now;
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    Engine::Frame(realDelta, emscripten_date_now() / 1000.0, canvas_.PixelWidth(), canvas_.PixelHeight());
+}
+
+bool WebHost::OnVisibility(int, const EmscriptenVisibilityChangeEvent* event, void* self) {
+    auto& host = *static_cast<WebHost*>(self);
+    if (event->hidden) {
+        Log::Info("Page hidden: paused");
+        emscripten_pause_main_loop();
+        Engine::SetPaused(true);
+        return false;
+    }
+    Log::Info("Page shown: resumed");
+    Engine::SetPaused(false);
+    host.pacer_.Restart();
+    emscripten_resume_main_loop();
+    return false;
+}
+
+}  // namespace mw

@@ -1,0 +1,237 @@
+#include <filesystem>
+
+#include <gtest/gtest.h>
+
+#include "../scene/SceneTestSupport.h"
+#include "HeadlessGl.h"
+#include "engine/Engine.h"
+#include "engine/core/Log.h"
+#include "engine/core/Resources.h"
+#include "engine/core/Screen.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Image.h"
+#include "engine/render/Light.h"
+#include "engine/render/MeshBuilder.h"
+#include "engine/render/MeshCache.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/ParticleSystem.h"
+#include "engine/render/RenderTexture.h"
+#include "engine/render/RenderWorld.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/render/TextureCache.h"
+#include "engine/scene/GameObject.h"
+
+namespace mw {
+namespace {
+
+using test::Near;
+
+constexpr int kWidth = 96;
+constexpr int kHeight = 64;
+
+class RenderWorldTest : public SceneTest {
+protected:
+    void SetUp() override {
+        SceneTest::SetUp();
+        if (!test::MakeHeadlessGl()) GTEST_SKIP() << "no EGL display for a GLES 3 context";
+        RenderWorld::Install();
+        RenderWorld::SetSettings({.samples = 1});
+        Screen::Set(kWidth, kHeight);
+        window = std::make_unique<RenderTexture>(kWidth, kHeight, 1);
+    }
+    void TearDown() override {
+        SceneTest::TearDown();
+        RenderWorld::Shutdown();
+        MeshCache::Clear();
+        TextureCache::Clear();
+    }
+
+    /// One frame, drawn into a framebuffer that stands in for the window.
+    Image Frame() {
+        window->BindForDrawing();
+        Engine::Frame(1.0 / 30, 0, kWidth, kHeight);
+        return window->ReadPixels();
+    }
+
+    Camera& MakeCamera(Vec3 position, Vec3 target) {
+        GameObject& object = GameObject::Create("Camera");
+        object.SetTag("MainCamera");
+        object.transform().SetPosition(position);
+        object.transform().LookAt(target);
+        Camera& camera = object.AddComponent<Camera>();
+        camera.backgroundColor = kBlack;
+        return camera;
+    }
+
+    MeshRenderer& MakeBox(const std::string& name, Vec3 position, const Color& color = kWhite) {
+        GameObject& object = GameObject::Create(name);
+        object.transform().SetPosition(position);
+        MeshRenderer& renderer = object.AddComponent<MeshRenderer>();
+        renderer.SetMesh(MeshBuilder().Box(Vec3(-1, 0, -1), Vec3(1, 2, 1), color).Build());
+        return renderer;
+    }
+
+    std::unique_ptr<RenderTexture> window;
+};
+
+TEST_F(RenderWorldTest, ACityOfThousandsDrawsInAFewCallsPerMesh) {
+    std::vector<std::shared_ptr<const Mesh>> kinds;
+    for (int kind = 0; kind < 40; ++kind) {
+        const float height = 1 + float(kind % 7);
+        kinds.push_back(
+            MeshBuilder().Box(Vec3(-0.4f, 0, -0.4f), Vec3(0.4f, height, 0.4f), Color::Hex(0xFFB78C)).Build());
+    }
+    constexpr int kSide = 60;  // 3600 objects
+    for (int i = 0; i < kSide * kSide; ++i) {
+        GameObject& object = GameObject::Create("Lot");
+        object.transform().SetPosition(Vec3(float(i % kSide) - kSide / 2, 0, float(i / kSide) - kSide / 2));
+        object.AddComponent<MeshRenderer>().SetMesh(kinds[static_cast<std::size_t>(i) % kinds.size()]);
+    }
+    Camera& camera = MakeCamera(Vec3(60, 60, 60), Vec3(0));
+    camera.fieldOfView = 90;
+    Frame();
+    const RenderStats& stats = RenderWorld::lastFrame();
+    EXPECT_EQ(stats.culled, 0);
+    EXPECT_GE(stats.instances, kSide * kSide) << "every solid, and the shadows";
+    EXPECT_LE(stats.drawCalls, 2 * 40) << "one call per mesh for solids and one for shadows";
+
+    // Looking at a corner, most of the city is dropped before drawing.
+    camera.transform().SetPosition(Vec3(-40, 5, -40));
+    camera.transform().LookAt(Vec3(-50, 0, -50));
+    Frame();
+    EXPECT_GT(RenderWorld::lastFrame().culled, kSide * kSide * 9 / 10);
+}
+
+TEST_F(RenderWorldTest, OnlyEnabledRenderersOnActiveObjectsDraw) {
+    MakeCamera(Vec3(0, 20, -20), Vec3(0));
+    MeshRenderer& a = MakeBox("A", Vec3(-3, 0, 0));
+    MeshRenderer& b = MakeBox("B", Vec3(3, 0, 0));
+    b.castShadows = false;
+    Frame();
+    EXPECT_EQ(RenderWorld::lastFrame().instances, 3) << "two solids and one shadow";
+
+    a.SetEnabled(false);
+    Frame();
+    EXPECT_EQ(RenderWorld::lastFrame().instances, 1);
+
+    a.SetEnabled(true);
+    b.gameObject().SetActive(false);
+    Frame();
+    EXPECT_EQ(RenderWorld::lastFrame().instances, 2);
+
+    GameObject::Instantiate(a.gameObject());
+    GameObject::Destroy(a.gameObject());
+    Frame();
+    Frame();
+    EXPECT_EQ(RenderWorld::lastFrame().instances, 2) << "the copy draws, the destroyed original does not";
+}
+
+TEST_F(RenderWorldTest, WindowCamerasDrawIntoTheBoundFramebufferWithTheSceneLight) {
+    MakeCamera(Vec3(0, 20, 0.01f), Vec3(0));
+    MakeBox("Ground", Vec3(0, -2, 0)).gameObject().transform().SetLocalScale(Vec3(40, 1, 40));
+    const Color before = Frame().At(kWidth / 2, kHeight / 2);
+    EXPECT_GT(test::Brightness(before), 0.9f);
+
+    Light& light = GameObject::Create("Sun").AddComponent<Light>();
+    light.skyColor = Color{0.2f, 0.2f, 0.2f};
+    light.sunColor = kBlack;
+    EXPECT_TRUE(Near(Frame().At(kWidth / 2, kHeight / 2), Color{0.2f, 0.2f, 0.2f}));
+    light.SetEnabled(false);
+    EXPECT_TRUE(Near(Frame().At(kWidth / 2, kHeight / 2), before));
+}
+
+TEST_F(RenderWorldTest, ACameraRendersOnceIntoItsTextureOnRequest) {
+    MakeBox("Red", Vec3(100, 0, 0), kRed).castShadows = false;
+    Camera& preview = MakeCamera(Vec3(100, 1, -6), Vec3(100, 1, 0));
+    preview.gameObject().SetTag("Untagged");
+    preview.targetTexture = std::make_shared<RenderTexture>(32, 32, 1);
+    preview.SetEnabled(false);
+    Frame();
+    preview.Render();
+    const Image picture = preview.targetTexture->ReadPixels();
+    EXPECT_GT(picture.At(16, 16).r, 0.6f);
+    EXPECT_LT(picture.At(16, 16).g, 0.1f);
+    EXPECT_TRUE(Near(picture.At(1, 1), kBlack));
+}
+
+TEST_F(RenderWorldTest, ScreenPointsAndRaysAgree) {
+    Camera& camera = MakeCamera(Vec3(10, 30, -20), Vec3(0));
+    const Vec3 points[] = {Vec3(0), Vec3(5, 2, -3), Vec3(-8, 0, 6)};
+    for (const Vec3& point : points) {
+        const Vec3 screen = camera.WorldToScreenPoint(point);
+        EXPECT_GT(screen.z, 0) << "in front";
+        const Ray ray = camera.ScreenPointToRay(Vec2(screen));
+        const Vec3 nearest = ray.At(glm::dot(point - ray.origin, ray.direction));
+        EXPECT_LT(glm::distance(nearest, point), 1e-3f);
+    }
+    const Vec3 centre = camera.WorldToScreenPoint(Vec3(0));
+    EXPECT_NEAR(centre.x, kWidth / 2.0f, 1e-3f);
+    EXPECT_NEAR(centre.y, kHeight / 2.0f, 1e-3f);
+    EXPECT_LT(camera.WorldToScreenPoint(Vec3(20, 40, -30)).z, 0) << "behind";
+    // y runs down the window, as pointer positions do.
+    EXPECT_LT(camera.WorldToScreenPoint(Vec3(0, 5, 0)).y, centre.y);
+}
+
+TEST_F(RenderWorldTest, AMeshPathLoadsOnceAndAMissingOneDrawsNothing) {
+    int errors = 0;
+    Log::SetSink([&errors](LogLevel level, std::string_view) { errors += level == LogLevel::Error; });
+    MakeCamera(Vec3(0, 20, -20), Vec3(0));
+    MeshCache::Put("test/Box", MeshBuilder().Box(Vec3(-1), Vec3(1), kWhite).Build());
+    MeshRenderer& renderer = GameObject::Create("Box").AddComponent<MeshRenderer>();
+    renderer.mesh = "test/Box";
+    renderer.castShadows = false;
+    Frame();
+    EXPECT_EQ(RenderWorld::lastFrame().instances, 1);
+    renderer.mesh = "test/Nowhere";
+    Frame();
+    Frame();
+    EXPECT_EQ(RenderWorld::lastFrame().instances, 0);
+    EXPECT_EQ(errors, 1);
+    Log::SetSink({});
+}
+
+TEST_F(RenderWorldTest, SpritesShowTheirPictureFromTheContentFolder) {
+    const std::string test = testing::UnitTest::GetInstance()->current_test_info()->name();
+    const std::string folder = testing::TempDir() + "render-world-" + test;
+    std::filesystem::create_directories(folder + "/sprites");
+    Resources::SetRoot(folder);
+    Image picture(8, 8, Color::Hex(0xEE5350));
+    picture.Set(0, 0, kWhite);
+    picture.SavePng(folder + "/sprites/lock.png");
+    int errors = 0;
+    Log::SetSink([&errors](LogLevel level, std::string_view) { errors += level == LogLevel::Error; });
+
+    MakeCamera(Vec3(0, 0, -10), Vec3(0));
+    GameObject& marker = GameObject::Create("Marker");
+    SpriteRenderer& sprite = marker.AddComponent<SpriteRenderer>();
+    sprite.sprite = "sprites/lock.png";
+    sprite.size = Vec2(4);
+    EXPECT_TRUE(Near(Frame().At(kWidth / 2, kHeight / 2), Color::Hex(0xEE5350)));
+    EXPECT_EQ(errors, 0);
+
+    sprite.sprite = "sprites/missing.png";
+    EXPECT_TRUE(Near(Frame().At(kWidth / 2, kHeight / 2), kBlack));
+    Frame();
+    EXPECT_EQ(errors, 1);
+    Log::SetSink({});
+}
+
+TEST_F(RenderWorldTest, ParticlesAndSpritesDrawAsInstancedQuads) {
+    MakeCamera(Vec3(0, 5, -10), Vec3(0, 2, 0));
+    ParticleSystem& particles = GameObject::Create("Smoke").AddComponent<ParticleSystem>();
+    particles.main.rate = 30;
+    particles.main.lifetime = 5;
+    GameObject::Create("Marker").AddComponent<SpriteRenderer>().color = Color::Hex(0xFFC93C);
+    Frame();
+    Frame();
+    EXPECT_GT(particles.particleCount(), 0u);
+    for (int i = 0; i < 28; ++i) Frame();
+    EXPECT_NEAR(static_cast<int>(particles.particleCount()), 30, 2);
+    EXPECT_EQ(RenderWorld::lastFrame().instances, static_cast<int>(particles.particleCount()) + 1);
+    EXPECT_EQ(RenderWorld::lastFrame().drawCalls, 1) << "all soft dots in one call";
+    particles.gameObject().SetActive(false);
+    EXPECT_EQ(particles.particleCount(), 0u);
+}
+
+}  // namespace
+}  // namespace mw

@@ -1,0 +1,99 @@
+#include <cstdlib>
+
+#include <gtest/gtest.h>
+
+#include "OffscreenGl.h"
+#include "UiTestSupport.h"
+#include "engine/Engine.h"
+#include "engine/scene/Input.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/Panel.h"
+#include "engine/ui/RectMask.h"
+
+namespace mw {
+namespace {
+
+constexpr std::uint32_t kBackground = 0x9CD158;
+
+// The canvas as the frame draws it: through the engine's draw pass, at half a pixel a canvas unit.
+class CanvasDrawTest : public test::UiTest {
+protected:
+    void SetUp() override {
+        if (!gl_.Ready()) GTEST_SKIP() << gl_.Why();
+        test::UiTest::SetUp();
+    }
+    void Draw() {
+        gl_.Clear(kBackground);
+        Engine::Frame(1.0 / 30, 0, gl_.Width(), gl_.Height());
+        gl_.Read();
+        if (const char* folder = std::getenv("MARROWICK_SNAPSHOTS")) {
+            gl_.SavePng(std::string(folder) + "/CanvasDrawTest." + std::to_string(++shots_) + ".png");
+        }
+    }
+    std::array<int, 4> At(Vec2 canvas) const {
+        return gl_.Pixel(static_cast<int>(canvas.x / 2), static_cast<int>(canvas.y / 2));
+    }
+    Panel& PanelOn(GameObject& object, std::uint32_t color, float radius = 0) {
+        auto& panel = object.AddComponent<Panel>();
+        panel.color = Color::Hex(color);
+        panel.radius = Vec4(radius);
+        return panel;
+    }
+
+    test::OffscreenGl gl_{720, 1280};
+    int shots_ = 0;
+};
+
+TEST_F(CanvasDrawTest, DrawsPanelsLabelsAndMasksInHierarchyOrder) {
+    GameObject& popup = Box(*canvasObject_, "Popup", {100, 400}, {1340, 2000});
+    PanelOn(popup, 0xFFF1D6, 64);
+    GameObject& header = Box(popup, "Header", {0, 1400}, {1240, 1600});
+    PanelOn(header, 0x14939B);
+    GameObject& title = Box(header, "Title", {40, 0}, {1200, 200});
+    auto& label = title.AddComponent<Label>();
+    label.SetText("Apartment House");
+    label.fontSize = 72;
+    label.color = kWhite;
+    GameObject& list = Box(popup, "List", {40, 200}, {1200, 600});
+    list.AddComponent<RectMask>();
+    PanelOn(list, 0xFFFFFF);
+    PanelOn(Box(list, "Row", {0, -300}, {1160, 100}), 0x2FA83F);
+    Draw();
+
+    EXPECT_TRUE(test::Near(At({700, 1000}), 0xFFF1D6));
+    EXPECT_TRUE(test::Near(At({1300, 1880}), 0x14939B));
+    EXPECT_TRUE(test::Near(At({600, 650}), 0x2FA83F));     // the row, inside the list
+    EXPECT_TRUE(test::Near(At({600, 560}), 0xFFF1D6));     // the row, cut off below the list
+    EXPECT_TRUE(test::Near(At({110, 410}), kBackground));  // the popup's rounded corner
+    int white = 0;
+    for (int x = 70; x < 600; ++x) white += test::Near(gl_.Pixel(x, 950), 0xFFFFFF, 8) ? 1 : 0;
+    EXPECT_GT(white, 20);  // strokes of the title across its middle
+}
+
+TEST_F(CanvasDrawTest, AHeldButtonSinksOntoItsLipAndTakesItsChildrenAlong) {
+    GameObject& object = Box(*canvasObject_, "Buy", {400, 400}, {760, 532});
+    Panel& face = PanelOn(object, 0x2FA83F, 40);
+    face.lipColor = Color::Hex(0x1C7530);
+    face.lipHeight = 12;
+    object.AddComponent<Button>();
+    PanelOn(Box(object, "Icon", {40, 100}, {80, 124}), 0xFFC93C);
+    Draw();
+    EXPECT_TRUE(test::Near(At({580, 404}), 0x1C7530));
+    EXPECT_TRUE(test::Near(At({580, 526}), 0x2FA83F));
+    EXPECT_TRUE(test::Near(At({460, 502}), 0xFFC93C));
+
+    Input::PointerDown(1, {290, 1280 - 233}, false);
+    Draw();
+    const auto held = At({580, 404});
+    EXPECT_FALSE(test::Near(held, 0x1C7530, 10));          // the lip is covered by the sunken face
+    EXPECT_TRUE(test::Near(At({580, 526}), kBackground));  // where the top of the face was
+    EXPECT_TRUE(test::Near(At({460, 490}), 0xFFC93C, 30));
+    EXPECT_FALSE(test::Near(At({460, 516}), 0xFFC93C, 30));  // the icon moved down with the face
+    Input::PointerUp(1, {290, 1280 - 233});
+    Draw();
+    EXPECT_TRUE(test::Near(At({580, 404}), 0x1C7530));
+}
+
+}  // namespace
+}  // namespace mw

@@ -1,0 +1,188 @@
+// Opens the web build in headless Chromium: it must start, draw, take a touch and log no error; without WebGL 2
+// it must say so on the page. usage: node --test tests/web/   (after building the web preset)
+
+import assert from 'node:assert/strict';
+import {execFileSync} from 'node:child_process';
+import path from 'node:path';
+import {after, before, describe, test} from 'node:test';
+import {fileURLToPath} from 'node:url';
+
+import {chromium} from 'playwright-core';
+
+import {serve} from './serve.mjs';
+
+const root = path.resolve(path.dirname(fileURLToPath(import.meta.url)), '../..');
+const buildFolder = process.env.MARROWICK_WEB_BUILD || path.join(root, 'build/web');
+const viewport = {width: 540, height: 960};
+const clearColour = [0x24, 0x54, 0x6b];
+const triangleColour = [0xf5, 0xb0, 0x40];
+
+function findChromium() {
+  if (process.env.CHROMIUM) return process.env.CHROMIUM;
+  for (const name of ['chromium', 'chromium-browser', 'google-chrome']) {
+    try {
+      return execFileSync('sh', ['-c', 'command -v ' + name], {encoding: 'utf8'}).trim();
+    } catch {
+      // not this one
+    }
+  }
+  throw new Error('No chromium on the PATH: run scripts/setup, or name one in CHROMIUM');
+}
+
+// Reads the colours of a screenshot at the given points, and how many colours it has, in the page itself.
+async function readScreenshot(page, points) {
+  const png = (await page.screenshot({scale: 'css'})).toString('base64');
+  return page.evaluate(async ({png, points}) => {
+    const bitmap = await createImageBitmap(await (await fetch('data:image/png;base64,' + png)).blob());
+    const canvas = new OffscreenCanvas(bitmap.width, bitmap.height);
+    const context = canvas.getContext('2d');
+    context.drawImage(bitmap, 0, 0);
+    const pixels = context.getImageData(0, 0, bitmap.width, bitmap.height).data;
+    const colours = new Set();
+    for (let i = 0; i < pixels.length; i += 4) colours.add((pixels[i] << 16) | (pixels[i + 1] << 8) | pixels[i + 2]);
+    const at = ([x, y]) => Array.from(pixels.slice((y * bitmap.width + x) * 4, (y * bitmap.width + x) * 4 + 3));
+    return {colourCount: colours.size, samples: points.map(at)};
+  }, {png, points});
+}
+
+function assertNear(actual, expected, what) {
+  const far = actual.some((value, i) => Math.abs(value - expected[i]) > 12);
+  assert.ok(!far, `${what}: ${actual} is not near ${expected}`);
+}
+
+describe('the web build in a browser', () => {
+  let server, browser, address;
+
+  before(async () => {
+    ({server, address} = await serve(buildFolder));
+    // Each launch has a new, empty profile of its own.
+    browser = await chromium.launch({
+      executablePath: findChromium(),
+      headless: true,
+      // Chromium refuses to start as root with its sandbox, and users who are not root keep it.
+      chromiumSandbox: process.getuid?.() !== 0,
+      args: ['--disable-gpu', '--disable-quic', '--no-first-run', '--disable-background-networking',
+             '--disable-component-update', '--disable-sync'],
+    });
+  });
+
+  after(async () => {
+    await browser?.close();
+    server?.close();
+  });
+
+  // The page with its console and its uncaught errors recorded.
+  async function open({query = '', deviceScaleFactor = 1, initScript} = {}) {
+    const context = await browser.newContext({viewport, hasTouch: true, deviceScaleFactor});
+    if (initScript) await context.addInitScript(initScript);
+    const page = await context.newPage();
+    const errors = [], lines = [];
+    page.on('console', (message) => {
+      lines.push(message.text());
+      if (message.type() === 'error') errors.push(message.text());
+    });
+    page.on('pageerror', (error) => errors.push(error.message));
+    await page.goto(address + '/' + query);
+    return {page, context, errors, lines};
+  }
+
+  test('starts, draws, takes a touch and logs no error', async () => {
+    const {page, context, errors, lines} = await open({query: '?log=debug'});
+    await page.waitForSelector('#loading', {state: 'hidden', timeout: 60000});
+    assert.equal(await page.isVisible('#problem'), false, await page.textContent('#problem'));
+
+    const centre = [viewport.width / 2, viewport.height / 2];
+    const corner = [5, 5];
+    const first = await readScreenshot(page, [centre, corner]);
+    assert.ok(first.colourCount > 1, 'the canvas is all one colour');
+    assertNear(first.samples[0], triangleColour, 'the centre before the touch');
+    assertNear(first.samples[1], clearColour, 'the corner');
+    assert.ok(lines.some((line) => line.includes('Page setting log = debug')), 'the page settings did not arrive');
+
+    const touched = [120, 200];
+    await page.touchscreen.tap(...touched);
+    await expectEventually(async () => {
+      const after = await readScreenshot(page, [touched, centre]);
+      assertNear(after.samples[0], triangleColour, 'where the touch was');
+      assertNear(after.samples[1], clearColour, 'the centre after the touch');
+    });
+
+    // A wider window: the drawing buffer follows it.
+    await page.setViewportSize({width: 700, height: 500});
+    await expectEventually(async () => {
+      assert.deepEqual(await page.evaluate(() => [canvas.width, canvas.height]), [700, 500]);
+    });
+    assert.deepEqual(errors, []);
+    await context.close();
+  });
+
+  test('draws in device pixels on a dense screen, where presses land where they are', async () => {
+    const {page, context, errors} = await open({deviceScaleFactor: 2});
+    await page.waitForSelector('#loading', {state: 'hidden', timeout: 60000});
+    assert.deepEqual(await page.evaluate(() => [canvas.width, canvas.height]), [1080, 1920]);
+    const touched = [450, 150];
+    await page.touchscreen.tap(...touched);
+    await expectEventually(async () => {
+      const after = await readScreenshot(page, [touched, [270, 480]]);
+      assertNear(after.samples[0], triangleColour, 'where the touch was');
+      assertNear(after.samples[1], clearColour, 'the centre');
+    });
+    assert.deepEqual(errors, []);
+    await context.close();
+  });
+
+  test('stops its frames while the page is hidden', async () => {
+    const {page, context, errors, lines} = await open();
+    await page.waitForSelector('#loading', {state: 'hidden', timeout: 60000});
+    const setHidden = (hidden) => page.evaluate((hidden) => {
+      Object.defineProperty(document, 'hidden', {value: hidden, configurable: true});
+      Object.defineProperty(document, 'visibilityState', {value: hidden ? 'hidden' : 'visible', configurable: true});
+      document.dispatchEvent(new Event('visibilitychange'));
+    }, hidden);
+
+    await setHidden(true);
+    assert.ok(lines.some((line) => line.includes('paused')), 'hiding was not noticed');
+    const whileHidden = [100, 100];
+    await page.touchscreen.tap(...whileHidden);
+    await new Promise((resolve) => setTimeout(resolve, 500));
+    assertNear((await readScreenshot(page, [whileHidden])).samples[0], clearColour, 'a touch while hidden');
+
+    await setHidden(false);
+    const afterShown = [400, 800];
+    await page.touchscreen.tap(...afterShown);
+    await expectEventually(async () => {
+      assertNear((await readScreenshot(page, [afterShown])).samples[0], triangleColour, 'a touch after showing');
+    });
+    assert.deepEqual(errors, []);
+    await context.close();
+  });
+
+  test('says so when the browser has no WebGL 2', async () => {
+    const {page, context, errors} = await open({
+      initScript: () => {
+        const getContext = HTMLCanvasElement.prototype.getContext;
+        HTMLCanvasElement.prototype.getContext = function (type, ...rest) {
+          return type === 'webgl2' ? null : getContext.call(this, type, ...rest);
+        };
+      },
+    });
+    await page.waitForSelector('#problem', {state: 'visible', timeout: 10000});
+    assert.match(await page.textContent('#problem'), /needs WebGL 2/);
+    assert.equal(await page.isVisible('#loading'), false);
+    assert.deepEqual(errors, []);
+    await context.close();
+  });
+});
+
+// Retries a check for a few seconds: frames come 30 times a second, not at once.
+async function expectEventually(check, seconds = 5) {
+  const end = Date.now() + seconds * 1000;
+  for (;;) {
+    try {
+      return await check();
+    } catch (error) {
+      if (Date.now() > end) throw error;
+      await new Promise((resolve) => setTimeout(resolve, 100));
+    }
+  }
+}
