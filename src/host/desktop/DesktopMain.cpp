@@ -1,13 +1,20 @@
 // marrowick: the game in a window of its own.
 
 #include <exception>
+#include <random>
 
 #include <SDL.h>
 #include <fmt/format.h>
 
 #include "engine/Engine.h"
+#include "engine/audio/Audio.h"
+#include "engine/net/Http.h"
+#include "engine/services/Services.h"
+#include "host/common/CurlHttpTransport.h"
+#include "host/common/MixerAudioDevice.h"
 #include "host/desktop/DesktopHost.h"
 #include "host/desktop/DesktopWindow.h"
+#include "host/desktop/SdlClipboard.h"
 #include "host/shared/HostOptions.h"
 #include "host/shared/HostSetup.h"
 
@@ -31,7 +38,7 @@ int main(int argc, char** argv) {
 
     mw::DataLock lock;
     try {
-        lock = mw::HostSetup::Apply(*parsed.options);
+        lock = mw::HostSetup::Apply(*parsed.options, std::random_device{}());
     } catch (const std::exception& error) {
         return Complain(error.what());
     }
@@ -42,10 +49,15 @@ int main(int argc, char** argv) {
     SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
     try {
         mw::DesktopWindow window("Marrowick");
+        mw::Services::Get().clipboard.Set(std::make_unique<mw::SdlClipboard>());
+        mw::Http::SetTransport(std::make_unique<mw::CurlHttpTransport>());
+        mw::Audio::SetDevice(mw::MixerAudioDevice::Open());  // none: the game runs silent
         mw::HostSetup::LoadFirstScene();
         mw::DesktopHost host(window);
         host.Run();
         mw::Engine::Reset();  // while the context still exists
+        mw::Audio::SetDevice(nullptr);
+        mw::Http::SetTransport(nullptr);
     } catch (const std::exception& error) {
         return Complain(error.what());
     }

@@ -12,9 +12,11 @@
 
 #include "engine/Engine.h"
 #include "engine/core/Log.h"
+#include "engine/net/Http.h"
 #include "host/drive/OffscreenGl.h"
 #include "host/drive/ScriptParser.h"
 #include "host/drive/ScriptPlayer.h"
+#include "host/drive/WaitingHttpTransport.h"
 #include "host/shared/HostOptions.h"
 #include "host/shared/HostSetup.h"
 
@@ -22,6 +24,8 @@ namespace {
 
 constexpr const char* kProgram = "marrowick-drive";
 constexpr int kBadInput = 2;
+// Without --seed a run still repeats.
+constexpr std::uint32_t kDefaultSeed = 1;
 
 std::optional<std::string> ReadScript(const std::string& path) {
     std::ostringstream text;
@@ -61,7 +65,7 @@ int main(int argc, char** argv) {
 
     mw::DataLock lock;
     try {
-        lock = mw::HostSetup::Apply(options);
+        lock = mw::HostSetup::Apply(options, kDefaultSeed);
     } catch (const std::exception& error) {
         return Complain(1, error.what());
     }
@@ -75,6 +79,8 @@ int main(int argc, char** argv) {
         mw::Log::Info("No drawing, so no screenshots: {}", noDrawing);
     }
 
+    // No sound device: a scripted run is silent.
+    mw::Http::SetTransport(std::make_unique<mw::WaitingHttpTransport>());
     mw::HostSetup::LoadFirstScene();
     mw::ScriptPlayer player({options.clock, options.width, options.height, gl.get(), noDrawing}, std::cout);
     const auto ending = player.Play(script.steps);

@@ -1,6 +1,7 @@
 #include "host/drive/ScriptPlayer.h"
 
 #include <cmath>
+#include <filesystem>
 #include <ostream>
 #include <stdexcept>
 
@@ -116,7 +117,6 @@ void ScriptPlayer::CheckFailures() {
 }
 
 void ScriptPlayer::Frame(bool draw) {
-    // TODO(Http): wait, in real time, for the answers of requests in flight, so that runs repeat exactly
     clock_.Tick();
     ++frames_;
     const bool drawing = draw && settings_.gl;
@@ -237,6 +237,10 @@ void ScriptPlayer::Targets(const ScriptStep&) {
 void ScriptPlayer::Screenshot(const ScriptStep& step) {
     RequireRunning("take a screenshot");
     if (!settings_.gl) throw StepFailed("cannot take a screenshot: " + settings_.noDrawing);
+    const auto folder = std::filesystem::path(step.text).parent_path();
+    std::error_code error;
+    if (!folder.empty()) std::filesystem::create_directories(folder, error);
+    if (error) throw StepFailed(fmt::format("cannot make the folder {}: {}", folder.string(), error.message()));
     Frame(true);
     PngFile::Write(step.text, settings_.gl->width(), settings_.gl->height(), settings_.gl->ReadPixels());
 }
