@@ -46,7 +46,8 @@ int Complain(int status, const std::string& line) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    const auto parsed = mw::ParseHostOptions(mw::HostKind::Script, kProgram, mw::ArgumentsOf(argc, argv));
+    const auto parsed =
+        mw::ParseHostOptions(mw::HostKind::Script, kProgram, mw::ArgumentsOf(argc, argv), mw::ScriptParser::Usage());
     if (!parsed.options) {
         fmt::print(parsed.status == 0 ? stdout : stderr, "{}", parsed.message);
         if (parsed.status != 0) fmt::print(stderr, "\n");

@@ -121,4 +121,10 @@ ParsedScript ScriptParser::Parse(std::string_view text) {
     return script;
 }
 
+std::string ScriptParser::Usage() {
+    std::string usage = "Steps, one a line ('#' starts a comment line; the end of the script quits):\n";
+    for (const auto& step : kSteps) usage += fmt::format("  {}\n", step.example.empty() ? step.name : step.example);
+    return usage;
+}
+
 }  // namespace mw

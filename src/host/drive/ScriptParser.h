@@ -25,6 +25,8 @@ struct ParsedScript {
 class ScriptParser {
 public:
     static ParsedScript Parse(std::string_view text);
+    /// Every step with an example of its argument, for the help text.
+    static std::string Usage();
 };
 
 }  // namespace mw

@@ -62,13 +62,15 @@ ParsedOptions Fail(const std::string& program, const std::string& what) {
 
 }  // namespace
 
-ParsedOptions ParseHostOptions(HostKind kind, const std::string& program, const std::vector<std::string>& arguments) {
+ParsedOptions ParseHostOptions(HostKind kind, const std::string& program, const std::vector<std::string>& arguments,
+                               const std::string& footer) {
     HostOptions options;
     std::string size;
     CLI::App app(kind == HostKind::Window ? "Marrowick, a city-building game."
                                           : "Marrowick without a window, played by a script at 30 simulated frames "
                                             "a second.",
                  program);
+    app.footer(footer);
     AddCommonOptions(app, options);
     if (kind == HostKind::Script) AddScriptOptions(app, options, size);
 

@@ -34,8 +34,9 @@ struct ParsedOptions {
     std::string message;
 };
 
-/// `arguments` excludes the program's own name; `program` names it in help and errors.
-ParsedOptions ParseHostOptions(HostKind kind, const std::string& program, const std::vector<std::string>& arguments);
+/// `arguments` excludes the program's own name; `program` names it in help and errors, which end with `footer`.
+ParsedOptions ParseHostOptions(HostKind kind, const std::string& program, const std::vector<std::string>& arguments,
+                               const std::string& footer = {});
 
 /// The program's arguments after its name.
 std::vector<std::string> ArgumentsOf(int argc, char** argv);

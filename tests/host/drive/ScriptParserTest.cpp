@@ -58,6 +58,8 @@ struct BadLine {
     const char* message;
 };
 
+void PrintTo(const BadLine& line, std::ostream* out) { *out << testing::PrintToString(line.text); }
+
 class ScriptParserErrors : public testing::TestWithParam<BadLine> {};
 
 TEST_P(ScriptParserErrors, NameTheLineAndTheFault) {

@@ -67,6 +67,10 @@ struct BadOptions {
     const char* mentions;
 };
 
+void PrintTo(const BadOptions& options, std::ostream* out) {
+    for (const auto& argument : options.arguments) *out << argument << ' ';
+}
+
 class HostOptionsErrors : public testing::TestWithParam<BadOptions> {};
 
 TEST_P(HostOptionsErrors, AreOneLineThatNamesTheFault) {
