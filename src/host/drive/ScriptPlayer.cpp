@@ -28,12 +28,11 @@ struct StepFailed : std::runtime_error {
     using std::runtime_error::runtime_error;
 };
 
-std::string_view LastName(std::string_view path) {
-    const auto slash = path.rfind('/');
-    return slash == std::string_view::npos ? path : path.substr(slash + 1);
+// A name is the whole object path or any tail of it that starts after a '/': "PlayButton", "Menu/PlayButton".
+bool Names(std::string_view path, std::string_view name) {
+    if (path == name) return true;
+    return path.size() > name.size() && path.ends_with(name) && path[path.size() - name.size() - 1] == '/';
 }
-
-bool Names(std::string_view path, std::string_view name) { return path == name || LastName(path) == name; }
 
 }  // namespace
 

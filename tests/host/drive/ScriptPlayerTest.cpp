@@ -1,3 +1,4 @@
+#include <filesystem>
 #include <sstream>
 #include <stdexcept>
 
@@ -6,8 +7,11 @@
 #include "engine/Engine.h"
 #include "engine/core/Failure.h"
 #include "engine/core/Time.h"
+#include "engine/render/Gl.h"
+#include "engine/render/Image.h"
 #include "engine/scene/Input.h"
 #include "engine/scene/Probe.h"
+#include "host/drive/OffscreenGl.h"
 #include "host/drive/ScriptParser.h"
 #include "host/drive/ScriptPlayer.h"
 
@@ -41,10 +45,15 @@ protected:
         Probe::Reset();
     }
 
-    ScriptPlayer::Ending Play(const std::string& text, std::optional<double> clock = 1000) {
+    ScriptPlayer::Ending Play(const std::string& text, std::optional<double> clock = 1000, OffscreenGl* gl = nullptr) {
         const auto script = ScriptParser::Parse(text);
         EXPECT_FALSE(script.error);
-        ScriptPlayer player({.clock = clock, .width = 720, .height = 1280, .noDrawing = "no context in tests"}, out);
+        ScriptPlayer player({.clock = clock,
+                             .width = gl ? gl->width() : 720,
+                             .height = gl ? gl->height() : 1280,
+                             .gl = gl,
+                             .noDrawing = "no context in tests"},
+                            out);
         const auto ending = player.Play(script.steps);
         failure = player.failure();
         return ending;
@@ -84,8 +93,9 @@ TEST_F(ScriptPlayerTest, APausedGameRunsNoFramesButItsClockGoesOn) {
 
 TEST_F(ScriptPlayerTest, PressPlaysAFingerDownAndUpAtTheMiddleOfTheElement) {
     OfferButtons();
-    EXPECT_EQ(Play("start\npress PlayButton\npress Play\n"), ScriptPlayer::Ending::Quit) << failure;
-    ASSERT_EQ(presses.size(), 4u);
+    EXPECT_EQ(Play("start\npress PlayButton\npress Play\npress Menu/PlayButton\n"), ScriptPlayer::Ending::Quit)
+        << failure;
+    ASSERT_EQ(presses.size(), 6u);
     EXPECT_EQ(presses[0].id, 1);
     EXPECT_EQ(presses[0].at, Vec2(200, 230));
     EXPECT_EQ(presses[0].phase, PointerPhase::Began);
@@ -98,6 +108,7 @@ TEST_F(ScriptPlayerTest, PressFailsOnWhatIsMissingCoveredOrOffTheScreen) {
         const char* failure;
     } cases[] = {
         {"Settings", "line 2: nothing called 'Settings' can be pressed"},
+        {"Button", "line 2: nothing called 'Button' can be pressed"},  // a part of a name is no name
         {"Shop", "line 2: 'Shop' (Canvas/Menu/ShopButton) is covered"},
         {"Far", "line 2: 'Far' (Canvas/Menu/Hidden) is off the screen"},
     };
@@ -177,6 +188,43 @@ TEST_F(ScriptPlayerTest, QuitAndCrashEndThePlayThereAndOnlyQuitTellsTheGame) {
 TEST_F(ScriptPlayerTest, AScreenshotWithoutAContextFailsAndSaysWhy) {
     EXPECT_EQ(Play("start\nscreenshot x.png\n"), ScriptPlayer::Ending::Failed);
     EXPECT_EQ(failure, "line 2: cannot take a screenshot: no context in tests");
+}
+
+TEST_F(ScriptPlayerTest, AScreenshotHoldsWhatTheDrawPassesDrewTopRowFirst) {
+    std::unique_ptr<OffscreenGl> gl;
+    try {
+        gl = std::make_unique<OffscreenGl>(64, 32);
+    } catch (const std::exception& error) {
+        GTEST_SKIP() << "no OpenGL ES here: " << error.what();
+    }
+    std::pair<int, int> drawnAt;
+    int draws = 0;
+    // Red above, blue below: OpenGL counts rows from the bottom, a picture from the top.
+    Engine::AddDrawPass(0, [&](int width, int height) {
+        drawnAt = {width, height};
+        ++draws;
+        glEnable(GL_SCISSOR_TEST);
+        glScissor(0, height / 2, width, height / 2);
+        glClearColor(1, 0, 0, 1);
+        glClear(GL_COLOR_BUFFER_BIT);
+        glScissor(0, 0, width, height / 2);
+        glClearColor(0, 0, 1, 1);
+        glClear(GL_COLOR_BUFFER_BIT);
+        glDisable(GL_SCISSOR_TEST);
+    });
+    const auto file = std::filesystem::temp_directory_path() / "marrowick-player-test" / "shot.png";
+    std::filesystem::remove_all(file.parent_path());
+
+    EXPECT_EQ(Play("start\nwait 1\nscreenshot " + file.string() + "\n", 1000, gl.get()), ScriptPlayer::Ending::Quit)
+        << failure;
+    EXPECT_EQ(drawnAt, std::make_pair(64, 32));
+    const Image shot = Image::Load(file.string());
+    ASSERT_EQ(shot.width, 64);
+    ASSERT_EQ(shot.height, 32);
+    EXPECT_EQ(shot.At(3, 2), (Color{1, 0, 0, 1}));
+    EXPECT_EQ(shot.At(60, 29), (Color{0, 0, 1, 1}));
+    EXPECT_EQ(draws, 1);  // only the screenshot's own frame draws
+    std::filesystem::remove_all(file.parent_path());
 }
 
 }  // namespace
