@@ -9,6 +9,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "host/desktop/DesktopWindow.h"
+#include "host/desktop/WindowEvents.h"
 #include "host/shared/QuitSignal.h"
 
 namespace mw {
@@ -57,22 +58,12 @@ void DesktopHost::Run() {
 
 void DesktopHost::Handle(const SDL_Event& event) {
     if (input_.Handle(event)) return;
-    switch (event.type) {
-        case SDL_QUIT:
-        case SDL_APP_TERMINATING: quitting_ = true; return;
-        case SDL_APP_WILLENTERBACKGROUND: SetPaused(true); return;
-        case SDL_APP_DIDENTERFOREGROUND: SetPaused(false); return;
-        case SDL_WINDOWEVENT: break;
-        default: return;
-    }
-    switch (event.window.event) {
-        case SDL_WINDOWEVENT_SIZE_CHANGED: Resize(); return;
-        case SDL_WINDOWEVENT_MINIMIZED:
-        case SDL_WINDOWEVENT_HIDDEN: SetPaused(true); return;
-        case SDL_WINDOWEVENT_RESTORED:
-        case SDL_WINDOWEVENT_SHOWN:
-        case SDL_WINDOWEVENT_MAXIMIZED: SetPaused(false); return;
-        default: return;
+    switch (WindowEvents::Classify(event)) {
+        case WindowChange::Quit: quitting_ = true; return;
+        case WindowChange::Pause: return SetPaused(true);
+        case WindowChange::Resume: return SetPaused(false);
+        case WindowChange::Resize: return Resize();
+        case WindowChange::None: return;
     }
 }
 
