@@ -8,7 +8,7 @@
 #include "UiTestSupport.h"
 #include "engine/Engine.h"
 #include "engine/ui/Button.h"
-#include "engine/ui/Image.h"
+#include "engine/ui/UiImage.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/LayoutElement.h"
 #include "engine/ui/LinearLayout.h"
@@ -54,9 +54,9 @@ protected:
         label.font = std::move(font);
         return label;
     }
-    Image& Icon(GameObject& parent, float size) {
+    UiImage& Icon(GameObject& parent, float size) {
         GameObject& object = Child(parent, "Icon", {size, size});
-        auto& image = object.AddComponent<Image>();
+        auto& image = object.AddComponent<UiImage>();
         image.texture = coin_;
         return image;
     }
@@ -138,7 +138,7 @@ TEST_F(PopupScreenTest, RowsAndColumnsBuildAPopupThatFitsItsContent) {
     GameObject& tile = Child(row, "Tile", {120, 120});
     Face(tile, 0xCDEBF5, 32);
     Line(tile, 0).padding = {18, 18, 18, 18};
-    Image& fill = Icon(tile, 84);
+    UiImage& fill = Icon(tile, 84);
     fill.filled = true;
     fill.fillAmount = 0.7f;
     GameObject& texts = Child(row, "Texts");
