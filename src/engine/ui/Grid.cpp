@@ -3,10 +3,13 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/RectTransform.h"
 
 namespace mw {
+
+MW_REGISTER_COMPONENT(Grid);
 
 int Grid::ColumnsFor(float width, std::size_t count) const {
     if (columns > 0) return columns;

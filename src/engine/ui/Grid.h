@@ -2,6 +2,8 @@
 
 #include <string_view>
 
+#include <boost/describe/class.hpp>
+
 #include "engine/ui/LayoutGroup.h"
 
 namespace mw {
@@ -16,6 +18,8 @@ public:
     std::string_view TypeName() const override { return "Grid"; }
     Vec2 Preferred() const override;
     void Arrange(const Rect& own) override;
+
+    BOOST_DESCRIBE_CLASS(Grid, (LayoutGroup), (cellSize, cellSpacing, columns), (), ())
 
 private:
     int ColumnsFor(float width, std::size_t count) const;

@@ -2,6 +2,8 @@
 
 #include <string_view>
 
+#include <boost/describe/class.hpp>
+
 #include "engine/ui/LayoutGroup.h"
 
 namespace mw {
@@ -11,6 +13,8 @@ class LinearLayout : public LayoutGroup {
 public:
     Vec2 Preferred() const override;
     void Arrange(const Rect& own) override;
+
+    BOOST_DESCRIBE_CLASS(LinearLayout, (LayoutGroup), (), (), ())
 
 protected:
     explicit LinearLayout(int axis) : axis_(axis) {}
@@ -23,12 +27,14 @@ class Row : public LinearLayout {
 public:
     Row() : LinearLayout(0) {}
     std::string_view TypeName() const override { return "Row"; }
+    BOOST_DESCRIBE_CLASS(Row, (LinearLayout), (), (), ())
 };
 
 class Column : public LinearLayout {
 public:
     Column() : LinearLayout(1) { childAlignment = {0.5f, 1}; }
     std::string_view TypeName() const override { return "Column"; }
+    BOOST_DESCRIBE_CLASS(Column, (LinearLayout), (), (), ())
 };
 
 }  // namespace mw

@@ -8,11 +8,11 @@
 #include "UiTestSupport.h"
 #include "engine/Engine.h"
 #include "engine/ui/Button.h"
-#include "engine/ui/UiImage.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/LayoutElement.h"
 #include "engine/ui/LinearLayout.h"
 #include "engine/ui/Panel.h"
+#include "engine/ui/UiImage.h"
 
 // A popup put together from the toolkit's components and laid out by its rows and columns alone, as a screen file
 // would build it: the check that the pieces work as one.
