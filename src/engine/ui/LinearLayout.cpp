@@ -9,8 +9,8 @@
 
 namespace mw {
 
-MW_REGISTER_COMPONENT(Row);
-MW_REGISTER_COMPONENT(Column);
+MW_REGISTER_COMPONENT(RowLayout);
+MW_REGISTER_COMPONENT(ColumnLayout);
 namespace {
 
 // Padding before and after the children on an axis: left and right, or bottom and top.

@@ -8,7 +8,8 @@
 
 namespace mw {
 
-/// Children side by side along one axis, first child at the left of a row or the top of a column.
+/// Children side by side along one axis, first child at the left of a row or the top of a column. RowLayout and
+/// ColumnLayout, below, are this class with its axis fixed, and the names that screens use.
 class LinearLayout : public LayoutGroup {
 public:
     Vec2 Preferred() const override;
@@ -23,18 +24,18 @@ private:
     int axis_;  // 0 for a row, 1 for a column
 };
 
-class Row : public LinearLayout {
+class RowLayout : public LinearLayout {
 public:
-    Row() : LinearLayout(0) {}
-    std::string_view TypeName() const override { return "Row"; }
-    BOOST_DESCRIBE_CLASS(Row, (LinearLayout), (), (), ())
+    RowLayout() : LinearLayout(0) {}
+    std::string_view TypeName() const override { return "RowLayout"; }
+    BOOST_DESCRIBE_CLASS(RowLayout, (LinearLayout), (), (), ())
 };
 
-class Column : public LinearLayout {
+class ColumnLayout : public LinearLayout {
 public:
-    Column() : LinearLayout(1) { childAlignment = {0.5f, 1}; }
-    std::string_view TypeName() const override { return "Column"; }
-    BOOST_DESCRIBE_CLASS(Column, (LinearLayout), (), (), ())
+    ColumnLayout() : LinearLayout(1) { childAlignment = {0.5f, 1}; }
+    std::string_view TypeName() const override { return "ColumnLayout"; }
+    BOOST_DESCRIBE_CLASS(ColumnLayout, (LinearLayout), (), (), ())
 };
 
 }  // namespace mw

@@ -43,7 +43,7 @@ protected:
 
 constexpr const char* kPopup = R"(
   <Canvas name="Popup" with="Probe">
-    <Panel name="Card" with="RectTransform Column" color="#FFF1D6" radius="64" lipColor="#D9BE94" lipHeight="12"
+    <Panel name="Card" with="RectTransform ColumnLayout" color="#FFF1D6" radius="64" lipColor="#D9BE94" lipHeight="12"
            sizeDelta="1240 600" padding="40" spacing="24" stretchChildren="true" fitHeight="true">
       <Label name="Title" with="RectTransform" key="popup_title" fontSize="72" align="Center" sizeDelta="0 100"/>
       <Button name="Buy" with="RectTransform Panel" onClick="OnClose" color="#2FA83F" sizeDelta="0 132"/>
@@ -51,7 +51,7 @@ constexpr const char* kPopup = R"(
                fillOrigin="Left" fillAmount="0.25" sizeDelta="84 84"/>
     </Panel>
     <ScrollView name="Scroll" with="RectTransform RectMask" content="List" vertical="true" elasticity="0">
-      <Object name="List" with="RectTransform Column"/>
+      <Object name="List" with="RectTransform ColumnLayout"/>
     </ScrollView>
   </Canvas>)";
 
@@ -63,7 +63,7 @@ TEST_F(ScreenFileTest, BuildsAScreenOfTheToolkitsComponents) {
     GameObject& card = *popup.Find("Card");
     EXPECT_EQ(card.GetComponent<Panel>()->color, Color::Hex(0xFFF1D6));
     EXPECT_EQ(card.GetComponent<Panel>()->radius, Vec4(64));
-    EXPECT_EQ(card.GetComponent<Column>()->padding, Vec4(40));
+    EXPECT_EQ(card.GetComponent<ColumnLayout>()->padding, Vec4(40));
     const Rect cardRect = card.GetComponent<RectTransform>()->CanvasRect();
     EXPECT_FLOAT_EQ(cardRect.Size().x, 1240);
     EXPECT_FLOAT_EQ(cardRect.Size().y, 40 + 100 + 24 + 132 + 24 + 84 + 40);
