@@ -2,9 +2,14 @@
 
 #include <algorithm>
 
+#include "engine/scene/ComponentRegistry.h"
+#include "engine/ui/TextureLibrary.h"
 #include "engine/ui/UiTexture.h"
 
 namespace mw {
+
+MW_REGISTER_COMPONENT(UiImage);
+
 namespace {
 
 Rect Fitted(const Rect& rect, float aspect) {
@@ -17,6 +22,7 @@ Rect Fitted(const Rect& rect, float aspect) {
 
 void UiImage::Draw(UiRenderer& renderer, const GraphicDraw& draw) {
     const Color tint = color * draw.tint;
+    if (!texture && !picture.empty()) texture = TextureLibrary::Get(picture.name);
     if (!texture) return renderer.DrawRect(draw.rect, {.fill = tint, .radii = radius * draw.scale});
     Rect rect = draw.rect;
     if (preserveAspect && texture->Height() > 0 && rect.Size().y > 0) {
