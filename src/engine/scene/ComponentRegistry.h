@@ -19,25 +19,26 @@
 #include "engine/scene/SceneValue.h"
 
 // The component classes that scene files know, by name. A class describes its public fields and operations with
-// Boost.Describe and registers itself in its own .cpp:
+// Boost.Describe (Component.h brings the macro) and registers itself in its own .cpp:
 //
-//     // Label.h                                          // Label.cpp
-//     class Label : public mw::Component {                 MW_REGISTER_COMPONENT(Label);
+//     // PriceTag.h                                       // PriceTag.cpp
+//     class PriceTag : public mw::Component {              MW_REGISTER_COMPONENT(PriceTag);
 //     public:
 //         std::string key;
 //         mw::Color color;
 //         mw::Ref<mw::GameObject> icon;
 //         mw::ActionBinding onClick;
 //         void OnSelect(int index);
-//         std::string_view TypeName() const override { return "Label"; }
-//         BOOST_DESCRIBE_CLASS(Label, (mw::Component), (key, color, icon, onClick, OnSelect), (), ())
+//         std::string_view TypeName() const override { return "PriceTag"; }
+//         BOOST_DESCRIBE_CLASS(PriceTag, (mw::Component), (key, color, icon, onClick, OnSelect), (), ())
 //     };
 //
-// Fields are set before Awake. A field may be anything SceneValue reads, a Ref to an object or a component, a list
-// of those, an ActionBinding, a type with `SetAction(ActionBinding)` (an event that also takes listeners from code;
-// give it `Remap(const CopyMap&)` too, so copies call their own component), or a Prefab. Operations take no argument or
-// one that SceneValue reads. Described fields of bases are included, and copies made by Instantiate remap every
-// described reference on their own.
+// TypeName must say the registered name; a file that makes a class which does not is refused. Fields are set before
+// Awake. A field may be anything SceneValue reads, a Ref to an object or a component, a list of those, an
+// ActionBinding, a type with `SetAction(ActionBinding)` (an event that also takes listeners from code; give it
+// `Remap(const CopyMap&)` too, so copies call their own component), or a Prefab. Operations take no argument or one
+// that SceneValue reads. A described base (list it as the base) gives its fields and operations too, and copies made
+// by Instantiate remap every described reference on their own.
 namespace mw {
 
 struct ComponentField {
