@@ -15,6 +15,7 @@
 #include "engine/core/Translations.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
+#include "engine/scene/SceneFiles.h"
 #include "engine/services/Services.h"
 #include "host/common/DesktopServices.h"
 #include "host/shared/HostFolders.h"
@@ -114,6 +115,9 @@ DataLock HostSetup::Apply(const HostOptions& options, std::uint32_t defaultSeed)
     return lock;
 }
 
-void HostSetup::LoadFirstScene() { SceneManager::LoadAdditive("PreloaderScene"); }
+void HostSetup::LoadFirstScene() {
+    SceneManager::AddSource(std::make_shared<SceneFiles>());
+    SceneManager::LoadAdditive("PreloaderScene");
+}
 
 }  // namespace mw
