@@ -7,6 +7,7 @@
 #include <sstream>
 #include <stdexcept>
 
+#include "engine/Startup.h"
 #include "engine/core/App.h"
 #include "engine/core/Configuration.h"
 #include "engine/core/Log.h"
@@ -15,7 +16,6 @@
 #include "engine/core/Translations.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
-#include "engine/scene/SceneFiles.h"
 #include "engine/services/Services.h"
 #include "host/common/DesktopServices.h"
 #include "host/shared/HostFolders.h"
@@ -116,7 +116,7 @@ DataLock HostSetup::Apply(const HostOptions& options, std::uint32_t defaultSeed)
 }
 
 void HostSetup::LoadFirstScene() {
-    SceneManager::AddSource(std::make_shared<SceneFiles>());
+    Startup::UseSceneFiles();
     SceneManager::LoadAdditive("PreloaderScene");
 }
 
