@@ -122,6 +122,14 @@ void SetField(Component& component, std::string_view text, SceneFieldContext& co
     using F = std::remove_cvref_t<decltype(std::declval<T&>().*D::pointer)>;
     F& field = static_cast<T&>(component).*D::pointer;
     if constexpr (IsRef<F>::value || IsRefList<F>::value || std::is_same_v<F, ActionBinding> || ActionHolder<F>) {
+        // An empty text names nothing on purpose: the field stays without a target.
+        if (scenevalue::Trim(text).empty()) {
+            if constexpr (ActionHolder<F>)
+                field.SetAction({});
+            else
+                field = F{};
+            return;
+        }
         context.Defer(component, [](Component& c, std::string_view text, SceneFieldContext& context) {
             F& deferred = static_cast<T&>(c).*D::pointer;
             if constexpr (std::is_same_v<F, ActionBinding>) {
