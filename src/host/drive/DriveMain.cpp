@@ -93,6 +93,6 @@ int main(int argc, char** argv) {
     mw::Engine::Reset();  // while the drawing context still exists
     if (ending == mw::ScriptPlayer::Ending::Failed)
         return Complain(1, fmt::format("{} {}", scriptName, player.failure()));
-    mw::Log::Info("Played {} frames", player.framesRun());
+    mw::Log::Info("Frames played: {}", player.framesRun());
     return 0;
 }

@@ -46,13 +46,14 @@ std::string ContentFolder() {
     return folder.string();
 }
 
-// Runs `load` with error lines kept back, and gives the last one, so that start-up can fail with a single line.
+// Runs `load` with error lines kept back, and gives the first, so that start-up can fail with a single line.
 template <class Load>
 std::string FirstError(const Load& load) {
+    static constexpr const char* kPrefixes[] = {"debug", "info", "warning", "error"};
     std::string error;
     Log::SetSink([&error](LogLevel level, std::string_view line) {
         if (level == LogLevel::Error && error.empty()) error = line;
-        if (level != LogLevel::Error) fmt::print(stderr, "{}\n", line);
+        if (level != LogLevel::Error) fmt::print(stderr, "{}: {}\n", kPrefixes[static_cast<int>(level)], line);
     });
     const bool loaded = load();
     Log::SetSink({});
