@@ -4,15 +4,31 @@
 #include <cmath>
 
 #include "engine/core/Time.h"
-#include "engine/scene/CameraView.h"
+#include "engine/render/Camera.h"
+#include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/GameObject.h"
 
 namespace mw {
 
-const CameraView* TouchCamera::view() const { return gameObject().GetComponent<CameraView>(); }
+MW_REGISTER_COMPONENT(TouchCamera);
+
+namespace {
+
+// Where a ray meets the level ground, if it does so in front of its origin.
+bool IntersectGround(const Ray& ray, float height, Vec3& point) {
+    if (std::abs(ray.direction.y) < 1e-6f) return false;
+    const float distance = (height - ray.origin.y) / ray.direction.y;
+    if (distance < 0) return false;
+    point = ray.At(distance);
+    return true;
+}
+
+}  // namespace
+
+Camera* TouchCamera::view() const { return gameObject().GetComponent<Camera>(); }
 
 std::optional<Vec3> TouchCamera::GroundPoint(Vec2 screenPoint) const {
-    const CameraView* camera = view();
+    const Camera* camera = view();
     if (!camera) return std::nullopt;
     Vec3 point;
     if (!IntersectGround(camera->ScreenPointToRay(screenPoint), groundHeight, point)) return std::nullopt;

@@ -13,7 +13,7 @@
 // either component off stops that part.
 namespace mw {
 
-class CameraView;
+class Camera;
 
 class TouchCamera : public Component {
 public:
@@ -50,7 +50,10 @@ public:
 
     /// The point on the ground under a screen point, if the camera looks at the ground there.
     std::optional<Vec3> GroundPoint(Vec2 screenPoint) const;
-    const CameraView* view() const;
+    Camera* view() const;
+
+    BOOST_DESCRIBE_CLASS(TouchCamera, (Component),
+                         (boundsMin, boundsMax, zoomMin, zoomMax, groundHeight, damping, focusSeconds), (), ())
 
 protected:
     void Update() override;

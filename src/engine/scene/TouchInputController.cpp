@@ -5,14 +5,17 @@
 
 #include "engine/core/Screen.h"
 #include "engine/core/Time.h"
+#include "engine/render/Camera.h"
 #include "engine/scene/BoxCollider.h"
-#include "engine/scene/CameraView.h"
+#include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Input.h"
 #include "engine/scene/Physics.h"
 #include "engine/scene/TouchCamera.h"
 
 namespace mw {
+
+MW_REGISTER_COMPONENT(TouchInputController);
 
 std::function<bool(Vec2)>& TouchInputController::IsOverInterface() {
     static std::function<bool(Vec2)> query;
@@ -31,7 +34,7 @@ void TouchInputController::BeginFromInterface(int pointerId) {
 }
 
 void TouchInputController::Tap(Vec2 screenPoint) {
-    const auto* view = gameObject().GetComponent<CameraView>();
+    const auto* view = gameObject().GetComponent<Camera>();
     if (!view) return;
     const auto hits = Physics::RaycastAll(view->ScreenPointToRay(screenPoint), maxRayDistance, 5);
     const auto pick = onPick;  // a pick may replace the callback

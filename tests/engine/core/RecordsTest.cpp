@@ -221,3 +221,28 @@ TEST(Records, TextIsEscapedAndBrokenUtf8Replaced) {
 }
 
 }  // namespace
+
+namespace {
+
+struct Grid {
+    std::vector<std::vector<int>> cells;
+    std::vector<bool> flags;
+    std::array<float, 3> position{};
+    std::optional<int> target;
+};
+BOOST_DESCRIBE_STRUCT(Grid, (), (cells, flags, position, target))
+
+TEST(Records, NestedListsTruthValuesArraysAndOptionals) {
+    Grid grid{{{1, 2}, {}}, {true, false}, {0.5f, 1, -2}, 4};
+    const std::string json = ToJson(grid);
+    EXPECT_EQ(json, R"({"cells":[[1,2],[]],"flags":[true,false],"position":[0.5,1,-2],"target":4})");
+    Grid back;
+    back.target = 9;
+    ASSERT_TRUE(FromJson(json, back));
+    EXPECT_EQ(ToJson(back), json);
+    ASSERT_TRUE(FromJson(R"({"target":null,"position":[1,2]})", back));
+    EXPECT_FALSE(back.target);
+    EXPECT_EQ(back.position[0], 0.5f);  // a list of the wrong length keeps the default
+}
+
+}  // namespace

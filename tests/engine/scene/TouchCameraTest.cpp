@@ -2,8 +2,8 @@
 
 #include "SceneTestSupport.h"
 #include "engine/core/Screen.h"
+#include "engine/render/Camera.h"
 #include "engine/scene/BoxCollider.h"
-#include "engine/scene/CameraView.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Input.h"
 #include "engine/scene/TouchCamera.h"
@@ -11,17 +11,6 @@
 
 namespace mw {
 namespace {
-
-class TestCamera : public Component, public CameraView {
-public:
-    Perspective lens{49};
-    Ray ScreenPointToRay(Vec2 p) const override { return lens.ScreenPointToRay(Matrix(), Size(), p); }
-    Vec3 WorldToScreenPoint(Vec3 w) const override { return lens.WorldToScreenPoint(Matrix(), Size(), w); }
-
-private:
-    Mat4 Matrix() const { return transform().LocalToWorld(); }
-    static Vec2 Size() { return {float(Screen::width()), float(Screen::height())}; }
-};
 
 class TouchCameraTest : public SceneTest {
 protected:
@@ -31,7 +20,8 @@ protected:
         auto& object = GameObject::Create("Main Camera");
         object.transform().SetLocalPosition({0, 60, -60});
         object.transform().SetLocalEulerAngles({45, 0, 0});
-        view_ = &object.AddComponent<TestCamera>();
+        view_ = &object.AddComponent<Camera>();
+        view_->fieldOfView = 49;
         camera_ = &object.AddComponent<TouchCamera>();
         input_ = &object.AddComponent<TouchInputController>();
         input_->onPick = [this](GameObject& hit) { picked_.push_back(hit.name()); };
@@ -52,7 +42,7 @@ protected:
     }
     Vec3 Ground(Vec2 at) const { return *camera_->GroundPoint(at); }
 
-    TestCamera* view_ = nullptr;
+    Camera* view_ = nullptr;
     TouchCamera* camera_ = nullptr;
     TouchInputController* input_ = nullptr;
     std::vector<std::string> picked_;

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <string>
+#include <string_view>
 
 #include "Vornhollow/Scripts/model/balancing/HcCostsBalancing.h"
 #include "Vornhollow/Scripts/model/vo/JackpotConfig.h"
@@ -51,6 +52,9 @@ public:
 
     /// The tier at `index`, which is held inside the tiers: below 0 the first, past the end the last.
     static int GetMaxIdleTimeByIndex(int index);
+    /// Replaces the gem-price limits whole by the remote JSON text; keys it leaves out take the record's defaults.
+    /// Text that is no JSON object is logged and leaves the limits in force. Gives whether they were replaced.
+    static bool ReplaceHcCostsBalance(std::string_view json);
 };
 
 }  // namespace Vornhollow

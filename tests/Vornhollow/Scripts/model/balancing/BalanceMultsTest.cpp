@@ -70,5 +70,19 @@ TEST(BalanceGlobals, IdleTimeTiersHoldTheIndexInside) {
     EXPECT_EQ(BalanceGlobals::GetMaxIdleTimeByIndex(7), 86400);
 }
 
+TEST(BalanceGlobals, RemoteGemLimitsReplaceTheRecordWhole) {
+    LogCapture log;
+    BalanceGlobals::HcCostsBalance.minDoubleIncomeCostsHc = 7;
+    EXPECT_TRUE(BalanceGlobals::ReplaceHcCostsBalance(R"({"maxHcPrice":50})"));
+    EXPECT_EQ(BalanceGlobals::HcCostsBalance.maxHcPrice, 50);
+    EXPECT_EQ(BalanceGlobals::HcCostsBalance.minDoubleIncomeCostsHc, 2);
+
+    EXPECT_FALSE(BalanceGlobals::ReplaceHcCostsBalance("{maxHcPrice:"));
+    EXPECT_FALSE(BalanceGlobals::ReplaceHcCostsBalance("[1, 2]"));
+    EXPECT_EQ(BalanceGlobals::HcCostsBalance.maxHcPrice, 50);
+    EXPECT_EQ(log.errors.size(), 2u);
+    BalanceGlobals::HcCostsBalance = {};
+}
+
 }  // namespace
 }  // namespace Vornhollow

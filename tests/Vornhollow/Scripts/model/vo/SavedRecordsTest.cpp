@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include "Vornhollow/BuildingFixture.h"
-#include "Vornhollow/Scripts/model/balancing/HcCostsBalancing.h"
 #include "Vornhollow/Scripts/model/vo/BuildingDataContainer.h"
 #include "Vornhollow/Scripts/model/vo/PlayerData.h"
 #include "engine/core/Records.h"
@@ -67,14 +66,6 @@ TEST(SavedRecords, PlayerFileKeepsEmptyCitySlotsEmptyAndNeverTheTags) {
     EXPECT_EQ(read.appVersions, player.appVersions);
     EXPECT_EQ(read.timestampFirstStart, 4102444800);
     EXPECT_TRUE(read.tags.empty());
-}
-
-TEST(SavedRecords, RemoteGemLimitsKeepTheDefaultsTheyLeaveOut) {
-    HcCostsBalancing limits;
-    ASSERT_TRUE(mw::FromJson(R"({"maxHcPrice":50,"unknown":3})", limits));
-    EXPECT_EQ(limits.maxHcPrice, 50);
-    EXPECT_EQ(limits.minDoubleIncomeCostsHc, 2);
-    EXPECT_EQ(limits.maxDistrictPriceMultHc, 10);
 }
 
 }  // namespace
