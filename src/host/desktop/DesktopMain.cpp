@@ -6,7 +6,6 @@
 #include <SDL.h>
 #include <fmt/format.h>
 
-#include "engine/Engine.h"
 #include "engine/audio/Audio.h"
 #include "engine/net/Http.h"
 #include "engine/services/Services.h"
@@ -52,10 +51,10 @@ int main(int argc, char** argv) {
         mw::Services::Get().clipboard.Set(std::make_unique<mw::SdlClipboard>());
         mw::Http::SetTransport(std::make_unique<mw::CurlHttpTransport>());
         mw::Audio::SetDevice(mw::MixerAudioDevice::Open());  // none: the game runs silent
-        mw::HostSetup::LoadFirstScene();
+        mw::HostSetup::StartGame(true);
         mw::DesktopHost host(window);
         host.Run();
-        mw::Engine::Reset();  // while the context still exists
+        mw::HostSetup::StopGame();  // while the context still exists
         mw::Audio::SetDevice(nullptr);
         mw::Http::SetTransport(nullptr);
     } catch (const std::exception& error) {

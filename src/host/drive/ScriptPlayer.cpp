@@ -125,9 +125,9 @@ void ScriptPlayer::Frame(bool draw) {
 }
 
 // Paused apps run no frames: the time still passes, on the wall clock alone.
-void ScriptPlayer::Frames(int count) {
+void ScriptPlayer::Frames(std::int64_t count) {
     if (Engine::paused()) return clock_.Pass(count * DriveClock::kFrameSeconds);
-    for (int i = 0; i < count && !QuitSignal::Received(); ++i) Frame();
+    for (std::int64_t i = 0; i < count && !QuitSignal::Received(); ++i) Frame();
 }
 
 void ScriptPlayer::RequireRunning(const char* what) const {
@@ -148,9 +148,7 @@ void ScriptPlayer::Start(const ScriptStep&) {
     if (frames_ == 0) Frame();
 }
 
-void ScriptPlayer::Wait(const ScriptStep& step) {
-    Frames(static_cast<int>(std::lround(step.seconds / DriveClock::kFrameSeconds)));
-}
+void ScriptPlayer::Wait(const ScriptStep& step) { Frames(std::llround(step.seconds / DriveClock::kFrameSeconds)); }
 
 void ScriptPlayer::Ticks(const ScriptStep& step) {
     // TODO(TickCmd): count game ticks rather than frames

@@ -7,15 +7,19 @@
 #include <sstream>
 #include <stdexcept>
 
+#include "engine/Engine.h"
 #include "engine/core/App.h"
 #include "engine/core/Configuration.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/core/Resources.h"
 #include "engine/core/Translations.h"
+#include "engine/render/RenderWorld.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
+#include "engine/scene/SceneFiles.h"
 #include "engine/services/Services.h"
+#include "engine/ui/UiSystem.h"
 #include "host/common/DesktopServices.h"
 #include "host/shared/HostFolders.h"
 #include "host/shared/HostOptions.h"
@@ -115,6 +119,17 @@ DataLock HostSetup::Apply(const HostOptions& options, std::uint32_t defaultSeed)
     return lock;
 }
 
-void HostSetup::LoadFirstScene() { SceneManager::LoadAdditive("PreloaderScene"); }
+void HostSetup::StartGame(bool drawing) {
+    SceneManager::AddSource(std::make_shared<SceneFiles>());
+    UiSystem::Install();
+    if (drawing) RenderWorld::Install();
+    SceneManager::LoadAdditive("PreloaderScene");
+}
+
+void HostSetup::StopGame() {
+    UiSystem::Uninstall();
+    RenderWorld::Shutdown();
+    Engine::Reset();
+}
 
 }  // namespace mw
