@@ -8,16 +8,15 @@
 #include <stdexcept>
 
 #include "engine/Engine.h"
+#include "engine/Startup.h"
 #include "engine/core/App.h"
 #include "engine/core/Configuration.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/core/Resources.h"
 #include "engine/core/Translations.h"
-#include "engine/render/RenderWorld.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
-#include "engine/scene/SceneFiles.h"
 #include "engine/services/Services.h"
 #include "engine/ui/UiSystem.h"
 #include "host/common/DesktopServices.h"
@@ -120,16 +119,18 @@ DataLock HostSetup::Apply(const HostOptions& options, std::uint32_t defaultSeed)
 }
 
 void HostSetup::StartGame(bool drawing) {
-    SceneManager::AddSource(std::make_shared<SceneFiles>());
-    UiSystem::Install();
-    if (drawing) RenderWorld::Install();
+    Startup::UseSceneFiles();
+    // Without drawing the interface still lays out and takes presses, so scripts can play it.
+    if (drawing)
+        Startup::StartDrawing();
+    else
+        UiSystem::Install();
     SceneManager::LoadAdditive("PreloaderScene");
 }
 
 void HostSetup::StopGame() {
-    UiSystem::Uninstall();
-    RenderWorld::Shutdown();
     Engine::Reset();
+    Startup::StopDrawing();
 }
 
 }  // namespace mw

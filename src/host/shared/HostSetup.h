@@ -19,7 +19,7 @@ public:
     /// Hooks the scene files, the interface and, when `drawing` (a GL ES 3 context is current), the world's drawing
     /// into the frame loop, and starts loading the first scene, which arrives over the next frames.
     static void StartGame(bool drawing);
-    /// Tells the game nothing more; frees what the frame loop holds while the context that drew is still current.
+    /// Tells the game nothing more; frees what the frame loop holds. Call it while the context that drew is current.
     static void StopGame();
 };
 
