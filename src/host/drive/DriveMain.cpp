@@ -90,6 +90,7 @@ int main(int argc, char** argv) {
         std::_Exit(0);
     }
     mw::HostSetup::StopGame();  // while the drawing context still exists
+    mw::Http::SetTransport(nullptr);
     if (ending == mw::ScriptPlayer::Ending::Failed)
         return Complain(1, fmt::format("{} {}", scriptName, player.failure()));
     mw::Log::Info("Frames played: {}", player.framesRun());
