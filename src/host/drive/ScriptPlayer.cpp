@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <ostream>
 #include <stdexcept>
+#include <utility>
 
 #include <fmt/format.h>
 
@@ -60,7 +61,7 @@ ScriptPlayer::ScriptPlayer(Settings settings, std::ostream& out)
     : settings_(std::move(settings)), out_(out), clock_(settings_.clock), failuresSeen_(Failure::Count()) {
     Screen::Set(settings_.width, settings_.height);
     Failure::SetListener([this](std::string_view where, std::string_view what) {
-        lastFailure_ = fmt::format("{} failed: {}", where, what);
+        if (firstFailure_.empty()) firstFailure_ = fmt::format("{} failed: {}", where, what);
     });
 }
 
@@ -108,11 +109,12 @@ void ScriptPlayer::CheckFailures() {
     const int count = Failure::Count();
     if (count == failuresSeen_) return;
     failuresSeen_ = count;
+    const std::string first = std::exchange(firstFailure_, {});
     if (failureExpectedAt_) {
         failureExpectedAt_ = 0;
         return;
     }
-    throw StepFailed(lastFailure_.empty() ? "a failure was caught in the engine" : lastFailure_);
+    throw StepFailed(first.empty() ? "a failure was caught in the engine" : first);
 }
 
 void ScriptPlayer::Frame(bool draw) {

@@ -82,7 +82,7 @@ private:
     std::string failure_;
     std::int64_t frames_ = 0;
     int failuresSeen_ = 0;
-    std::string lastFailure_;
+    std::string firstFailure_;   // of the step that runs, which may catch several
     int failureExpectedAt_ = 0;  // the line of an expect-failure not yet met, or 0
 };
 
