@@ -18,7 +18,6 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
 #include "engine/services/Services.h"
-#include "engine/ui/UiSystem.h"
 #include "host/common/DesktopServices.h"
 #include "host/shared/HostFolders.h"
 #include "host/shared/HostOptions.h"
@@ -119,12 +118,9 @@ DataLock HostSetup::Apply(const HostOptions& options, std::uint32_t defaultSeed)
 }
 
 void HostSetup::StartGame(bool drawing) {
-    Startup::UseSceneFiles();
     // Without drawing the interface still lays out and takes presses, so scripts can play it.
-    if (drawing)
-        Startup::StartDrawing();
-    else
-        UiSystem::Install();
+    Startup::UseSceneFiles();
+    if (drawing) Startup::StartDrawing();
     SceneManager::LoadAdditive("PreloaderScene");
 }
 
