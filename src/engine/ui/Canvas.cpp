@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/Screen.h"
+#include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Graphic.h"
@@ -13,6 +14,8 @@
 #include "engine/ui/UiRenderer.h"
 
 namespace mw {
+
+MW_REGISTER_COMPONENT(Canvas);
 namespace {
 
 std::vector<Canvas*>& Registered() {
@@ -95,6 +98,10 @@ std::array<float, 2> Canvas::SafeInsets() const {
 }
 
 Vec2 Canvas::ScreenToCanvas(Vec2 screen) const { return Vec2(screen.x, pixels_.y - screen.y) / scaleFactor_; }
+
+Vec2 Canvas::CanvasToScreen(Vec2 canvas) const {
+    return {canvas.x * scaleFactor_, pixels_.y - canvas.y * scaleFactor_};
+}
 
 void Canvas::Layout(Vec2 pixels) {
     pixels_ = glm::max(pixels, Vec2(1));

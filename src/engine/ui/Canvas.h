@@ -4,6 +4,8 @@
 #include <string_view>
 #include <vector>
 
+#include <boost/describe/class.hpp>
+
 #include "engine/core/Math.h"
 #include "engine/scene/Component.h"
 
@@ -33,6 +35,7 @@ public:
     std::array<float, 2> SafeInsets() const;
     /// From window pixels (y down) to canvas units.
     Vec2 ScreenToCanvas(Vec2 screen) const;
+    Vec2 CanvasToScreen(Vec2 canvas) const;
 
     /// Fits the canvas to a window of `pixels` and lays out everything below it.
     void Layout(Vec2 pixels);
@@ -43,6 +46,8 @@ public:
 
     /// The active canvases, lowest sortingOrder first.
     static std::vector<Canvas*> All();
+
+    BOOST_DESCRIBE_CLASS(Canvas, (Component), (referenceSize, sortingOrder), (), ())
 
 protected:
     void OnEnable() override;
