@@ -163,7 +163,7 @@ void Architecture::TiledSlope(MeshKit& kit, Vec3 a0, Vec3 a1, Vec3 b0, Vec3 b1, 
     if (glm::length(normal) < 1e-6f) normal = glm::cross(a1 - a0, b1 - a0);
     normal = glm::normalize(normal);
     if (glm::dot(normal, outward) < 0) normal = -normal;
-    const Vec3 lip = normal * 0.26f;
+    const Vec3 lip = normal * 0.3f;
     const Vec3 down = glm::normalize((a0 + a1) - (b0 + b1));
     const float length = glm::length((b0 + b1) - (a0 + a1)) / 2;
     const int courses = std::max(1, static_cast<int>(std::round(length / 1.15f)));
@@ -172,12 +172,14 @@ void Architecture::TiledSlope(MeshKit& kit, Vec3 a0, Vec3 a1, Vec3 b0, Vec3 b1, 
         const float t1 = static_cast<float>(k + 1) / static_cast<float>(courses);
         const Vec3 l0 = glm::mix(a0, b0, t0), l1 = glm::mix(a1, b1, t0);
         const Vec3 u0 = glm::mix(a0, b0, t1), u1 = glm::mix(a1, b1, t1);
-        kit.Quad(l0, l1, l1 + lip, l0 + lip, down + normal * 0.2f, Palette::Shade(color, 0.72f));
+        kit.Quad(l0, l1, l1 + lip, l0 + lip, down + normal * 0.2f, Palette::Shade(color, 0.66f));
+        // Every other course a shade darker, so that the courses read from afar.
+        const Color course = Palette::Shade(color, k % 2 ? 0.95f : 1.03f);
         const int tiles = std::max(1, static_cast<int>(std::round(glm::length(l1 - l0) / tile)));
         for (int j = 0; j < tiles; ++j) {
             const float s0 = static_cast<float>(j) / static_cast<float>(tiles);
             const float s1 = static_cast<float>(j + 1) / static_cast<float>(tiles);
-            const Color shade = Vary(color, seed * 977 + static_cast<std::uint64_t>(k * 131 + j), 0.04f);
+            const Color shade = Vary(course, seed * 977 + static_cast<std::uint64_t>(k * 131 + j), 0.04f);
             const Vec3 p0 = glm::mix(l0, l1, s0) + lip, p1 = glm::mix(l0, l1, s1) + lip;
             const Vec3 q0 = glm::mix(u0, u1, s0), q1 = glm::mix(u0, u1, s1);
             if (glm::length(q1 - q0) < 0.01f) {
@@ -246,6 +248,19 @@ void Architecture::HippedRoof(MeshKit& kit, Vec2 min, Vec2 max, float y, float r
     }
     // A fascia hides the open edge under the eaves.
     kit.Loft(lo, hi, std::array{Vec2(0, eave - 0.3f), Vec2(0, eave)}, Palette::kTrim);
+}
+
+void Architecture::Skirt(MeshKit& kit, Vec2 min, Vec2 max, float y, float out, float in, float rise, const Color& roof,
+                         std::uint64_t seed, float tile) {
+    const Vec2 lo = min - Vec2(out), hi = max + Vec2(out), ilo = min + Vec2(in), ihi = max - Vec2(in);
+    const float top = y + rise;
+    const Vec3 o00(lo.x, y, lo.y), o10(hi.x, y, lo.y), o11(hi.x, y, hi.y), o01(lo.x, y, hi.y);
+    const Vec3 i00(ilo.x, top, ilo.y), i10(ihi.x, top, ilo.y), i11(ihi.x, top, ihi.y), i01(ilo.x, top, ihi.y);
+    TiledSlope(kit, o01, o11, i01, i11, Vec3(0, 1, 1), roof, seed, tile);
+    TiledSlope(kit, o11, o10, i11, i10, Vec3(1, 1, 0), roof, seed + 1, tile);
+    TiledSlope(kit, o10, o00, i10, i00, Vec3(0, 1, -1), roof, seed + 2, tile);
+    TiledSlope(kit, o00, o01, i00, i01, Vec3(-1, 1, 0), roof, seed + 3, tile);
+    kit.Loft(lo, hi, std::array{Vec2(0, y - 0.3f), Vec2(0, y)}, Palette::kTrim);
 }
 
 void Architecture::FlatRoof(MeshKit& kit, Vec2 min, Vec2 max, float y, const Color& parapet) {

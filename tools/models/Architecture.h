@@ -65,6 +65,10 @@ public:
     /// A hipped roof: four tiled slopes up to a short ridge along the longer side.
     static void HippedRoof(MeshKit& kit, Vec2 min, Vec2 max, float y, float rise, const Color& roof, std::uint64_t seed,
                            float overhang = 0.6f, float tile = 1.7f);
+    /// A shallow skirt of tiles from the rectangle grown by `out` at `y` up to the rectangle shrunk by `in` at
+    /// `y + rise`, as the lower tier of a curved roof.
+    static void Skirt(MeshKit& kit, Vec2 min, Vec2 max, float y, float out, float in, float rise, const Color& roof,
+                      std::uint64_t seed, float tile = 1.7f);
     /// A flat roof: a deck that is darker at its edge inside a low parapet.
     static void FlatRoof(MeshKit& kit, Vec2 min, Vec2 max, float y, const Color& parapet);
     /// One prop of the roof clutter on a 6 m cell centred at `at`: 0 fans, 1 hut, 2 tank, 3 solar panels, 4 garden,

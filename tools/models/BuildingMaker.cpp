@@ -230,12 +230,15 @@ public:
     /// Tiled hipped roofs with upturned corners and lanterns under the eaves; a second, smaller tier on big ones.
     void Pagoda(Vec2 min, Vec2 max, float y) {
         const Vec2 size = max - min;
-        const float rise = std::min(size.x, size.y) * 0.3f;
         // Wide eaves, as far as the lot allows with the upturned corners.
         const float reach = std::max({-min.x, max.x, -min.y, max.y});
-        const float o = std::clamp(10.3f - reach, 0.4f, 1.3f);
-        Architecture::HippedRoof(kit, min, max, y, rise, roof, seed, o, Tile());
-        const float eave = y - o * rise / (std::min(size.x, size.y) / 2);
+        const float o = std::clamp(10.3f - reach, 0.4f, 1.4f);
+        const float eave = y - 0.2f, in = std::min(1.2f, std::min(size.x, size.y) * 0.12f);
+        // A shallow skirt under a steeper hip gives the curved outline.
+        Architecture::Skirt(kit, min, max, eave, o, in, 1.3f, roof, seed, Tile());
+        const Vec2 upperMin = min + Vec2(in), upperMax = max - Vec2(in);
+        const float rise = std::min(size.x, size.y) * 0.3f;
+        Architecture::HippedRoof(kit, upperMin, upperMax, eave + 1.3f, rise, roof, seed + 9, 0.05f, Tile());
         for (const Vec2& corner : {Vec2(min.x - o, min.y - o), Vec2(max.x + o, min.y - o), Vec2(max.x + o, max.y + o),
                                    Vec2(min.x - o, max.y + o)}) {
             const Vec2 out = glm::normalize(corner - (min + max) * 0.5f);
@@ -247,10 +250,10 @@ public:
         }
         if (detail >= 1) {
             for (const float x : {min.x + 1.2f, max.x - 1.2f})
-                Architecture::Lantern(kit, Vec3(x, eave - 0.9f, max.y + 0.9f), Palette::kLantern);
+                Architecture::Lantern(kit, Vec3(x, eave - 0.9f, max.y + std::min(o, 0.9f)), Palette::kLantern);
         }
-        kit.Cylinder(Vec3((min.x + max.x) / 2, y + rise + 0.2f, (min.y + max.y) / 2), 0.3f, 1.4f, 6, Palette::kGold,
-                     Palette::kGold, 0);
+        kit.Cylinder(Vec3((min.x + max.x) / 2, eave + 1.3f + rise + 0.2f, (min.y + max.y) / 2), 0.3f, 1.4f, 6,
+                     Palette::kGold, Palette::kGold, 0);
     }
 
     /// Red posts along the front, as the East Asian quarter's shops have.
