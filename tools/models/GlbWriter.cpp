@@ -23,12 +23,12 @@ float ToLinear(float srgb) {
 /// The binary chunk and the JSON that describes it, grown one accessor at a time.
 class Buffers {
 public:
-    int Floats(const std::vector<float>& values, int components, const char* type, bool bounds) {
+    int Floats(const std::vector<float>& values, int components, const char* type) {
         const std::size_t offset = Align();
         Append(values.data(), values.size() * sizeof(float));
         const int view = View(offset, values.size() * sizeof(float), 34962);
         std::string extra;
-        if (bounds) {
+        {
             float low[3] = {1e30f, 1e30f, 1e30f}, high[3] = {-1e30f, -1e30f, -1e30f};
             for (std::size_t i = 0; i < values.size(); ++i) {
                 low[i % 3] = std::min(low[i % 3], values[i]);
@@ -39,6 +39,16 @@ public:
         }
         return Accessor(fmt::format(R"({{"bufferView":{},"componentType":5126,"count":{},"type":"{}"{}}})", view,
                                     values.size() / static_cast<std::size_t>(components), type, extra));
+    }
+
+    /// Colours as normalised 16-bit RGBA: linear colours need more than 8 bits to keep dark shades apart.
+    int Colors(const std::vector<std::uint16_t>& values) {
+        const std::size_t offset = Align();
+        Append(values.data(), values.size() * sizeof(std::uint16_t));
+        const int view = View(offset, values.size() * sizeof(std::uint16_t), 34962);
+        return Accessor(
+            fmt::format(R"({{"bufferView":{},"componentType":5123,"normalized":true,"count":{},"type":"VEC4"}})", view,
+                        values.size() / 4));
     }
 
     int Indices(const std::vector<std::uint32_t>& values) {
@@ -98,23 +108,25 @@ std::vector<std::uint8_t> GlbWriter::Write(const Model& model) {
         const ModelPart& part = model.parts[index];
         std::string meshField;
         if (!part.mesh.empty()) {
-            std::vector<float> positions, normals, colors;
+            // No normals: glTF gives faces without them flat normals, which is what every face here has.
+            std::vector<float> positions;
+            std::vector<std::uint16_t> colors;
+            const auto unit = [](float value) { return static_cast<std::uint16_t>(std::lround(value * 65535)); };
             for (const KitVertex& v : part.mesh.vertices()) {
                 positions.insert(positions.end(), {v.position.x, v.position.y, -v.position.z});
-                normals.insert(normals.end(), {v.normal.x, v.normal.y, -v.normal.z});
-                colors.insert(colors.end(), {ToLinear(v.color.r), ToLinear(v.color.g), ToLinear(v.color.b)});
+                colors.insert(colors.end(),
+                              {unit(ToLinear(v.color.r)), unit(ToLinear(v.color.g)), unit(ToLinear(v.color.b)), 65535});
             }
             // Mirroring turns every face over; swapping two corners turns it back.
             std::vector<std::uint32_t> indices(part.mesh.indices().begin(), part.mesh.indices().end());
             for (std::size_t i = 0; i + 2 < indices.size(); i += 3) std::swap(indices[i + 1], indices[i + 2]);
-            const int position = buffers.Floats(positions, 3, "VEC3", true);
-            const int normal = buffers.Floats(normals, 3, "VEC3", false);
-            const int color = buffers.Floats(colors, 3, "VEC3", false);
+            const int position = buffers.Floats(positions, 3, "VEC3");
+            const int color = buffers.Colors(colors);
             const int triangles = buffers.Indices(indices);
             if (!meshes.empty()) meshes += ',';
             meshes += fmt::format(
-                R"({{"name":{},"primitives":[{{"attributes":{{"POSITION":{},"NORMAL":{},"COLOR_0":{}}},"indices":{},"mode":4}}]}})",
-                Quoted(part.name), position, normal, color, triangles);
+                R"({{"name":{},"primitives":[{{"attributes":{{"POSITION":{},"COLOR_0":{}}},"indices":{},"mode":4}}]}})",
+                Quoted(part.name), position, color, triangles);
             meshField = fmt::format(R"(,"mesh":{})", meshCount++);
         }
         std::string children;

@@ -8,7 +8,8 @@ namespace mw::models {
 
 struct Model;
 
-/// Writes a model as binary glTF 2.0: one mesh a part, positions, flat normals and linear vertex colours. Game
+/// Writes a model as binary glTF 2.0: one mesh a part, positions and linear vertex colours (flat normals are
+/// glTF's default). Game
 /// space is left-handed and glTF's is not, so z is mirrored on the way out (the engine's loader mirrors it back).
 /// The bytes depend on the model alone, so unchanged models are written unchanged.
 class GlbWriter {

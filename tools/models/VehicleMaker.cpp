@@ -20,11 +20,17 @@ void Wheel(MeshKit& kit, Vec3 at, float radius, float width) {
 }
 
 /// Windows all round a cabin from `y0` to `y1`, a little inside the body's outline.
-void Glasshouse(MeshKit& kit, Vec2 min, Vec2 max, float y0, float y1, float inset, const Color& roof) {
+void Glasshouse(MeshKit& kit, Vec2 min, Vec2 max, float y0, float y1, float inset, const Color& roof,
+                float pillars = 0) {
     const std::array profile{Vec2(0, y0), Vec2(-inset, y1)};
-    MeshKit glass;
-    glass.Loft(min, max, profile, Palette::kGlassLow);
-    kit.Append(glass);
+    kit.Loft(min, max, profile, Palette::kGlassLow);
+    // Pillars between the windows along the long sides.
+    const int count = pillars > 0 ? static_cast<int>((max.y - min.y) / pillars) : 0;
+    for (int i = 1; i < count; ++i) {
+        const float z = min.y + (max.y - min.y) * static_cast<float>(i) / static_cast<float>(count);
+        for (const float x : {min.x - 0.02f, max.x - 0.06f})
+            kit.Box(Vec3(x, y0, z - 0.1f), Vec3(x + 0.08f, y1, z + 0.1f), Palette::kTrim);
+    }
     kit.Quad(Vec3(min.x + inset, y1, min.y + inset), Vec3(max.x - inset, y1, min.y + inset),
              Vec3(max.x - inset, y1, max.y - inset), Vec3(min.x + inset, y1, max.y - inset), kUp, roof);
 }
@@ -51,8 +57,9 @@ void Car(MeshKit& kit, const Color& body, int shape) {
 
 void Bus(MeshKit& kit) {
     const Vec2 min(-1.25f, -5.5f), max(1.25f, 5.5f);
-    kit.Box(Vec3(min.x, 0.4f, min.y), Vec3(max.x, 1.4f, max.y), Color::Hex(0x14939B));
-    Glasshouse(kit, min, max, 1.4f, 2.6f, 0.02f, Palette::kTrim);
+    kit.Box(Vec3(min.x, 0.4f, min.y), Vec3(max.x, 1.4f, max.y), Palette::kGold);
+    kit.Box(Vec3(min.x - 0.02f, 0.9f, min.y), Vec3(max.x + 0.02f, 1.1f, max.y), Color::Hex(0x14939B));
+    Glasshouse(kit, min, max, 1.4f, 2.6f, 0.02f, Palette::kTrim, 1.8f);
     kit.Box(Vec3(min.x, 2.6f, min.y), Vec3(max.x, 3.0f, max.y), Palette::kTrim);
     kit.Box(Vec3(-0.8f, 3.0f, -3), Vec3(0.8f, 3.3f, 0), Palette::kConcrete);
     for (const float z : {-3.8f, 3.8f})
@@ -62,7 +69,7 @@ void Bus(MeshKit& kit) {
 void Tram(MeshKit& kit) {
     const Vec2 min(-1.2f, -7), max(1.2f, 7);
     kit.Box(Vec3(min.x, 0.3f, min.y), Vec3(max.x, 1.3f, max.y), Palette::kRed);
-    Glasshouse(kit, min, max, 1.3f, 2.6f, 0.02f, Palette::kTrim);
+    Glasshouse(kit, min, max, 1.3f, 2.6f, 0.02f, Palette::kTrim, 2.0f);
     kit.Box(Vec3(min.x - 0.02f, 1.05f, min.y), Vec3(max.x + 0.02f, 1.25f, max.y), Palette::kGold);
     kit.Box(Vec3(min.x, 2.6f, min.y), Vec3(max.x, 2.9f, max.y), Palette::kRed, Palette::kConcrete);
     // The pantograph.
@@ -83,7 +90,7 @@ void TrainCar(MeshKit& kit, bool engine) {
         kit.Box(Vec3(min.x, 2.0f, min.y), Vec3(max.x, 3.4f, max.y - 3.0f), body, Palette::kConcrete);
         kit.Box(Vec3(-0.5f, 3.4f, -3), Vec3(0.5f, 3.8f, 3), Palette::kIron);
     } else {
-        Glasshouse(kit, min, max, 2.0f, 3.2f, 0.02f, Color::Hex(0xCF4B57));
+        Glasshouse(kit, min, max, 2.0f, 3.2f, 0.02f, Color::Hex(0xCF4B57), 2.0f);
     }
     for (const float z : {min.y + 2.5f, max.y - 2.5f})
         kit.Box(Vec3(min.x + 0.2f, 0, z - 1.5f), Vec3(max.x - 0.2f, 0.6f, z + 1.5f), Palette::kIron);

@@ -97,6 +97,11 @@ TEST_F(ModelGalleryTest, EachCitysBuildingsFromTheFrontAndTheBack) {
 TEST_F(ModelGalleryTest, ACloseLookAtOneStreet) {
     Sheet("close_city0", {"buildings/RESIDENTS_0_1", "buildings/ICECREAM_0_0", "buildings/HOTEL_0_0"}, 3, 24, 45, 1600,
           1000, 1.0f);
+    Sheet("close_street",
+          {"vehicles/Car_0", "vehicles/Car_2", "vehicles/Bus", "street/Tree_0", "street/Tree_2", "street/Streetlight",
+           "street/Bench", "street/Fountain", "supply/WindTurbine_Rotor", "ground/Road_Crossing", "ground/Pavement",
+           "ground/Hedge"},
+          6, 9, 45, 1600, 1000, 1.0f);
     Sheet("close_city2", {"buildings/RESIDENTS_2_0", "buildings/DONUTS_2_0", "buildings/OFFICE_2_1"}, 3, 24, 45, 1600,
           1000, 1.0f);
 }
