@@ -246,7 +246,12 @@ void Architecture::HippedRoof(MeshKit& kit, Vec2 min, Vec2 max, float y, float r
         TiledSlope(kit, c10, c00, r0, r0, Vec3(0, 1, -1), roof, seed + 3, tile);
         kit.Box(Vec3(r0.x - 0.25f, top - 0.05f, r0.z - 0.2f), Vec3(r0.x + 0.25f, top + 0.28f, r1.z + 0.2f), pale);
     }
-    // A fascia hides the open edge under the eaves.
+    // Pale caps along the hips, and a fascia that hides the open edge under the eaves.
+    const Vec3 lift(0, 0.2f, 0);
+    const Vec3& far = alongX ? r1 : r0;  // the ridge end that the +x, -z corner climbs to
+    for (const auto& [corner, end] :
+         {std::pair{c00, r0}, std::pair{c11, r1}, std::pair{c01, alongX ? r0 : r1}, std::pair{c10, far}})
+        kit.Rod(corner + lift, end + lift, 0.14f, 4, pale);
     kit.Loft(lo, hi, std::array{Vec2(0, eave - 0.3f), Vec2(0, eave)}, Palette::kTrim);
 }
 
