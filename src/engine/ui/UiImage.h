@@ -36,6 +36,9 @@ public:
     BOOST_DESCRIBE_CLASS(UiImage, (Graphic),
                          (picture, filled, fillMethod, fillOrigin, fillClockwise, fillAmount, preserveAspect, radius),
                          (), ())
+
+private:
+    Rect PlainFill(Rect rect) const;
 };
 
 }  // namespace mw
