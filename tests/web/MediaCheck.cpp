@@ -53,7 +53,7 @@ void Frame() {
     check.reported = true;
     Report("get", fmt::format("{} {}", check.get->Status(), check.get->Text()));
     Report("post", fmt::format("{} {}", check.post->Status(), check.post->Text()));
-    Report("missing", fmt::format("{} {}", check.missing->Status(), check.missing->Error()));
+    Report("missing", fmt::format("{} {} {}", check.missing->Status(), check.missing->Error(), check.missing->Text()));
     Report("refused", fmt::format("{} {}", check.refused->Status(), check.refused->Error().empty() ? "" : "error"));
     Report("done", "");
 }
