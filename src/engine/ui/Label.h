@@ -31,8 +31,10 @@ public:
     void SetText(std::string text) { text_ = std::move(text); }
 
     void Draw(UiRenderer& renderer, const GraphicDraw& draw) override;
-    /// One line of the whole text, unwrapped.
+    /// The width of the whole text on one line, and the height it takes as it wraps in its rectangle.
     Vec2 PreferredSize() const override;
+    /// The size of another text set in this label's style, unwrapped.
+    Vec2 Measure(std::string_view text) const { return TextLayout::Measure(text, Style()); }
     /// The layout for a box of `size`, made again only when something changed.
     const TextLayout& LayoutFor(Vec2 size);
 

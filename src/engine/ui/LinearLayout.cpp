@@ -22,7 +22,7 @@ Vec2 LinearLayout::Preferred() const {
     const auto children = Placed();
     for (const GameObject* child : children) {
         size[axis_] += ChildSize(*child, axis_, sizeChildren);
-        size[across] = std::max(size[across], ChildSize(*child, across, stretchChildren));
+        size[across] = std::max(size[across], ChildSize(*child, across, sizeChildren || stretchChildren));
     }
     if (!children.empty()) size[axis_] += spacing * static_cast<float>(children.size() - 1);
     const Vec2 along = PaddingOn(padding, axis_);
@@ -65,7 +65,7 @@ void LinearLayout::Arrange(const Rect& own) {
     float cursor = share * free;
     for (std::size_t i = 0; i < children.size(); ++i) {
         GameObject& child = *children[i];
-        const float crossSize = stretchChildren ? crossRoom : ChildSize(child, across, false);
+        const float crossSize = stretchChildren ? crossRoom : ChildSize(child, across, sizeChildren);
         const float crossAt = side.x + (crossRoom - crossSize) * childAlignment[across];
         Rect target;
         if (axis_ == 0) {

@@ -46,6 +46,7 @@ void RectTransform::Place(const Rect& parent) {
     const Rect placed = RectIn(parent);
     const Vec2 at = placed.min + placed.Size() * pivot;
     rect_ = {placed.min - at, placed.max - at};
+    placed_ = true;
     const Vec3 local = transform().localPosition();
     if (local.x != at.x || local.y != at.y) transform().SetLocalPosition({at.x, at.y, local.z});
 }

@@ -33,6 +33,8 @@ public:
 
     /// The rectangle relative to the pivot, as the last layout found it.
     const Rect& rect() const { return rect_; }
+    /// Whether a layout has placed it yet; until then rect() is only a guess from the size.
+    bool placed() const { return placed_; }
     /// The rectangle on its canvas, after the scales of it and its ancestors.
     Rect CanvasRect() const;
     /// Its size when nothing stretches it: the size delta on axes whose anchors meet, else the last laid out size.
@@ -47,6 +49,7 @@ public:
 
 private:
     Rect rect_{{-50, -50}, {50, 50}};
+    bool placed_ = false;
 };
 
 }  // namespace mw

@@ -19,9 +19,11 @@
 namespace mw {
 namespace {
 
+// clang-format off: the body is JavaScript
 EM_JS(void, ShowProblem, (const char* text), {
     if (Module.showProblem) Module.showProblem(UTF8ToString(text));
 });
+// clang-format on
 
 // Below every pass the game adds.
 constexpr int kPatternOrder = -1000;

@@ -12,7 +12,7 @@ namespace mw {
 class UiTexture;
 
 /// A picture, tinted by its colour, that can show only part of itself as a bar or a clock hand fills it.
-class Image : public Graphic {
+class UiImage : public Graphic {
 public:
     std::shared_ptr<UiTexture> texture;
     /// Whether fillAmount applies.
@@ -25,7 +25,7 @@ public:
     bool preserveAspect = false;
     Vec4 radius{0, 0, 0, 0};
 
-    std::string_view TypeName() const override { return "Image"; }
+    std::string_view TypeName() const override { return "UiImage"; }
     void Draw(UiRenderer& renderer, const GraphicDraw& draw) override;
 };
 

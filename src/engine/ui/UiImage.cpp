@@ -1,4 +1,4 @@
-#include "engine/ui/Image.h"
+#include "engine/ui/UiImage.h"
 
 #include <algorithm>
 
@@ -15,7 +15,7 @@ Rect Fitted(const Rect& rect, float aspect) {
 
 }  // namespace
 
-void Image::Draw(UiRenderer& renderer, const GraphicDraw& draw) {
+void UiImage::Draw(UiRenderer& renderer, const GraphicDraw& draw) {
     const Color tint = color * draw.tint;
     if (!texture) return renderer.DrawRect(draw.rect, {.fill = tint, .radii = radius * draw.scale});
     Rect rect = draw.rect;
