@@ -135,13 +135,13 @@ public:
         return top;
     }
 
-    /// Art deco pilasters between the window columns, rising a little past the roof.
+    /// Art deco pilasters between the window columns.
     void Fins(float width, float bottom, float top) {
         const int columns = Columns(width);
         const float spacing = width / static_cast<float>(columns);
         for (int i = 1; i < columns; ++i) {
             const float x = spacing * static_cast<float>(i);
-            kit.Box(Vec3(x - 0.22f, bottom + 0.5f, 0), Vec3(x + 0.22f, top + 0.9f, 0.3f), Palette::kTrim);
+            kit.Box(Vec3(x - 0.22f, bottom + 0.5f, 0), Vec3(x + 0.22f, top - 0.05f, 0.3f), Palette::kTrim);
         }
     }
 
@@ -869,6 +869,29 @@ const std::map<std::string, std::pair<Recipe, int>, std::less<>>& Recipes() {
 }
 
 }  // namespace
+
+Model BuildingMaker::Lights(const Model& building) {
+    const auto isGlass = [](const Color& c) { return c == Palette::kGlassLow || c == Palette::kGlassHigh; };
+    Model lights;
+    lights.parts.push_back({.name = "Window_Lights"});
+    MeshKit& kit = lights.body();
+    const auto vertices = building.parts.front().mesh.vertices();
+    const auto indices = building.parts.front().mesh.indices();
+    for (std::size_t i = 0; i + 2 < indices.size(); i += 3) {
+        const KitVertex& a = vertices[indices[i]];
+        const KitVertex& b = vertices[indices[i + 1]];
+        const KitVertex& c = vertices[indices[i + 2]];
+        if (!isGlass(a.color) || !isGlass(b.color) || !isGlass(c.color) || std::abs(a.normal.y) > 0.5f) continue;
+        const Vec3 out = a.normal * 0.03f;
+        const std::array corners{a.position + out, b.position + out, c.position + out};
+        const std::array colors{Color::Hex(0xFFD46B), Color::Hex(0xFFD46B), Color::Hex(0xFFF0B8)};
+        kit.Polygon(
+            corners, a.normal,
+            std::array{colors[a.color == Palette::kGlassHigh ? 2 : 0], colors[b.color == Palette::kGlassHigh ? 2 : 0],
+                       colors[c.color == Palette::kGlassHigh ? 2 : 0]});
+    }
+    return lights;
+}
 
 const std::vector<std::string>& BuildingMaker::Operations() {
     static const std::vector<std::string> names = [] {

@@ -1,7 +1,9 @@
 // Writes every model of the art kit as binary glTF below the folder it is given, and a list of what it wrote.
 #include <exception>
+#include <filesystem>
 #include <fstream>
 #include <iostream>
+#include <set>
 
 #include "Catalogue.h"
 #include "GlbWriter.h"
@@ -14,10 +16,18 @@ int main(int argc, char** argv) {
     const std::string folder = argv[1];
     try {
         std::string list;
+        std::set<std::filesystem::path> written;
         const mw::models::Catalogue catalogue = mw::models::Catalogue::Everything();
         for (const auto& entry : catalogue.entries()) {
-            mw::models::GlbWriter::Save(entry.make(), folder + "/" + entry.path + ".glb");
+            const std::string path = folder + "/" + entry.path + ".glb";
+            mw::models::GlbWriter::Save(entry.make(), path);
+            written.insert(std::filesystem::path(path).lexically_normal());
             list += entry.path + "\n";
+        }
+        // A model that the kit no longer makes must not linger where scenes would still find it.
+        for (const auto& file : std::filesystem::recursive_directory_iterator(folder)) {
+            if (file.path().extension() == ".glb" && !written.contains(file.path().lexically_normal()))
+                std::filesystem::remove(file.path());
         }
         std::ofstream out(folder + "/catalogue.txt", std::ios::trunc);
         out << list;
