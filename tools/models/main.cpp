@@ -15,20 +15,21 @@ int main(int argc, char** argv) {
     }
     const std::string folder = argv[1];
     try {
+        // What the last run wrote, so that a model the kit no longer makes does not linger where scenes would still
+        // find it. Files that others put here are left alone.
+        std::set<std::string> before;
+        {
+            std::ifstream old(folder + "/catalogue.txt");
+            for (std::string line; std::getline(old, line);) before.insert(line);
+        }
         std::string list;
-        std::set<std::filesystem::path> written;
         const mw::models::Catalogue catalogue = mw::models::Catalogue::Everything();
         for (const auto& entry : catalogue.entries()) {
-            const std::string path = folder + "/" + entry.path + ".glb";
-            mw::models::GlbWriter::Save(entry.make(), path);
-            written.insert(std::filesystem::path(path).lexically_normal());
+            mw::models::GlbWriter::Save(entry.make(), folder + "/" + entry.path + ".glb");
+            before.erase(entry.path);
             list += entry.path + "\n";
         }
-        // A model that the kit no longer makes must not linger where scenes would still find it.
-        for (const auto& file : std::filesystem::recursive_directory_iterator(folder)) {
-            if (file.path().extension() == ".glb" && !written.contains(file.path().lexically_normal()))
-                std::filesystem::remove(file.path());
-        }
+        for (const std::string& gone : before) std::filesystem::remove(folder + "/" + gone + ".glb");
         std::ofstream out(folder + "/catalogue.txt", std::ios::trunc);
         out << list;
         if (!out) throw std::runtime_error("cannot write the catalogue");
