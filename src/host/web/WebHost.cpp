@@ -3,7 +3,6 @@
 #include <exception>
 
 #include <GLES3/gl3.h>
-#include <emscripten.h>
 #include <emscripten/html5.h>
 
 #include "engine/Engine.h"
@@ -15,15 +14,10 @@
 #include "host/web/TestPattern.h"
 #include "host/web/WebAudioDevice.h"
 #include "host/web/WebHttpTransport.h"
+#include "host/web/WebPage.h"
 
 namespace mw {
 namespace {
-
-// clang-format off: the body is JavaScript
-EM_JS(void, ShowProblem, (const char* text), {
-    if (Module.showProblem) Module.showProblem(UTF8ToString(text));
-});
-// clang-format on
 
 // Below every pass the game adds.
 constexpr int kPatternOrder = -1000;
@@ -51,7 +45,7 @@ bool WebHost::Start() {
     context_ = emscripten_webgl_create_context("#canvas", &attributes);
     if (context_ <= 0) {
         Log::Error("No WebGL2 context ({})", context_);
-        ShowProblem("This browser cannot draw the game: it has no WebGL 2.");
+        WebPage::ShowProblem("This browser cannot draw the game: it has no WebGL 2.");
         return false;
     }
     emscripten_webgl_make_context_current(context_);
