@@ -9,11 +9,11 @@
 #include "engine/Engine.h"
 #include "engine/scene/Input.h"
 #include "engine/ui/Button.h"
-#include "engine/ui/UiImage.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Panel.h"
 #include "engine/ui/RectMask.h"
 #include "engine/ui/TextureLibrary.h"
+#include "engine/ui/UiImage.h"
 
 namespace mw {
 namespace {
