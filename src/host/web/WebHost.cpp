@@ -6,11 +6,14 @@
 #include <emscripten/html5.h>
 
 #include "engine/Engine.h"
+#include "engine/Startup.h"
 #include "engine/audio/Audio.h"
 #include "engine/core/Log.h"
 #include "engine/core/Screen.h"
 #include "engine/core/Time.h"
 #include "engine/net/Http.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Scene.h"
 #include "host/web/TestPattern.h"
 #include "host/web/WebAudioDevice.h"
 #include "host/web/WebHttpTransport.h"
@@ -19,7 +22,7 @@
 namespace mw {
 namespace {
 
-// Below every pass the game adds.
+// Below every pass the engine has.
 constexpr int kPatternOrder = -1000;
 
 }  // namespace
@@ -32,7 +35,7 @@ WebHost::~WebHost() {
     if (context_) emscripten_webgl_destroy_context(context_);
 }
 
-bool WebHost::Start() {
+bool WebHost::Start(bool selfCheck) {
     EmscriptenWebGLContextAttributes attributes;
     emscripten_webgl_init_context_attributes(&attributes);
     attributes.majorVersion = 2;
@@ -55,10 +58,17 @@ bool WebHost::Start() {
     Http::SetTransport(std::make_unique<WebHttpTransport>());
     if (auto audio = WebAudioDevice::Open()) Audio::SetDevice(std::move(audio));
 
-    pattern_ = std::make_unique<TestPattern>();
-    patternPass_ = Engine::AddDrawPass(kPatternOrder, [this](int width, int height) { pattern_->Draw(width, height); });
-    // TODO(SceneManager): load the game's first scene here, once the game has one.
     Log::Info("Drawing on WebGL2, {} x {} pixels", canvas_.PixelWidth(), canvas_.PixelHeight());
+    if (selfCheck) {
+        pattern_ = std::make_unique<TestPattern>();
+        patternPass_ =
+            Engine::AddDrawPass(kPatternOrder, [this](int width, int height) { pattern_->Draw(width, height); });
+        return true;
+    }
+    // The same start as the desktop programs; the first scene arrives over the next frames.
+    Startup::StartDrawing();
+    Startup::UseSceneFiles();
+    SceneManager::LoadAdditive("PreloaderScene");
     return true;
 }
 

@@ -21,8 +21,9 @@ public:
     WebHost(const WebHost&) = delete;
     WebHost& operator=(const WebHost&) = delete;
 
-    /// Makes the drawing context; false, with the reason shown on the page, when the browser has no WebGL2.
-    bool Start();
+    /// Makes the drawing context and starts loading the game; false, with the reason shown on the page, when the
+    /// browser has no WebGL2. A self-check draws the test pattern in place of the game.
+    bool Start(bool selfCheck);
     /// Hands the frames to the browser. Returns at once; the host must live on.
     void Run();
 

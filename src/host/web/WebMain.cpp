@@ -110,7 +110,7 @@ int main(int argc, char** argv) {
 
     // Lives as long as the page: the browser calls its frames after main has returned.
     static mw::WebHost host;
-    if (!host.Start()) return 1;
+    if (!host.Start(SettingOf(settings, "selfcheck") == "1")) return 1;
     host.Run();
     return 0;
 }
