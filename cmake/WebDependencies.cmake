@@ -8,8 +8,6 @@ endif()
 # Failures are exceptions (see the design), and wasm's own are the small and quick ones.
 add_compile_options(-fwasm-exceptions)
 add_link_options(-fwasm-exceptions)
-# The engine draws with OpenGL ES 3.0, which the browser has as WebGL2: every program with the engine needs it.
-target_link_options(marrowick_base INTERFACE -sMIN_WEBGL_VERSION=2 -sMAX_WEBGL_VERSION=2)
 
 # stb's headers are included by their own names, as natively.
 target_include_directories(marrowick_base SYSTEM INTERFACE ${MARROWICK_WEB_CACHE}/include
