@@ -153,7 +153,7 @@ describe('the web build in a browser', () => {
     await context.close();
   });
 
-  test('in the self-check, a hidden page stops its frames', async () => {
+  test('in the self-check, a hidden page stops its frames, and a closing one quits', async () => {
     const {page, context, errors, lines} = await open({query: '?selfcheck=1'});
     await page.waitForSelector('#loading', {state: 'hidden', timeout: 60000});
     const setHidden = (hidden) => page.evaluate((hidden) => {
@@ -175,6 +175,8 @@ describe('the web build in a browser', () => {
     await expectEventually(async () => {
       assertNear((await readScreenshot(page, [afterShown])).samples[0], triangleColour, 'a touch after showing');
     });
+    await page.evaluate(() => window.dispatchEvent(new Event('beforeunload')));
+    assert.ok(lines.some((line) => line.includes('quitting')), 'closing the page was not noticed');
     assert.deepEqual(errors, []);
     await context.close();
   });

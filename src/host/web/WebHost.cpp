@@ -53,6 +53,7 @@ bool WebHost::Start(bool selfCheck) {
     }
     emscripten_webgl_make_context_current(context_);
     emscripten_set_visibilitychange_callback(this, true, &WebHost::OnVisibility);
+    emscripten_set_beforeunload_callback(this, &WebHost::OnUnload);
     canvas_.Follow();
     Screen::Set(canvas_.PixelWidth(), canvas_.PixelHeight(), static_cast<float>(canvas_.PixelRatio()));
     Http::SetTransport(std::make_unique<WebHttpTransport>());
@@ -113,6 +114,13 @@ bool WebHost::OnVisibility(int, const EmscriptenVisibilityChangeEvent* event, vo
     host.pacer_.Restart();
     emscripten_resume_main_loop();
     return false;
+}
+
+// The page goes away without another frame: this is the game's last chance to save.
+const char* WebHost::OnUnload(int, const void*, void*) {
+    Log::Info("Page closing: quitting");
+    Engine::Quit();
+    return nullptr;  // no question to the player
 }
 
 }  // namespace mw

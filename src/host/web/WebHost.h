@@ -9,7 +9,7 @@
 struct EmscriptenVisibilityChangeEvent;
 
 // The game in a browser tab: owns the WebGL2 context on the page's canvas, drives the engine's frame 30 times a
-// second from the browser's animation callbacks, and pauses the game while the tab is hidden.
+// second from the browser's animation callbacks, pauses the game while the tab is hidden and quits it with the page.
 namespace mw {
 
 class TestPattern;
@@ -30,6 +30,7 @@ public:
 private:
     static void OnAnimationFrame(void* self);
     static bool OnVisibility(int type, const EmscriptenVisibilityChangeEvent* event, void* self);
+    static const char* OnUnload(int type, const void* reserved, void* self);
     void Frame(double now);
 
     WebCanvas canvas_;
