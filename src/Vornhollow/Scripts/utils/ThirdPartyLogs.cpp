@@ -1,0 +1,79 @@
+#include "Vornhollow/Scripts/utils/ThirdPartyLogs.h"
+
+#include <array>
+#include <string_view>
+
+#include "Vornhollow/Scripts/utils/MWAttributionObjectScript.h"
+#include "engine/core/Log.h"
+#include "engine/scene/GameObject.h"
+#include "engine/services/AdsSdk.h"
+#include "engine/services/AttributionSdk.h"
+
+namespace Vornhollow {
+namespace {
+
+constexpr std::array kVideoThresholds{1, 3, 5, 10};
+constexpr std::array kDayThresholds{1, 2, 3, 5, 10, 15};
+
+bool IsOneOf(int value, std::span<const int> thresholds) {
+    return std::ranges::find(thresholds, value) != thresholds.end();
+}
+
+}  // namespace
+
+void ThirdPartyLogs::OnSetupStart(mw::Component& root) {
+    root.gameObject().AddComponent<MWAttributionObjectScript>();
+    // TODO(MediationAdsHandler): root.gameObject().AddComponent<MediationAdsHandler>()
+    mw::Log::Debug("ThirdPartyAttribution OnSetupStart");
+    const std::string trackingUserId;  // TODO(KestruneProxy): KestruneProxy::instance().GetKestruneUserid()
+    mw::AttributionSdk::Get().SetCustomerUserId(trackingUserId);
+    mw::AdsSdk::Get().SetUserId(trackingUserId);
+}
+
+void ThirdPartyLogs::OnRewardedVideoCompleted(const std::string& videoName, int totalVideosWatched) {
+    SendVideoEvent(VIDEO_REWARD_COMPLETE, videoName);
+    if (IsOneOf(totalVideosWatched, kVideoThresholds))
+        SendVideoEvent(std::string(VIDEO_REWARD_COMPLETE) + " " + std::to_string(totalVideosWatched), videoName);
+}
+
+void ThirdPartyLogs::OnRewardedVideoFailed(const std::string& videoName) {
+    SendVideoEvent(VIDEO_REWARD_FAILED, videoName);
+}
+
+void ThirdPartyLogs::SendVideoEvent(const std::string& eventName, const std::string& videoName) {
+    mw::AttributionSdk::Get().SendEvent(eventName, {{"Location", videoName}});
+    SocialLogAppEvent(eventName, {{"location", videoName}});
+}
+
+void ThirdPartyLogs::OnUnlockDistrict(int cityIndex, int districtLevel) {
+    mw::AttributionSdk::Get().SendEvent(
+        "Unlock District", {{"City", std::to_string(cityIndex)}, {"DistrictLevel", std::to_string(districtLevel)}});
+    SocialLogAppEvent("Unlock District", {{"City", double(cityIndex)}, {"DistrictLevel", double(districtLevel)}});
+}
+
+void ThirdPartyLogs::OnUnlockCity(int cityIndex, bool progress) {
+    const std::string name = progress ? "Unlock City By Progress" : "Unlock City By Gems";
+    mw::AttributionSdk::Get().SendEvent(name, {{"City", std::to_string(cityIndex)}});
+    SocialLogAppEvent(name, {{"City", double(cityIndex)}});
+}
+
+void ThirdPartyLogs::OnTutorialCompleted() {
+    mw::AttributionSdk::Get().SendTutorialCompleted();
+    if (mw::SocialSdk::Get().IsInitialized()) mw::SocialSdk::Get().LogTutorialCompleted();
+}
+
+void ThirdPartyLogs::OnLogDaysPlayed(int days) {
+    if (!IsOneOf(days, kDayThresholds)) return;
+    mw::AttributionSdk::Get().SendEvent("end_day_" + std::to_string(days), {});
+}
+
+void ThirdPartyLogs::DeductCurrency(const CurrencyData&) {}
+
+void ThirdPartyLogs::ChangeCurrency(const CurrencyData&) {}
+
+void ThirdPartyLogs::SocialLogAppEvent(const std::string& name, const mw::SocialSdk::Parameters& parameters) {
+    auto& social = mw::SocialSdk::Get();
+    if (social.IsInitialized()) social.LogAppEvent(name, parameters);
+}
+
+}  // namespace Vornhollow
