@@ -67,7 +67,9 @@ void ServerSetupBeginCmd::SendSetupLog() {
 std::string ServerSetupBeginCmd::ArchitectureOf(std::string_view processorType, bool is64Bit) {
     std::string upper(processorType);
     std::ranges::transform(upper, upper.begin(), [](unsigned char c) { return char(std::toupper(c)); });
-    if (upper.find("ARM") != std::string::npos) return is64Bit ? "ARM64" : "ARM";
+    // Linux names 64-bit ARM "aarch64", without the word.
+    const bool arm = upper.find("ARM") != std::string::npos || upper.find("AARCH64") != std::string::npos;
+    if (arm) return is64Bit ? "ARM64" : "ARM";
     return is64Bit ? "x86_64" : "x86";
 }
 
