@@ -72,7 +72,7 @@ public:
     /// Runs frames of 1/30 s until `done` holds; the bound only keeps a broken peer from hanging the test.
     void RunUntil(const std::function<bool()>& done, double unixNow = 0) {
         for (int frame = 0; frame < 600 && !done(); ++frame) {
-            transport_->Wait(std::chrono::milliseconds(20));
+            if (mw::Http::Pending() > 0) transport_->Wait(std::chrono::milliseconds(20));
             mw::Engine::Frame(1.0 / 30, unixNow, 0, 0);
         }
     }
