@@ -7,6 +7,7 @@
   const fill = loading.querySelector('.fill');
   const status = loading.querySelector('.status');
   const problem = document.getElementById('problem');
+  const canvas = document.getElementById('canvas');
   let started = false;
 
   function showProblem(text) {
@@ -102,7 +103,7 @@
     status.textContent = 'Starting…';
     window.Module = {
       arguments: readSettings(),
-      canvas: document.getElementById('canvas'),
+      canvas,
       wasmBinary: wasm,
       getPreloadedPackage: () => data.buffer,
       showProblem,
@@ -121,8 +122,13 @@
     }
   }
 
-  // The context menu and the page's own gestures would get in the way of long presses and pinches.
-  document.getElementById('canvas').addEventListener('contextmenu', (event) => event.preventDefault());
+  // The context menu would get in the way of long presses.
+  canvas.addEventListener('contextmenu', (event) => event.preventDefault());
+  // The game keeps no copy of what it uploaded to the graphics card, so it cannot carry on after a reset.
+  canvas.addEventListener('webglcontextlost', (event) => {
+    event.preventDefault();
+    showProblem('The graphics card was reset, and the game lost its pictures. Please reload the page.');
+  });
   window.addEventListener('error', (event) => {
     if (!started) showProblem('The game could not be started (' + event.message + '). Please reload the page.');
   });

@@ -86,7 +86,7 @@ describe('the web build in a browser', () => {
     return {page, context, errors, lines};
   }
 
-  test('starts, draws, takes a touch and logs no error', async () => {
+  test('starts, draws, takes a touch and a click, follows the window and logs no error', async () => {
     const {page, context, errors, lines} = await open({query: '?log=debug'});
     await page.waitForSelector('#loading', {state: 'hidden', timeout: 60000});
     assert.equal(await page.isVisible('#problem'), false, await page.textContent('#problem'));
@@ -105,6 +105,12 @@ describe('the web build in a browser', () => {
       const after = await readScreenshot(page, [touched, centre]);
       assertNear(after.samples[0], triangleColour, 'where the touch was');
       assertNear(after.samples[1], clearColour, 'the centre after the touch');
+    });
+
+    const clicked = [430, 820];
+    await page.mouse.click(...clicked);
+    await expectEventually(async () => {
+      assertNear((await readScreenshot(page, [clicked])).samples[0], triangleColour, 'where the click was');
     });
 
     // A wider window: the drawing buffer follows it.
@@ -153,6 +159,21 @@ describe('the web build in a browser', () => {
     await expectEventually(async () => {
       assertNear((await readScreenshot(page, [afterShown])).samples[0], triangleColour, 'a touch after showing');
     });
+    assert.deepEqual(errors, []);
+    await context.close();
+  });
+
+  test('keeps the preferences in the browser storage, with what the page sets', async () => {
+    const {page, context, errors} = await open({query: '?incognito=1'});
+    await page.waitForSelector('#loading', {state: 'hidden', timeout: 60000});
+    const stored = () => page.evaluate(() => localStorage.getItem('marrowick/preferences.json'));
+    assert.deepEqual(JSON.parse((await stored()).replace(/^t:/, '')), {incognito: 1});
+
+    // What an earlier visit saved is read back and kept when the next one saves.
+    await page.evaluate(() => localStorage.setItem('marrowick/preferences.json', 't:{"session":"5f0c","incognito":1}'));
+    await page.goto(address + '/?incognito=0');
+    await page.waitForSelector('#loading', {state: 'hidden', timeout: 60000});
+    assert.deepEqual(JSON.parse((await stored()).replace(/^t:/, '')), {session: '5f0c', incognito: 0});
     assert.deepEqual(errors, []);
     await context.close();
   });

@@ -3,9 +3,12 @@
 #include "engine/core/Screen.h"
 #include "engine/render/RenderTexture.h"
 #include "engine/render/RenderWorld.h"
+#include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/GameObject.h"
 
 namespace mw {
+
+MW_REGISTER_COMPONENT(Camera);
 
 Camera::~Camera() { RenderWorld::cameras().Remove(*this); }
 

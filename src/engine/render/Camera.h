@@ -4,6 +4,8 @@
 #include <memory>
 #include <string_view>
 
+#include <boost/describe.hpp>
+
 #include "engine/core/Color.h"
 #include "engine/core/Math.h"
 #include "engine/render/DrawList.h"
@@ -61,6 +63,10 @@ public:
 
     RegistrySlot slot;
 
+    BOOST_DESCRIBE_CLASS(Camera, (Component),
+                         (fieldOfView, nearClipPlane, farClipPlane, clearFlags, backgroundColor, depth, cullingMask,
+                          Render),
+                         (), ())
 protected:
     void OnEnable() override;
     void OnDisable() override;

@@ -3,6 +3,8 @@
 #include <cstdint>
 #include <vector>
 
+#include <boost/describe.hpp>
+
 #include "engine/core/Color.h"
 #include "engine/core/Math.h"
 
@@ -25,6 +27,7 @@ struct MeshDraw {
 };
 
 enum class SpriteFacing { Camera, Flat };
+BOOST_DESCRIBE_ENUM(SpriteFacing, Camera, Flat)
 
 /// A textured quad of one unit, centred on its transform: facing the camera, or lying in the transform's x-z plane.
 struct SpriteDraw {
@@ -52,6 +55,7 @@ struct DrawList {
 };
 
 enum class ClearFlags { Color, Depth, Nothing };
+BOOST_DESCRIBE_ENUM(ClearFlags, Color, Depth, Nothing)
 
 /// Where a camera stands and how it draws.
 struct CameraView {

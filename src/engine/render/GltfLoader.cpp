@@ -43,6 +43,7 @@ std::vector<Vec4> ReadAccessor(const tinygltf::Model& model, int index, Vec4 fil
     if (components < 1 || components > 4 || size <= 0) throw std::runtime_error("unsupported accessor type");
     const std::size_t stride = view.byteStride != 0 ? view.byteStride : static_cast<std::size_t>(components * size);
     const std::size_t start = view.byteOffset + accessor.byteOffset;
+    if (accessor.count > data.size()) throw std::runtime_error("accessor past its buffer");
     const std::size_t last = accessor.count == 0 ? 0 : start + (accessor.count - 1) * stride + components * size;
     if (last > data.size() || last > view.byteOffset + view.byteLength)
         throw std::runtime_error("accessor past its buffer");
@@ -85,6 +86,7 @@ std::vector<std::uint32_t> ReadIndices(const tinygltf::Model& model, int index, 
     if (size != 1 && size != 2 && size != 4) throw std::runtime_error("unsupported index type");
     const std::size_t stride = view.byteStride != 0 ? view.byteStride : static_cast<std::size_t>(size);
     const std::size_t start = view.byteOffset + accessor.byteOffset;
+    if (accessor.count > data.size()) throw std::runtime_error("indices past their buffer");
     if (accessor.count > 0 && start + (accessor.count - 1) * stride + size > data.size())
         throw std::runtime_error("indices past their buffer");
     for (std::size_t i = 0; i < accessor.count; ++i) {

@@ -3,7 +3,11 @@
 #include <algorithm>
 #include <vector>
 
+#include "engine/scene/ComponentRegistry.h"
+
 namespace mw {
+
+MW_REGISTER_COMPONENT(Light);
 namespace {
 
 /// Enabled lights, the latest last.

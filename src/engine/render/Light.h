@@ -2,6 +2,8 @@
 
 #include <string_view>
 
+#include <boost/describe.hpp>
+
 #include "engine/core/Color.h"
 #include "engine/core/Math.h"
 #include "engine/render/LightSettings.h"
@@ -29,6 +31,7 @@ public:
 
     std::string_view TypeName() const override { return "Light"; }
 
+    BOOST_DESCRIBE_CLASS(Light, (Component), (sunDirection, sunColor, skyColor, groundColor, shadowColor), (), ())
 protected:
     void OnEnable() override;
     void OnDisable() override;

@@ -4,9 +4,12 @@
 #include "engine/render/Mesh.h"
 #include "engine/render/MeshCache.h"
 #include "engine/render/RenderWorld.h"
+#include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/GameObject.h"
 
 namespace mw {
+
+MW_REGISTER_COMPONENT(MeshRenderer);
 
 MeshRenderer::~MeshRenderer() { RenderWorld::meshRenderers().Remove(*this); }
 

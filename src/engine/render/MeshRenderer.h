@@ -4,6 +4,8 @@
 #include <string>
 #include <string_view>
 
+#include <boost/describe.hpp>
+
 #include "engine/core/Color.h"
 #include "engine/core/Math.h"
 #include "engine/render/Registry.h"
@@ -40,6 +42,7 @@ public:
 
     RegistrySlot slot;
 
+    BOOST_DESCRIBE_CLASS(MeshRenderer, (Component), (mesh, color, castShadows, rampBlend), (), ())
 protected:
     void OnEnable() override;
     void OnDisable() override;

@@ -4,9 +4,12 @@
 #include "engine/render/RenderWorld.h"
 #include "engine/render/Texture.h"
 #include "engine/render/TextureCache.h"
+#include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/GameObject.h"
 
 namespace mw {
+
+MW_REGISTER_COMPONENT(ParticleSystem);
 
 ParticleSystem::~ParticleSystem() { RenderWorld::particleSystems().Remove(*this); }
 

@@ -4,6 +4,8 @@
 #include <string_view>
 #include <vector>
 
+#include <boost/describe.hpp>
+
 #include "engine/render/DrawList.h"
 #include "engine/render/ParticleEmitter.h"
 #include "engine/render/Registry.h"
@@ -39,6 +41,8 @@ public:
 
     RegistrySlot slot;
 
+    BOOST_DESCRIBE_CLASS(ParticleSystem, (Component),
+                         (playOnAwake, texture, sortingLayer, sortingOrder, Play, Stop, Clear), (), ())
 protected:
     void OnEnable() override;
     void Start() override;

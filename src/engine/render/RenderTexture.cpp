@@ -106,11 +106,4 @@ Image RenderTexture::ReadPixels() const {
     return image;
 }
 
-void RenderTexture::BlitTo(GLuint framebuffer, int width, int height) const {
-    glBindFramebuffer(GL_READ_FRAMEBUFFER, gpu().resolved_.get());
-    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, framebuffer);
-    glBlitFramebuffer(0, 0, width_, height_, 0, 0, width, height, GL_COLOR_BUFFER_BIT, GL_LINEAR);
-    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
-}
-
 }  // namespace mw

@@ -28,8 +28,6 @@ public:
     void Resolve() const;
     /// The resolved picture, top row first.
     Image ReadPixels() const;
-    /// Copies the resolved picture into `framebuffer`, stretched to `width` x `height`.
-    void BlitTo(GLuint framebuffer, int width, int height) const;
 
 private:
     struct Gpu;

@@ -136,7 +136,8 @@ void RenderWorld::DrawFrame(int width, int height) {
         glClear(GL_COLOR_BUFFER_BIT);
         screen.Resolve();
     }
-    screen.BlitTo(bound, width, height);
+    glBindFramebuffer(GL_FRAMEBUFFER, bound);
+    renderer->Present(screen, width, height);
     RestoreState(bound, width, height);
     s.lastFrame = renderer->stats();
 }

@@ -61,6 +61,7 @@ Renderer::Renderer(RenderSettings settings) {
     flat_ = std::make_unique<ShaderProgram>("flat shadow", shaders::kMeshVertex, shaders::kFlatColorFragment);
     depth_ = std::make_unique<ShaderProgram>("shadow depth", shaders::kMeshVertex, shaders::kDepthFragment);
     sprite_ = std::make_unique<ShaderProgram>("sprite", shaders::kSpriteVertex, shaders::kSpriteFragment);
+    copy_ = std::make_unique<ShaderProgram>("copy", shaders::kCopyVertex, shaders::kCopyFragment);
     whiteDot_ = std::make_unique<Texture>(MakeWhiteDot());
     instanceBuffer_ = GlGenerate<GlBuffer>(glGenBuffers);
 
@@ -113,6 +114,23 @@ void Renderer::Render(const CameraView& camera, const DrawList& list, RenderText
     glDisable(GL_SCISSOR_TEST);
     glBindVertexArray(0);
     target.Resolve();
+}
+
+void Renderer::Present(const RenderTexture& picture, int width, int height) {
+    glViewport(0, 0, width, height);
+    glDisable(GL_SCISSOR_TEST);
+    glDisable(GL_DEPTH_TEST);
+    glDisable(GL_STENCIL_TEST);
+    glDisable(GL_CULL_FACE);
+    glDisable(GL_BLEND);
+    copy_->Use();
+    copy_->Set("uTexture", 0);
+    picture.texture().Bind(0);
+    glBindVertexArray(quadArray_.get());
+    glDrawArrays(GL_TRIANGLE_STRIP, 0, 4);
+    glBindVertexArray(0);
+    // Left bound, the picture would loop back into itself when the next frame draws into it.
+    glBindTexture(GL_TEXTURE_2D, 0);
 }
 
 void Renderer::Clear(const CameraView& camera) {

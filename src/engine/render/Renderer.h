@@ -31,6 +31,9 @@ public:
     void SetSettings(const RenderSettings& settings);
 
     void Render(const CameraView& camera, const DrawList& list, RenderTexture& target);
+    /// Copies a finished picture over the whole of the bound framebuffer, `width` x `height`. Drawn rather than
+    /// blitted, since a blit cannot write into a window that multisamples itself (WebGL's antialiased canvas).
+    void Present(const RenderTexture& picture, int width, int height);
 
     /// A soft white dot, for sprites and particles that have no texture of their own.
     const Texture& whiteDot() const { return *whiteDot_; }
@@ -66,6 +69,7 @@ private:
     std::unique_ptr<ShaderProgram> flat_;
     std::unique_ptr<ShaderProgram> depth_;
     std::unique_ptr<ShaderProgram> sprite_;
+    std::unique_ptr<ShaderProgram> copy_;
     std::unique_ptr<ShadowMap> shadowMap_;
     std::unique_ptr<Texture> whiteDot_;
     GlBuffer instanceBuffer_;

@@ -144,4 +144,21 @@ void main() {
 }
 )";
 
+const char* const kCopyVertex = R"(#version 300 es
+layout(location = 0) in vec2 aCorner;
+out vec2 vUv;
+void main() {
+    vUv = aCorner + 0.5;
+    gl_Position = vec4(aCorner * 2.0, 0.0, 1.0);
+}
+)";
+
+const char* const kCopyFragment = R"(#version 300 es
+precision mediump float;
+in vec2 vUv;
+uniform sampler2D uTexture;
+out vec4 fragColor;
+void main() { fragColor = vec4(texture(uTexture, vUv).rgb, 1.0); }
+)";
+
 }  // namespace mw::shaders

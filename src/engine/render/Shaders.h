@@ -10,5 +10,7 @@ extern const char* const kFlatColorFragment;
 extern const char* const kDepthFragment;
 extern const char* const kSpriteVertex;
 extern const char* const kSpriteFragment;
+extern const char* const kCopyVertex;
+extern const char* const kCopyFragment;
 
 }  // namespace mw::shaders

@@ -3,9 +3,12 @@
 #include "engine/render/RenderWorld.h"
 #include "engine/render/Texture.h"
 #include "engine/render/TextureCache.h"
+#include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/GameObject.h"
 
 namespace mw {
+
+MW_REGISTER_COMPONENT(SpriteRenderer);
 
 SpriteRenderer::~SpriteRenderer() { RenderWorld::spriteRenderers().Remove(*this); }
 

@@ -3,6 +3,8 @@
 #include <string>
 #include <string_view>
 
+#include <boost/describe.hpp>
+
 #include "engine/core/Color.h"
 #include "engine/core/Math.h"
 #include "engine/render/DrawList.h"
@@ -35,6 +37,8 @@ public:
 
     RegistrySlot slot;
 
+    BOOST_DESCRIBE_CLASS(SpriteRenderer, (Component), (sprite, color, size, facing, sortingLayer, sortingOrder, uv), (),
+                         ())
 protected:
     void OnEnable() override;
     void OnDisable() override;

@@ -3,10 +3,13 @@
 #include <algorithm>
 #include <limits>
 
+#include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Physics.h"
 
 namespace mw {
+
+MW_REGISTER_COMPONENT(BoxCollider);
 
 Bounds BoxCollider::bounds() const {
     const Bounds local{center - size * 0.5f, center + size * 0.5f};

@@ -19,6 +19,8 @@ public:
     /// Distance along the ray to the box, if the ray meets it within `maxDistance`.
     bool Intersect(const Ray& ray, float maxDistance, float& distance) const;
 
+    BOOST_DESCRIBE_CLASS(BoxCollider, (Component), (center, size), (), ())
+
 protected:
     void OnEnable() override;
     void OnDisable() override;

@@ -6,6 +6,11 @@
 #include <utility>
 #include <vector>
 
+#include <boost/describe/bases.hpp>
+#include <boost/describe/class.hpp>
+#include <boost/describe/members.hpp>
+#include <boost/mp11/algorithm.hpp>
+
 #include "engine/core/Ref.h"
 #include "engine/scene/Routine.h"
 
@@ -36,9 +41,39 @@ private:
     std::vector<std::pair<const Object*, Object*>> pairs_;
 };
 
+/// Points the described fields of `object` at the copy: Ref fields, lists of them, and fields of any type with a
+/// `Remap(const CopyMap&)` (such as ActionBinding), in its described bases too.
+template <class T>
+void RemapDescribedFields(T& object, const CopyMap& map);
+
+template <class F>
+void RemapField(F& field, const CopyMap& map) {
+    if constexpr (requires { map.Remap(field); }) {
+        map.Remap(field);
+    } else if constexpr (requires { field.Remap(map); }) {
+        field.Remap(map);
+    } else if constexpr (
+        requires { field.begin()->Remap(map); } || requires { map.Remap(*field.begin()); }) {
+        for (auto& element : field) RemapField(element, map);
+    }
+}
+
+template <class T>
+void RemapDescribedFields(T& object, const CopyMap& map) {
+    namespace d = boost::describe;
+    boost::mp11::mp_for_each<d::describe_bases<T, d::mod_any_access>>([&](auto base) {
+        using Base = typename decltype(base)::type;
+        if constexpr (d::has_describe_members<Base>::value) RemapDescribedFields<Base>(object, map);
+    });
+    boost::mp11::mp_for_each<d::describe_members<T, d::mod_public>>(
+        [&](auto field) { RemapField(object.*field.pointer, map); });
+}
+
 /// What the engine needs to know of a component's class.
 struct ComponentTraits {
     std::unique_ptr<Component> (*clone)(const Component&) = nullptr;
+    /// Set for classes described with BOOST_DESCRIBE_CLASS: copies remap their described references by themselves.
+    void (*remap)(Component&, const CopyMap&) = nullptr;
 
     template <class T>
     static ComponentTraits Of();
@@ -81,7 +116,7 @@ protected:
     virtual void OnDestroy() {}
     virtual void OnApplicationPause(bool /*paused*/) {}
     virtual void OnApplicationQuit() {}
-    /// Points references at the copy after Instantiate; components with Ref fields override it.
+    /// Points references at the copy after Instantiate, beyond the described fields, which are remapped for you.
     virtual void RemapReferences(const CopyMap& /*map*/) {}
 
 private:
@@ -106,6 +141,9 @@ ComponentTraits ComponentTraits::Of() {
         traits.clone = [](const Component& c) -> std::unique_ptr<Component> {
             return std::make_unique<T>(static_cast<const T&>(c));
         };
+    }
+    if constexpr (boost::describe::has_describe_members<T>::value) {
+        traits.remap = [](Component& c, const CopyMap& map) { RemapDescribedFields(static_cast<T&>(c), map); };
     }
     return traits;
 }

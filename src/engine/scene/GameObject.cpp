@@ -202,7 +202,10 @@ GameObject& GameObject::Instantiate(const GameObject& original, GameObject* pare
     original.CopyInto(*copy, map);
     struct Remap {
         static void Tree(GameObject& o, const CopyMap& map) {
-            for (auto& c : o.components_) c->RemapReferences(map);
+            for (auto& c : o.components_) {
+                if (c->traits_.remap) c->traits_.remap(*c, map);
+                c->RemapReferences(map);
+            }
             for (auto& child : o.children_) Tree(*child, map);
         }
     };

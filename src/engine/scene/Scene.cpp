@@ -131,6 +131,9 @@ void SceneManager::Step() {
             load->error_ = "cannot load scene '" + load->name_ + "': " + e.what();
             Log::Error("{}", load->error_);
             load->progress_ = 1;
+            // A failed load leaves no half-built scene behind.
+            Unload(*scene);
+            load->scene_ = nullptr;
         }
         if (load->progress_ >= 1) {
             load->done_ = true;

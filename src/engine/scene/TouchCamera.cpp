@@ -5,9 +5,13 @@
 
 #include "engine/core/Time.h"
 #include "engine/render/Camera.h"
+#include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/GameObject.h"
 
 namespace mw {
+
+MW_REGISTER_COMPONENT(TouchCamera);
+
 namespace {
 
 // Where a ray meets the level ground, if it does so in front of its origin.

@@ -52,6 +52,9 @@ public:
     std::optional<Vec3> GroundPoint(Vec2 screenPoint) const;
     Camera* view() const;
 
+    BOOST_DESCRIBE_CLASS(TouchCamera, (Component),
+                         (boundsMin, boundsMax, zoomMin, zoomMax, groundHeight, damping, focusSeconds), (), ())
+
 protected:
     void Update() override;
 

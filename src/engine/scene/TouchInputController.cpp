@@ -7,12 +7,15 @@
 #include "engine/core/Time.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/BoxCollider.h"
+#include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Input.h"
 #include "engine/scene/Physics.h"
 #include "engine/scene/TouchCamera.h"
 
 namespace mw {
+
+MW_REGISTER_COMPONENT(TouchInputController);
 
 std::function<bool(Vec2)>& TouchInputController::IsOverInterface() {
     static std::function<bool(Vec2)> query;

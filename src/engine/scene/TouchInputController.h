@@ -36,6 +36,9 @@ public:
     /// Ray-casts a tap at a screen point (window pixels, y down) and reports what it hits.
     void Tap(Vec2 screenPoint);
 
+    BOOST_DESCRIBE_CLASS(TouchInputController, (Component), (longTapSeconds, dragSlop, wheelStep, maxRayDistance), (),
+                         ())
+
 protected:
     void Update() override;
     void OnDisable() override;

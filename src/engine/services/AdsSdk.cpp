@@ -37,14 +37,8 @@ private:
     Listener listener_;
 };
 
-std::unique_ptr<AdsSdk>& instance() {
-    static std::unique_ptr<AdsSdk> sdk = std::make_unique<StandInAdsSdk>();
-    return sdk;
-}
-
 }  // namespace
 
-AdsSdk& AdsSdk::Get() { return *instance(); }
-void AdsSdk::Set(std::unique_ptr<AdsSdk> sdk) { instance() = std::move(sdk); }
+std::unique_ptr<AdsSdk> AdsSdk::StandIn() { return std::make_unique<StandInAdsSdk>(); }
 
 }  // namespace mw

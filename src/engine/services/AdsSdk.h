@@ -35,8 +35,8 @@ public:
     virtual void ShowRewardedVideo(const std::string& placement) = 0;
     virtual void OnApplicationPause(bool paused) = 0;
 
-    static AdsSdk& Get();
-    static void Set(std::unique_ptr<AdsSdk> sdk);
+    /// The one that ships: it writes a debug line for each call.
+    static std::unique_ptr<AdsSdk> StandIn();
 };
 
 }  // namespace mw

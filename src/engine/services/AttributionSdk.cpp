@@ -37,14 +37,8 @@ private:
     Receiver receiver_;
 };
 
-std::unique_ptr<AttributionSdk>& instance() {
-    static std::unique_ptr<AttributionSdk> sdk = std::make_unique<StandInAttributionSdk>();
-    return sdk;
-}
-
 }  // namespace
 
-AttributionSdk& AttributionSdk::Get() { return *instance(); }
-void AttributionSdk::Set(std::unique_ptr<AttributionSdk> sdk) { instance() = std::move(sdk); }
+std::unique_ptr<AttributionSdk> AttributionSdk::StandIn() { return std::make_unique<StandInAttributionSdk>(); }
 
 }  // namespace mw

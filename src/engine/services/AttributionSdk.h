@@ -31,8 +31,8 @@ public:
     /// Turns a conversion-data text into its key-value pairs; empty when it is not such a text.
     virtual Values ParseConversionData(const std::string& data) const = 0;
 
-    static AttributionSdk& Get();
-    static void Set(std::unique_ptr<AttributionSdk> sdk);
+    /// The one that ships: it writes a debug line for each call.
+    static std::unique_ptr<AttributionSdk> StandIn();
 };
 
 }  // namespace mw

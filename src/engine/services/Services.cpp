@@ -16,6 +16,14 @@ Services& Services::Get() {
     return instance;
 }
 
+Services::Services() { UseStandInSdks(); }
+
+void Services::UseStandInSdks() {
+    social.Set(SocialSdk::StandIn());
+    ads.Set(AdsSdk::StandIn());
+    attribution.Set(AttributionSdk::StandIn());
+}
+
 void Services::UseMemory() {
     preferences.Set(std::make_unique<MemoryPreferences>());
     files.Set(std::make_unique<MemoryFileStore>());
@@ -23,6 +31,7 @@ void Services::UseMemory() {
     urls.Set(std::make_unique<RecordingUrlOpener>());
     clipboard.Set(std::make_unique<MemoryClipboard>());
     remoteConfig.Set(std::make_unique<LocalRemoteConfig>(Json::object()));
+    UseStandInSdks();
 }
 
 void Services::Clear() {
@@ -32,6 +41,10 @@ void Services::Clear() {
     urls.Reset();
     clipboard.Reset();
     remoteConfig.Reset();
+    consent.Reset();
+    social.Reset();
+    ads.Reset();
+    attribution.Reset();
 }
 
 }  // namespace mw

@@ -4,11 +4,15 @@
 #include <stdexcept>
 #include <string>
 
+#include "engine/services/AdsSdk.h"
+#include "engine/services/AttributionSdk.h"
 #include "engine/services/Clipboard.h"
+#include "engine/services/ConsentDialog.h"
 #include "engine/services/Device.h"
 #include "engine/services/FileStore.h"
 #include "engine/services/Preferences.h"
 #include "engine/services/RemoteConfig.h"
+#include "engine/services/SocialSdk.h"
 #include "engine/services/UrlOpener.h"
 
 // Where the engine and the game find the platform's services without knowing the host: the host fills the slots at
@@ -40,11 +44,14 @@ private:
 class Services {
 public:
     static Services& Get();
+    /// The outside SDKs start as their stand-ins; a host may bring others.
+    Services();
 
     /// Fills every slot with its in-memory kind (the remote configuration serves no keys), for tests.
     void UseMemory();
     /// Empties every slot.
     void Clear();
+    void UseStandInSdks();
 
     // Files come first: stored preferences write through them, so they must go after the preferences.
     ServiceSlot<FileStore> files{"FileStore"};
@@ -53,6 +60,10 @@ public:
     ServiceSlot<UrlOpener> urls{"UrlOpener"};
     ServiceSlot<Clipboard> clipboard{"Clipboard"};
     ServiceSlot<RemoteConfig> remoteConfig{"RemoteConfig"};
+    ServiceSlot<ConsentDialog> consent{"ConsentDialog"};
+    ServiceSlot<SocialSdk> social{"SocialSdk"};
+    ServiceSlot<AdsSdk> ads{"AdsSdk"};
+    ServiceSlot<AttributionSdk> attribution{"AttributionSdk"};
 };
 
 }  // namespace mw

@@ -29,14 +29,8 @@ private:
     bool initialized_ = false;
 };
 
-std::unique_ptr<SocialSdk>& instance() {
-    static std::unique_ptr<SocialSdk> sdk = std::make_unique<StandInSocialSdk>();
-    return sdk;
-}
-
 }  // namespace
 
-SocialSdk& SocialSdk::Get() { return *instance(); }
-void SocialSdk::Set(std::unique_ptr<SocialSdk> sdk) { instance() = std::move(sdk); }
+std::unique_ptr<SocialSdk> SocialSdk::StandIn() { return std::make_unique<StandInSocialSdk>(); }
 
 }  // namespace mw

@@ -24,9 +24,8 @@ public:
     virtual void LogAppEvent(const std::string& name, const Parameters& parameters) = 0;
     virtual void LogTutorialCompleted() = 0;
 
-    static SocialSdk& Get();
-    /// For hosts and tests that bring another implementation.
-    static void Set(std::unique_ptr<SocialSdk> sdk);
+    /// The one that ships: it writes a debug line for each call.
+    static std::unique_ptr<SocialSdk> StandIn();
 };
 
 }  // namespace mw

@@ -88,7 +88,10 @@ void Tween::Complete() {
 
 bool Tween::Advance(float delta) {
     if (finished_) return false;
-    if (!Alive()) return !(finished_ = true);
+    if (!Alive()) {
+        Drop();
+        return false;
+    }
     try {
         if (!delayDone_) {
             delayElapsed_ += delta;

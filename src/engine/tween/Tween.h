@@ -30,6 +30,7 @@ public:
     Tween(const Tween&) = delete;
     Tween& operator=(const Tween&) = delete;
 
+    /// Out-quad unless set: quick at first, gentle at the end.
     Tween& SetEase(Ease ease);
     Tween& SetDelay(float seconds);
     /// `kEndless` (or any negative count) loops until killed.

@@ -1,9 +1,16 @@
 #include "engine/ui/Label.h"
 
+#include "engine/core/Translations.h"
+#include "engine/scene/ComponentRegistry.h"
+#include "engine/scene/GameObject.h"
 #include "engine/ui/FontLibrary.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/UiRenderer.h"
 
 namespace mw {
+
+MW_REGISTER_COMPONENT(Label);
+
 namespace {
 
 bool SameStyle(const TextStyle& a, const TextStyle& b) {
@@ -13,6 +20,12 @@ bool SameStyle(const TextStyle& a, const TextStyle& b) {
 }
 
 }  // namespace
+
+void Label::Start() {
+    if (key.empty()) return;
+    const std::string* text = Translations::Get().Find(key);
+    SetText(text ? *text : "[" + key + "]");
+}
 
 TextStyle Label::Style() const {
     TextStyle style;
@@ -42,6 +55,16 @@ void Label::Draw(UiRenderer& renderer, const GraphicDraw& draw) {
     renderer.DrawText(layout, draw.rect.min, draw.tint, draw.scale);
 }
 
-Vec2 Label::PreferredSize() const { return TextLayout::Measure(text_, Style()); }
+// As wide as the text on one line, so that a row that sizes it never squeezes it; as tall as it sets at the width it
+// has, so that a column that stretches a paragraph fits its height to it one layout after the width changes.
+Vec2 Label::PreferredSize() const {
+    const Vec2 natural = TextLayout::Measure(text_, Style());
+    const auto* rect = GetComponent<RectTransform>();
+    const float width = rect && rect->placed() ? rect->rect().Size().x : 0;
+    if (!wrap || width <= 0 || natural.x <= width) return natural;
+    TextStyle style = Style();
+    style.minSize = 0;
+    return {natural.x, TextLayout::Make(text_, style, {width, 0}).extent.y};
+}
 
 }  // namespace mw

@@ -2,6 +2,8 @@
 
 #include <vector>
 
+#include <boost/describe/class.hpp>
+
 #include "engine/core/Math.h"
 #include "engine/scene/Component.h"
 
@@ -18,10 +20,10 @@ public:
     float spacing = 0;
     /// Where the children sit in the room they leave: 0 at the left or bottom, 1 at the right or top.
     Vec2 childAlignment{0, 1};
-    /// Along the group's axis, children take their preferred size and share out the room left over by their
-    /// flexible shares; otherwise they keep their own.
+    /// Children take their preferred sizes, and along the group's axis share out the room left over by their
+    /// flexible shares; otherwise they keep their own sizes.
     bool sizeChildren = false;
-    /// Across the axis, children fill the group; otherwise they keep their own size.
+    /// Across the axis, children fill the group.
     bool stretchChildren = false;
     /// The group's own width or height follows what its children need.
     bool fitWidth = false;
@@ -36,6 +38,9 @@ public:
     static Vec2 PreferredOf(const GameObject& object);
     /// The children that the group places.
     std::vector<GameObject*> Placed() const;
+
+    BOOST_DESCRIBE_CLASS(LayoutGroup, (Component),
+                         (padding, spacing, childAlignment, sizeChildren, stretchChildren, fitWidth, fitHeight), (), ())
 
 protected:
     /// The size of a child on `axis` as the group sets it, before any flexible share.

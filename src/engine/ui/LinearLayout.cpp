@@ -2,11 +2,15 @@
 
 #include <algorithm>
 
+#include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/LayoutElement.h"
 #include "engine/ui/RectTransform.h"
 
 namespace mw {
+
+MW_REGISTER_COMPONENT(RowLayout);
+MW_REGISTER_COMPONENT(ColumnLayout);
 namespace {
 
 // Padding before and after the children on an axis: left and right, or bottom and top.
@@ -22,7 +26,7 @@ Vec2 LinearLayout::Preferred() const {
     const auto children = Placed();
     for (const GameObject* child : children) {
         size[axis_] += ChildSize(*child, axis_, sizeChildren);
-        size[across] = std::max(size[across], ChildSize(*child, across, stretchChildren));
+        size[across] = std::max(size[across], ChildSize(*child, across, sizeChildren || stretchChildren));
     }
     if (!children.empty()) size[axis_] += spacing * static_cast<float>(children.size() - 1);
     const Vec2 along = PaddingOn(padding, axis_);
@@ -65,7 +69,7 @@ void LinearLayout::Arrange(const Rect& own) {
     float cursor = share * free;
     for (std::size_t i = 0; i < children.size(); ++i) {
         GameObject& child = *children[i];
-        const float crossSize = stretchChildren ? crossRoom : ChildSize(child, across, false);
+        const float crossSize = stretchChildren ? crossRoom : ChildSize(child, across, sizeChildren);
         const float crossAt = side.x + (crossRoom - crossSize) * childAlignment[across];
         Rect target;
         if (axis_ == 0) {

@@ -1,9 +1,12 @@
 #include "engine/ui/RectTransform.h"
 
+#include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Canvas.h"
 
 namespace mw {
+
+MW_REGISTER_COMPONENT(RectTransform);
 
 void RectTransform::SetOffsetMin(Vec2 offset) {
     const Vec2 max = offsetMax();
@@ -46,6 +49,7 @@ void RectTransform::Place(const Rect& parent) {
     const Rect placed = RectIn(parent);
     const Vec2 at = placed.min + placed.Size() * pivot;
     rect_ = {placed.min - at, placed.max - at};
+    placed_ = true;
     const Vec3 local = transform().localPosition();
     if (local.x != at.x || local.y != at.y) transform().SetLocalPosition({at.x, at.y, local.z});
 }

@@ -2,6 +2,8 @@
 
 #include <string_view>
 
+#include <boost/describe/class.hpp>
+
 #include "engine/core/Math.h"
 #include "engine/scene/Component.h"
 
@@ -33,6 +35,8 @@ public:
 
     /// The rectangle relative to the pivot, as the last layout found it.
     const Rect& rect() const { return rect_; }
+    /// Whether a layout has placed it yet; until then rect() is only a guess from the size.
+    bool placed() const { return placed_; }
     /// The rectangle on its canvas, after the scales of it and its ancestors.
     Rect CanvasRect() const;
     /// Its size when nothing stretches it: the size delta on axes whose anchors meet, else the last laid out size.
@@ -45,8 +49,11 @@ public:
     /// Puts it at `target` (in the same space as Place's parent) by setting its anchors to the lower left of `parent`.
     void PlaceAt(const Rect& parent, const Rect& target);
 
+    BOOST_DESCRIBE_CLASS(RectTransform, (Component), (anchorMin, anchorMax, pivot, sizeDelta, anchoredPosition), (), ())
+
 private:
     Rect rect_{{-50, -50}, {50, 50}};
+    bool placed_ = false;
 };
 
 }  // namespace mw

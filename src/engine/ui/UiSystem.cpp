@@ -13,6 +13,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/PointerHandler.h"
+#include "engine/ui/TextureLibrary.h"
 #include "engine/ui/UiRenderer.h"
 
 namespace mw {
@@ -81,6 +82,61 @@ PointerEvent EventFor(const Press& press, Vec2 position) {
     return {press.pointerId, position, press.start, position - press.last};
 }
 
+Press* Find(int pointerId) {
+    for (Press& press : state().presses) {
+        if (press.pointerId == pointerId) return &press;
+    }
+    return nullptr;
+}
+
+void Forget(int pointerId) {
+    std::erase_if(state().presses, [pointerId](const Press& p) { return p.pointerId == pointerId; });
+}
+
+void BeginPresses() {
+    for (const Pointer& pointer : Input::pointers()) {
+        if (Find(pointer.id) || !pointer.pressedThisFrame) continue;
+        const Hit hit = HandlerAt(pointer.startPosition);
+        if (!hit.handler) continue;
+        const Vec2 at = hit.canvas->ScreenToCanvas(pointer.startPosition);
+        state().presses.push_back({pointer.id, Ref<Component>(hit.handler), Ref<Canvas>(hit.canvas), at, at});
+        dynamic_cast<PointerHandler*>(hit.handler)->OnPointerDown(EventFor(state().presses.back(), at));
+    }
+}
+
+// A press that moved off what it began on goes to the scroll view above it, if there is one.
+bool HandOver(const Press& press, PointerHandler& handler, Vec2 at) {
+    Component* taker = DragTakerAbove(*press.handler);
+    if (!taker) return false;
+    handler.OnPointerUp(EventFor(press, at), false);
+    if (Press* kept = Find(press.pointerId)) kept->handler = Ref<Component>(taker), kept->last = at;
+    // From where the press began, so that the content keeps under the finger.
+    auto* dragger = dynamic_cast<PointerHandler*>(taker);
+    dragger->OnPointerDown({press.pointerId, press.start, press.start, {0, 0}});
+    dragger->OnDrag({press.pointerId, at, press.start, at - press.start});
+    return true;
+}
+
+void Follow(const Press& press) {
+    auto* handler = dynamic_cast<PointerHandler*>(press.handler.TryGet());
+    if (!handler || !press.canvas) return Forget(press.pointerId);
+    const Pointer* pointer = Input::Find(press.pointerId);
+    if (!pointer || pointer->phase == PointerPhase::Cancelled) {
+        Forget(press.pointerId);
+        return handler->OnPointerUp(EventFor(press, press.last), false);
+    }
+    const Vec2 at = press.canvas->ScreenToCanvas(pointer->position);
+    if (pointer->phase == PointerPhase::Ended) {
+        Forget(press.pointerId);
+        const bool over = HandlerAt(pointer->position).handler == press.handler.TryGet();
+        return handler->OnPointerUp(EventFor(press, at), over);
+    }
+    const bool far = glm::length(pointer->position - pointer->startPosition) > kDragSlop;
+    if (far && !handler->TakesDrags() && HandOver(press, *handler, at)) return;
+    if (at != press.last) handler->OnDrag(EventFor(press, at));
+    if (Press* kept = Find(press.pointerId)) kept->last = at;
+}
+
 }  // namespace
 
 void UiSystem::Install() {
@@ -98,6 +154,7 @@ void UiSystem::Uninstall() {
     for (const int hook : s.hooks) Engine::Remove(hook);
     s.hooks.clear();
     s.renderer.reset();
+    TextureLibrary::Clear();
     s.presses.clear();
     TouchInputController::IsOverInterface() = nullptr;
 }
@@ -131,57 +188,10 @@ void UiSystem::DrawAll(int width, int height) {
 }
 
 void UiSystem::DispatchPointers() {
-    auto& s = state();
-    for (const Pointer& pointer : Input::pointers()) {
-        const bool known = std::ranges::any_of(s.presses, [&](const Press& p) { return p.pointerId == pointer.id; });
-        if (known || !pointer.pressedThisFrame) continue;
-        const Hit hit = HandlerAt(pointer.startPosition);
-        if (!hit.handler) continue;
-        const Vec2 at = hit.canvas->ScreenToCanvas(pointer.startPosition);
-        s.presses.push_back({pointer.id, Ref<Component>(hit.handler), Ref<Canvas>(hit.canvas), at, at});
-        dynamic_cast<PointerHandler*>(hit.handler)->OnPointerDown(EventFor(s.presses.back(), at));
-    }
+    BeginPresses();
     // Copied, since a handler may open or close screens, and so change the presses, while it runs.
-    const std::vector<Press> presses = s.presses;
-    for (const Press& press : presses) {
-        const Pointer* pointer = Input::Find(press.pointerId);
-        const bool ended =
-            !pointer || pointer->phase == PointerPhase::Ended || pointer->phase == PointerPhase::Cancelled;
-        const auto gone = [&] {
-            std::erase_if(s.presses, [&](const Press& p) { return p.pointerId == press.pointerId; });
-        };
-        auto* handler = dynamic_cast<PointerHandler*>(press.handler.TryGet());
-        if (!handler || !press.canvas) {
-            gone();
-            continue;
-        }
-        const Vec2 at = pointer ? press.canvas->ScreenToCanvas(pointer->position) : press.last;
-        if (!ended && pointer && !handler->TakesDrags() &&
-            glm::length(pointer->position - pointer->startPosition) > kDragSlop) {
-            if (Component* taker = DragTakerAbove(*press.handler)) {
-                handler->OnPointerUp(EventFor(press, at), false);
-                for (Press& kept : s.presses) {
-                    if (kept.pointerId == press.pointerId) kept.handler = Ref<Component>(taker), kept.last = at;
-                }
-                // From where the press began, so that the content keeps under the finger.
-                auto* dragger = dynamic_cast<PointerHandler*>(taker);
-                dragger->OnPointerDown({press.pointerId, press.start, press.start, {0, 0}});
-                dragger->OnDrag({press.pointerId, at, press.start, at - press.start});
-                continue;
-            }
-        }
-        if (!ended) {
-            if (at != press.last) handler->OnDrag(EventFor(press, at));
-            for (Press& kept : s.presses) {
-                if (kept.pointerId == press.pointerId) kept.last = at;
-            }
-            continue;
-        }
-        gone();
-        const bool over = pointer && pointer->phase == PointerPhase::Ended &&
-                          HandlerAt(pointer->position).handler == press.handler.TryGet();
-        handler->OnPointerUp(EventFor(press, at), over);
-    }
+    const std::vector<Press> presses = state().presses;
+    for (const Press& press : presses) Follow(press);
 }
 
 }  // namespace mw

@@ -16,7 +16,7 @@ class UiSystem {
 public:
     /// Hooks into the engine; again after Engine::Reset. Installing twice does nothing more.
     static void Install();
-    /// Unhooks and drops the renderer; call it while the GL context that drew is still current.
+    /// Unhooks and drops the renderer and the pictures; call it while the GL context that drew is still current.
     static void Uninstall();
 
     /// Whether a window point (pixels, y down) is over an interface graphic that takes presses.

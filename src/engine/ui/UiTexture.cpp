@@ -1,7 +1,5 @@
 #include "engine/ui/UiTexture.h"
 
-#include <fstream>
-#include <iterator>
 #include <stdexcept>
 #include <utility>
 
@@ -27,13 +25,6 @@ UiTexture::Pixels UiTexture::DecodePng(std::span<const std::uint8_t> bytes, cons
 
 UiTexture UiTexture::FromPng(std::span<const std::uint8_t> bytes, const std::string& name) {
     return UiTexture(DecodePng(bytes, name));
-}
-
-UiTexture UiTexture::Load(const std::string& path) {
-    std::ifstream file(path, std::ios::binary);
-    if (!file) throw std::runtime_error(fmt::format("Picture {}: cannot open", path));
-    const std::vector<std::uint8_t> bytes{std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
-    return FromPng(bytes, path);
 }
 
 // Premultiplied, so that filtering never pulls the colour of a transparent pixel into an edge.

@@ -19,7 +19,6 @@ public:
     /// Throws when the bytes are no picture stb_image can read.
     static Pixels DecodePng(std::span<const std::uint8_t> bytes, const std::string& name);
     static UiTexture FromPng(std::span<const std::uint8_t> bytes, const std::string& name);
-    static UiTexture Load(const std::string& path);
     explicit UiTexture(const Pixels& pixels);
     /// Borrows `handle`, which must outlive this and hold premultiplied colours (opaque ones are).
     static UiTexture Wrap(unsigned handle, int width, int height);

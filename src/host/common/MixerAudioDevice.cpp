@@ -27,7 +27,10 @@ std::shared_ptr<Mix_Chunk> ChunkOf(AudioClip& clip) {
     auto decoded = std::make_shared<Decoded>();
     clip.deviceData = decoded;
     const auto& bytes = clip.bytes();
-    Mix_Chunk* chunk = Mix_LoadWAV_RW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), 1);
+    // Closed here: the mixer does not close what it was given when it fails early.
+    SDL_RWops* source = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
+    Mix_Chunk* chunk = Mix_LoadWAV_RW(source, 0);
+    SDL_RWclose(source);
     if (!chunk) {
         Log::Warning("MixerAudioDevice cannot decode {}: {}", clip.name(), Mix_GetError());
         return nullptr;

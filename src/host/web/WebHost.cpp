@@ -7,17 +7,23 @@
 #include <emscripten/html5.h>
 
 #include "engine/Engine.h"
+#include "engine/audio/Audio.h"
 #include "engine/core/Log.h"
 #include "engine/core/Screen.h"
 #include "engine/core/Time.h"
+#include "engine/net/Http.h"
 #include "host/web/TestPattern.h"
+#include "host/web/WebAudioDevice.h"
+#include "host/web/WebHttpTransport.h"
 
 namespace mw {
 namespace {
 
+// clang-format off: the body is JavaScript
 EM_JS(void, ShowProblem, (const char* text), {
     if (Module.showProblem) Module.showProblem(UTF8ToString(text));
 });
+// clang-format on
 
 // Below every pass the game adds.
 constexpr int kPatternOrder = -1000;
@@ -52,6 +58,8 @@ bool WebHost::Start() {
     emscripten_set_visibilitychange_callback(this, true, &WebHost::OnVisibility);
     canvas_.Follow();
     Screen::Set(canvas_.PixelWidth(), canvas_.PixelHeight(), static_cast<float>(canvas_.PixelRatio()));
+    Http::SetTransport(std::make_unique<WebHttpTransport>());
+    if (auto audio = WebAudioDevice::Open()) Audio::SetDevice(std::move(audio));
 
     pattern_ = std::make_unique<TestPattern>();
     patternPass_ = Engine::AddDrawPass(kPatternOrder, [this](int width, int height) { pattern_->Draw(width, height); });

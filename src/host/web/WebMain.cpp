@@ -6,8 +6,12 @@
 
 #include <emscripten/console.h>
 
+#include "engine/core/Configuration.h"
 #include "engine/core/Log.h"
+#include "engine/core/Resources.h"
+#include "engine/services/Services.h"
 #include "host/web/WebHost.h"
+#include "host/web/WebServices.h"
 
 namespace {
 
@@ -49,6 +53,17 @@ int main(int argc, char** argv) {
     mw::Log::SetLevel(ReadLevel(level == settings.end() ? "info" : level->second));
     mw::Log::SetSink(&ToConsole);
     for (const auto& [key, value] : settings) mw::Log::Debug("Page setting {} = {}", key, value);
+
+    // The page's data file puts the content here.
+    mw::Resources::SetRoot("/content");
+    mw::Configuration::Get().LoadFile();
+    mw::WebServices::Install();
+    // The hosting page tells whether the player is in a private session.
+    if (const auto incognito = settings.find("incognito"); incognito != settings.end()) {
+        auto& preferences = *mw::Services::Get().preferences;
+        preferences.SetInt("incognito", incognito->second == "1" ? 1 : 0);
+        preferences.Save();
+    }
 
     // Lives as long as the page: the browser calls its frames after main has returned.
     static mw::WebHost host;

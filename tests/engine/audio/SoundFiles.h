@@ -31,7 +31,7 @@ inline std::vector<std::uint8_t> Wav(double seconds, int rate = 8000, bool oddCh
     PutLittleEndian(out, rate * 2, 4);  // bytes per second
     PutLittleEndian(out, 2, 2);
     PutLittleEndian(out, 16, 2);
-    PutText(out, "LIST");
+    PutText(out, "JUNK");
     PutLittleEndian(out, oddChunk ? 1 : 2, 4);
     out.push_back('x');
     out.push_back(0);

@@ -37,7 +37,8 @@ protected:
         RenderWorld::Install();
         RenderWorld::SetSettings({.samples = 1});
         Screen::Set(kWidth, kHeight);
-        window = std::make_unique<RenderTexture>(kWidth, kHeight, 1);
+        // The window multisamples itself, as the browser's canvas does, where a blit could not write.
+        window = std::make_unique<RenderTexture>(kWidth, kHeight, 4);
     }
     void TearDown() override {
         SceneTest::TearDown();
@@ -50,6 +51,7 @@ protected:
     Image Frame() {
         window->BindForDrawing();
         Engine::Frame(1.0 / 30, 0, kWidth, kHeight);
+        window->Resolve();
         return window->ReadPixels();
     }
 

@@ -270,11 +270,11 @@ TEST_F(TweenTest, AShakeSwingsWithinItsStrengthAndComesBackToItsOrigin) {
 }
 
 TEST_F(TweenTest, SequencesRefuseChildrenTheyCannotPlay) {
+    auto& running = Tween(1, 1);
+    Step(0.1f);  // an empty sequence made before this would already be over
     auto& sequence = Tweens::Sequence();
     auto& endless = Tween(1, 1).SetLoops(Tween::kEndless);
     EXPECT_THROW(sequence.Append(endless), std::invalid_argument);
-    auto& running = Tween(1, 1);
-    Step(0.1f);
     EXPECT_THROW(sequence.Append(running), std::logic_error);
     EXPECT_THROW(sequence.Append(sequence), std::invalid_argument);
 }

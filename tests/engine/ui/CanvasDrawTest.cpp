@@ -1,4 +1,6 @@
 #include <cstdlib>
+#include <filesystem>
+#include <fstream>
 
 #include <gtest/gtest.h>
 
@@ -10,6 +12,8 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/Panel.h"
 #include "engine/ui/RectMask.h"
+#include "engine/ui/TextureLibrary.h"
+#include "engine/ui/UiImage.h"
 
 namespace mw {
 namespace {
@@ -93,6 +97,27 @@ TEST_F(CanvasDrawTest, AHeldButtonSinksOntoItsLipAndTakesItsChildrenAlong) {
     Input::PointerUp(1, {290, 1280 - 233});
     Draw();
     EXPECT_TRUE(test::Near(At({580, 404}), 0x1C7530));
+}
+
+TEST_F(CanvasDrawTest, ImagesShowPicturesFromTheContentFilledAndTinted) {
+    const std::string root = testing::TempDir() + "canvas-pictures";
+    std::filesystem::create_directories(root + "/icons");
+    const auto png = test::EncodePng(8, 8, std::vector<std::uint8_t>(8 * 8 * 4, 255));
+    std::ofstream(root + "/icons/white.png", std::ios::binary)
+        .write(reinterpret_cast<const char*>(png.data()), png.size());
+    Resources::SetRoot(root);
+    EXPECT_EQ(TextureLibrary::Get("icons/white"), TextureLibrary::Get("icons/white"));
+    EXPECT_THROW(TextureLibrary::Get("icons/missing"), std::runtime_error);
+
+    GameObject& object = Box(*canvasObject_, "Icon", {400, 400}, {600, 600});
+    auto& image = object.AddComponent<UiImage>();
+    image.texture = TextureLibrary::Get("icons/white");
+    image.color = Color::Hex(0xFFC93C);
+    image.filled = true;
+    image.fillAmount = 0.5f;  // clockwise from the top: the right half
+    Draw();
+    EXPECT_TRUE(test::Near(At({560, 500}), 0xFFC93C));
+    EXPECT_TRUE(test::Near(At({440, 500}), kBackground));
 }
 
 }  // namespace

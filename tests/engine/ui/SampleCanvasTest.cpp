@@ -5,6 +5,7 @@
 
 #include "OffscreenGl.h"
 #include "TestFonts.h"
+#include "TestPictures.h"
 #include "engine/ui/TextLayout.h"
 #include "engine/ui/UiRenderer.h"
 #include "engine/ui/UiTexture.h"
@@ -16,26 +17,6 @@ namespace {
 constexpr float kScale = 0.5f;
 constexpr Vec2 kCanvas{1440, 1300};
 constexpr float kBottom = 400;  // the canvas row at the bottom of the picture
-
-// A gold coin, drawn here so that the test needs no picture file.
-UiTexture Coin() {
-    constexpr int kSize = 128;
-    std::vector<std::uint8_t> rgba(kSize * kSize * 4);
-    const auto blend = [](Color a, Color b, float t) { return Mix(a, b, std::clamp(t, 0.0f, 1.0f)); };
-    for (int y = 0; y < kSize; ++y) {
-        for (int x = 0; x < kSize; ++x) {
-            const float d = std::hypot(static_cast<float>(x) + 0.5f - 64, static_cast<float>(y) + 0.5f - 64);
-            Color c = blend(Color::Hex(0xFFE08A), Color::Hex(0xFFC93C), d - 38);
-            c = blend(c, Color::Hex(0xD48A12), d - 50);
-            c.a = std::clamp(61 - d, 0.0f, 1.0f);
-            const std::size_t at = (static_cast<std::size_t>(y) * kSize + x) * 4;
-            for (const auto& [i, part] : {std::pair{0, c.r}, {1, c.g}, {2, c.b}, {3, c.a}}) {
-                rgba[at + i] = static_cast<std::uint8_t>(std::lround(part * 255));
-            }
-        }
-    }
-    return UiTexture::FromPng(test::EncodePng(kSize, kSize, rgba), "coin");
-}
 
 TextStyle Style(float size, std::uint32_t color, bool black = true) {
     static const FontFamily extraBold{test::Nunito().regular, test::Nunito().bold};
@@ -59,7 +40,7 @@ TEST(SampleCanvas, DrawsAPopupWithHeaderButtonsWrappedTextAndAFilledIcon) {
     test::OffscreenGl gl(static_cast<int>(kCanvas.x * kScale), static_cast<int>(kCanvas.y * kScale));
     if (!gl.Ready()) GTEST_SKIP() << gl.Why();
     UiRenderer renderer;
-    const UiTexture coin = Coin();
+    const UiTexture coin = test::Coin();
     gl.Clear(0x9CD158);
     renderer.Begin({gl.Width(), gl.Height()}, kScale, {0, -kBottom * kScale});
 

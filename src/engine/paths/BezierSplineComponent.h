@@ -1,0 +1,39 @@
+#pragma once
+
+#include <string_view>
+
+#include "engine/paths/BezierSpline.h"
+#include "engine/scene/Component.h"
+
+namespace mw {
+
+/// A spline placed in the scene: its points are in the space of the object that carries it, and every query answers
+/// in world space, so moving, turning or scaling the object moves the path with it. Lanes, flight paths and camera
+/// flights are these.
+class BezierSplineComponent : public Component {
+public:
+    std::string_view TypeName() const override { return "BezierSplineComponent"; }
+
+    /// The spline in the object's own space.
+    const BezierSpline& localSpline() const { return local_; }
+    void SetLocalSpline(BezierSpline spline);
+
+    int PointCount() const { return local_.PointCount(); }
+    bool Loop() const { return local_.Loop(); }
+    /// A point's anchor in world space.
+    Vec3 PointPosition(int index) const;
+    Vec3 GetPoint(float t) const;
+    Vec3 GetTangent(float t) const;
+    /// Moves `t` by `distance` metres of the world; see BezierSpline::MoveAlong.
+    Vec3 MoveAlong(float& t, float distance, int accuracy = 3) const;
+
+private:
+    // A Bezier curve moved by an affine map is the curve of the moved points, so the world copy is exact.
+    const BezierSpline& World() const;
+
+    BezierSpline local_;
+    mutable BezierSpline world_;
+    mutable Mat4 worldFrom_{0};
+};
+
+}  // namespace mw

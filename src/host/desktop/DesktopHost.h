@@ -1,0 +1,29 @@
+#pragma once
+
+#include "host/desktop/DesktopInput.h"
+
+union SDL_Event;
+
+// The window's frame loop: 30 frames a second, paced by sleeping; no frames at all while the window is minimised or
+// the app is in the background, when it only waits for events. Closing the window or a quit signal ends the loop
+// with the game's quit, which saves.
+namespace mw {
+
+class DesktopWindow;
+
+class DesktopHost {
+public:
+    explicit DesktopHost(DesktopWindow& window);
+    void Run();
+
+private:
+    void Handle(const SDL_Event& event);
+    void Resize();
+    void SetPaused(bool paused);
+
+    DesktopWindow& window_;
+    DesktopInput input_;
+    bool quitting_ = false;
+};
+
+}  // namespace mw

@@ -1,0 +1,101 @@
+// marrowick-drive: the real game with no window, played by a script at 30 simulated frames a second.
+
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <iostream>
+#include <iterator>
+#include <memory>
+#include <sstream>
+
+#include <fmt/format.h>
+
+#include "engine/Engine.h"
+#include "engine/Startup.h"
+#include "engine/core/Log.h"
+#include "engine/net/Http.h"
+#include "host/drive/OffscreenGl.h"
+#include "host/drive/ScriptParser.h"
+#include "host/drive/ScriptPlayer.h"
+#include "host/drive/WaitingHttpTransport.h"
+#include "host/shared/HostOptions.h"
+#include "host/shared/HostSetup.h"
+
+namespace {
+
+constexpr const char* kProgram = "marrowick-drive";
+constexpr int kBadInput = 2;
+// Without --seed a run still repeats.
+constexpr std::uint32_t kDefaultSeed = 1;
+
+std::optional<std::string> ReadScript(const std::string& path) {
+    std::ostringstream text;
+    if (path == "-") {
+        text << std::cin.rdbuf();
+        return std::move(text).str();
+    }
+    std::ifstream file(path, std::ios::binary);
+    if (!file || !(text << file.rdbuf())) return std::nullopt;
+    return std::move(text).str();
+}
+
+int Complain(int status, const std::string& line) {
+    fmt::print(stderr, "{}: {}\n", kProgram, line);
+    return status;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    const auto parsed =
+        mw::ParseHostOptions(mw::HostKind::Script, kProgram, mw::ArgumentsOf(argc, argv), mw::ScriptParser::Usage());
+    if (!parsed.options) {
+        fmt::print(parsed.status == 0 ? stdout : stderr, "{}", parsed.message);
+        if (parsed.status != 0) fmt::print(stderr, "\n");
+        return parsed.status;
+    }
+    const auto& options = *parsed.options;
+
+    // The whole script is read and checked before anything starts, so a bad one touches no save.
+    const std::string scriptName = options.script == "-" ? "standard input" : options.script;
+    const auto text = ReadScript(options.script);
+    if (!text) return Complain(kBadInput, "cannot read the script " + scriptName);
+    const auto script = mw::ScriptParser::Parse(*text);
+    if (script.error)
+        return Complain(kBadInput,
+                        fmt::format("{} line {}: {}", scriptName, script.error->line, script.error->message));
+
+    mw::DataLock lock;
+    try {
+        lock = mw::HostSetup::Apply(options, kDefaultSeed);
+    } catch (const std::exception& error) {
+        return Complain(1, error.what());
+    }
+
+    std::unique_ptr<mw::OffscreenGl> gl;
+    std::string noDrawing;
+    try {
+        gl = std::make_unique<mw::OffscreenGl>(options.width, options.height);
+        mw::Startup::StartDrawing();
+    } catch (const std::exception& error) {
+        noDrawing = error.what();
+        mw::Log::Info("No drawing, so no screenshots: {}", noDrawing);
+    }
+
+    // No sound device: a scripted run is silent.
+    mw::Http::SetTransport(std::make_unique<mw::WaitingHttpTransport>());
+    mw::HostSetup::LoadFirstScene();
+    mw::ScriptPlayer player({options.clock, options.width, options.height, gl.get(), noDrawing}, std::cout);
+    const auto ending = player.Play(script.steps);
+    if (ending == mw::ScriptPlayer::Ending::Crash) {
+        // Ends as a killed process would: no quit notice, no clean-up, only what is already on disk survives.
+        std::fflush(nullptr);
+        std::_Exit(0);
+    }
+    mw::Engine::Reset();  // while the drawing context still exists
+    if (gl) mw::Startup::StopDrawing();
+    if (ending == mw::ScriptPlayer::Ending::Failed)
+        return Complain(1, fmt::format("{} {}", scriptName, player.failure()));
+    mw::Log::Info("Played {} frames", player.framesRun());
+    return 0;
+}

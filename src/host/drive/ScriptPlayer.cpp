@@ -1,0 +1,254 @@
+#include "host/drive/ScriptPlayer.h"
+
+#include <cmath>
+#include <filesystem>
+#include <ostream>
+#include <stdexcept>
+
+#include <fmt/format.h>
+
+#include "engine/Engine.h"
+#include "engine/core/Failure.h"
+#include "engine/core/Screen.h"
+#include "engine/scene/Input.h"
+#include "engine/scene/Probe.h"
+#include "host/drive/OffscreenGl.h"
+#include "host/drive/PngFile.h"
+#include "host/shared/QuitSignal.h"
+
+namespace mw {
+namespace {
+
+using Kind = ScriptStep::Kind;
+
+// Scripts press with a finger, as players do on the devices the game was made for.
+constexpr int kFinger = 1;
+
+struct StepFailed : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
+
+// A name is the whole object path or any tail of it that starts after a '/': "PlayButton", "Menu/PlayButton".
+bool Names(std::string_view path, std::string_view name) {
+    if (path == name) return true;
+    return path.size() > name.size() && path.ends_with(name) && path[path.size() - name.size() - 1] == '/';
+}
+
+}  // namespace
+
+const ScriptPlayer::Entry ScriptPlayer::kHandlers[] = {
+    {Kind::Start, &ScriptPlayer::Start},
+    {Kind::Wait, &ScriptPlayer::Wait},
+    {Kind::Ticks, &ScriptPlayer::Ticks},
+    {Kind::Press, &ScriptPlayer::Press},
+    {Kind::Tap, &ScriptPlayer::Tap},
+    {Kind::Type, &ScriptPlayer::Type},
+    {Kind::Back, &ScriptPlayer::Back},
+    {Kind::Pause, &ScriptPlayer::Pause},
+    {Kind::Resume, &ScriptPlayer::Resume},
+    {Kind::Away, &ScriptPlayer::Away},
+    {Kind::Expect, &ScriptPlayer::Expect},
+    {Kind::ExpectFailure, &ScriptPlayer::ExpectFailure},
+    {Kind::Texts, &ScriptPlayer::Texts},
+    {Kind::Targets, &ScriptPlayer::Targets},
+    {Kind::Screenshot, &ScriptPlayer::Screenshot},
+    {Kind::Quit, &ScriptPlayer::Quit},
+    {Kind::Crash, &ScriptPlayer::Crash},
+};
+
+ScriptPlayer::ScriptPlayer(Settings settings, std::ostream& out)
+    : settings_(std::move(settings)), out_(out), clock_(settings_.clock), failuresSeen_(Failure::Count()) {
+    Screen::Set(settings_.width, settings_.height);
+    Failure::SetListener([this](std::string_view where, std::string_view what) {
+        lastFailure_ = fmt::format("{} failed: {}", where, what);
+    });
+}
+
+ScriptPlayer::~ScriptPlayer() { Failure::SetListener({}); }
+
+ScriptPlayer::Ending ScriptPlayer::Play(const std::vector<ScriptStep>& steps) {
+    std::string where = "at the start";
+    try {
+        for (const auto& step : steps) {
+            where = fmt::format("line {}", step.line);
+            RunStep(step);
+            if (ending_) break;
+        }
+        if (!ending_) {
+            where = "at the end of the script";
+            Quit({});
+            CheckFailures();
+        }
+        if (failureExpectedAt_) {
+            where = fmt::format("line {}", failureExpectedAt_);
+            throw StepFailed("the failure that this line expects never came");
+        }
+        return *ending_;
+    } catch (const std::exception& error) {
+        failure_ = fmt::format("{}: {}", where, error.what());
+        return Ending::Failed;
+    }
+}
+
+void ScriptPlayer::RunStep(const ScriptStep& step) {
+    for (const auto& entry : kHandlers) {
+        if (entry.kind != step.kind) continue;
+        (this->*entry.handler)(step);
+        break;
+    }
+    CheckFailures();
+    if (QuitSignal::Received() && !ending_) {
+        Quit(step);
+        CheckFailures();
+    }
+}
+
+// A failure belongs to the step whose frames caught it; quitting is answerable for its own.
+void ScriptPlayer::CheckFailures() {
+    const int count = Failure::Count();
+    if (count == failuresSeen_) return;
+    failuresSeen_ = count;
+    if (failureExpectedAt_) {
+        failureExpectedAt_ = 0;
+        return;
+    }
+    throw StepFailed(lastFailure_.empty() ? "a failure was caught in the engine" : lastFailure_);
+}
+
+void ScriptPlayer::Frame(bool draw) {
+    clock_.Tick();
+    ++frames_;
+    const bool drawing = draw && settings_.gl;
+    if (drawing) settings_.gl->BeginDraw();
+    Engine::Frame(DriveClock::kFrameSeconds, clock_.unixNow(), drawing ? settings_.width : 0,
+                  drawing ? settings_.height : 0);
+}
+
+// Paused apps run no frames: the time still passes, on the wall clock alone.
+void ScriptPlayer::Frames(int count) {
+    if (Engine::paused()) return clock_.Pass(count * DriveClock::kFrameSeconds);
+    for (int i = 0; i < count && !QuitSignal::Received(); ++i) Frame();
+}
+
+void ScriptPlayer::RequireRunning(const char* what) const {
+    if (Engine::paused()) throw StepFailed(fmt::format("cannot {} while the game is paused; resume first", what));
+}
+
+void ScriptPlayer::PressAt(Vec2 where) {
+    Input::PointerDown(kFinger, where, false);
+    Frame();
+    Input::PointerUp(kFinger, where);
+    Frame();
+}
+
+void ScriptPlayer::Start(const ScriptStep&) {
+    RequireRunning("start");
+    // TODO(AppPreloader): accept the terms of service when the dialog asks
+    // TODO(TickCmd): wait for the first game tick
+    if (frames_ == 0) Frame();
+}
+
+void ScriptPlayer::Wait(const ScriptStep& step) {
+    Frames(static_cast<int>(std::lround(step.seconds / DriveClock::kFrameSeconds)));
+}
+
+void ScriptPlayer::Ticks(const ScriptStep& step) {
+    // TODO(TickCmd): count game ticks rather than frames
+    Frames(step.count);
+}
+
+void ScriptPlayer::Press(const ScriptStep& step) {
+    RequireRunning("press");
+    const auto all = Probe::pressables();
+    const Probe::Pressable* covered = nullptr;
+    for (const auto& item : all) {
+        if (!Names(item.path, step.text) && item.text != step.text) continue;
+        if (item.covered) {
+            covered = &item;
+            continue;
+        }
+        const Vec2 centre = item.area.Center();
+        const Rect screen{{0, 0}, {static_cast<float>(Screen::width()), static_cast<float>(Screen::height())}};
+        if (!screen.Contains(centre))
+            throw StepFailed(fmt::format("'{}' ({}) is off the screen", step.text, item.path));
+        return PressAt(centre);
+    }
+    if (covered) throw StepFailed(fmt::format("'{}' ({}) is covered", step.text, covered->path));
+    throw StepFailed(fmt::format("nothing called '{}' can be pressed{}", step.text,
+                                 all.empty() ? " (nothing on screen can be pressed)" : ""));
+}
+
+void ScriptPlayer::Tap(const ScriptStep& step) {
+    RequireRunning("tap");
+    const auto all = Probe::worldTargets();
+    for (const auto& target : all) {
+        if (!Names(target.path, step.text)) continue;
+        const auto place = Probe::RevealWorld(target.path);
+        if (!place) throw StepFailed(fmt::format("'{}' ({}) cannot be brought into view", step.text, target.path));
+        Frame();  // lets the camera settle where it was put
+        return PressAt(*place);
+    }
+    throw StepFailed(fmt::format("nothing called '{}' can be tapped{}", step.text,
+                                 all.empty() ? " (nothing in the world can be tapped)" : ""));
+}
+
+void ScriptPlayer::Type(const ScriptStep& step) {
+    RequireRunning("type");
+    Input::TextTyped(step.text);
+    Frame();
+}
+
+void ScriptPlayer::Back(const ScriptStep&) {
+    RequireRunning("press back");
+    Input::KeyDown(Key::Back);
+    Frame();
+}
+
+void ScriptPlayer::Pause(const ScriptStep&) { Engine::SetPaused(true); }
+void ScriptPlayer::Resume(const ScriptStep&) { Engine::SetPaused(false); }
+
+void ScriptPlayer::Away(const ScriptStep& step) {
+    Engine::SetPaused(true);
+    clock_.Pass(step.seconds);
+    Engine::SetPaused(false);
+}
+
+void ScriptPlayer::Expect(const ScriptStep& step) {
+    for (const auto& label : Probe::labels())
+        if (label.text.find(step.text) != std::string::npos) return;
+    throw StepFailed(fmt::format("no text on screen contains '{}'", step.text));
+}
+
+void ScriptPlayer::ExpectFailure(const ScriptStep& step) { failureExpectedAt_ = step.line; }
+
+void ScriptPlayer::Texts(const ScriptStep&) {
+    for (const auto& label : Probe::labels()) out_ << label.path << '\t' << label.text << '\n';
+    out_.flush();
+}
+
+void ScriptPlayer::Targets(const ScriptStep&) {
+    for (const auto& item : Probe::pressables())
+        out_ << "press\t" << item.path << '\t' << item.text << (item.covered ? "\tcovered" : "") << '\n';
+    for (const auto& target : Probe::worldTargets()) out_ << "tap\t" << target.path << '\n';
+    out_.flush();
+}
+
+void ScriptPlayer::Screenshot(const ScriptStep& step) {
+    RequireRunning("take a screenshot");
+    if (!settings_.gl) throw StepFailed("cannot take a screenshot: " + settings_.noDrawing);
+    const auto folder = std::filesystem::path(step.text).parent_path();
+    std::error_code error;
+    if (!folder.empty()) std::filesystem::create_directories(folder, error);
+    if (error) throw StepFailed(fmt::format("cannot make the folder {}: {}", folder.string(), error.message()));
+    Frame(true);
+    PngFile::Write(step.text, settings_.gl->width(), settings_.gl->height(), settings_.gl->ReadPixels());
+}
+
+void ScriptPlayer::Quit(const ScriptStep&) {
+    Engine::Quit();
+    ending_ = Ending::Quit;
+}
+
+void ScriptPlayer::Crash(const ScriptStep&) { ending_ = Ending::Crash; }
+
+}  // namespace mw

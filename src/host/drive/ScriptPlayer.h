@@ -1,0 +1,88 @@
+#pragma once
+
+#include <iosfwd>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/core/Math.h"
+#include "host/drive/DriveClock.h"
+#include "host/drive/ScriptStep.h"
+
+// Plays a script against the real game: runs simulated frames, feeds the input the steps describe, finds what to
+// press through the probe, checks what shows and takes screenshots. A step that fails, or a failure caught in an
+// engine callback that the script did not announce, ends the play.
+namespace mw {
+
+class OffscreenGl;
+
+class ScriptPlayer {
+public:
+    enum class Ending { Quit, Crash, Failed };
+
+    struct Settings {
+        std::optional<double> clock;
+        int width = 720;
+        int height = 1280;
+        /// Where screenshots are drawn; null when there is none, and `noDrawing` says why.
+        OffscreenGl* gl = nullptr;
+        std::string noDrawing;
+    };
+
+    /// `out` receives what `texts` and `targets` print.
+    ScriptPlayer(Settings settings, std::ostream& out);
+    ~ScriptPlayer();
+    ScriptPlayer(const ScriptPlayer&) = delete;
+    ScriptPlayer& operator=(const ScriptPlayer&) = delete;
+
+    /// Plays every step, then quits unless a step ended the play before.
+    Ending Play(const std::vector<ScriptStep>& steps);
+    /// Why the play failed, with the line of the step that did.
+    const std::string& failure() const { return failure_; }
+    int framesRun() const { return frames_; }
+
+private:
+    using Handler = void (ScriptPlayer::*)(const ScriptStep&);
+    struct Entry {
+        ScriptStep::Kind kind;
+        Handler handler;
+    };
+    static const Entry kHandlers[];
+
+    void RunStep(const ScriptStep& step);
+    void CheckFailures();
+    void Frame(bool draw = false);
+    void Frames(int count);
+    void RequireRunning(const char* what) const;
+    void PressAt(Vec2 where);
+
+    void Start(const ScriptStep&);
+    void Wait(const ScriptStep&);
+    void Ticks(const ScriptStep&);
+    void Press(const ScriptStep&);
+    void Tap(const ScriptStep&);
+    void Type(const ScriptStep&);
+    void Back(const ScriptStep&);
+    void Pause(const ScriptStep&);
+    void Resume(const ScriptStep&);
+    void Away(const ScriptStep&);
+    void Expect(const ScriptStep&);
+    void ExpectFailure(const ScriptStep&);
+    void Texts(const ScriptStep&);
+    void Targets(const ScriptStep&);
+    void Screenshot(const ScriptStep&);
+    void Quit(const ScriptStep&);
+    void Crash(const ScriptStep&);
+
+    Settings settings_;
+    std::ostream& out_;
+    DriveClock clock_;
+    std::optional<Ending> ending_;
+    std::string failure_;
+    int frames_ = 0;
+    int failuresSeen_ = 0;
+    std::string lastFailure_;
+    int failureExpectedAt_ = 0;  // the line of an expect-failure not yet met, or 0
+};
+
+}  // namespace mw

@@ -1,0 +1,97 @@
+#include "host/shared/HostOptions.h"
+
+#include <charconv>
+
+#include <CLI/CLI.hpp>
+
+#ifndef MARROWICK_VERSION
+#error "the build passes the version"
+#endif
+
+namespace mw {
+namespace {
+
+constexpr int kMaxSide = 8192;
+
+std::optional<int> ReadSide(std::string_view text) {
+    int value = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (error != std::errc{} || end != text.data() + text.size() || value <= 0 || value > kMaxSide) return std::nullopt;
+    return value;
+}
+
+// Sets width and height from "WxH"; false when the text is not that.
+bool ReadSize(const std::string& text, HostOptions& options) {
+    const auto cross = text.find('x');
+    if (cross == std::string::npos) return false;
+    const auto width = ReadSide(std::string_view(text).substr(0, cross));
+    const auto height = ReadSide(std::string_view(text).substr(cross + 1));
+    if (!width || !height) return false;
+    options.width = *width;
+    options.height = *height;
+    return true;
+}
+
+void AddCommonOptions(CLI::App& app, HostOptions& options) {
+    app.set_version_flag("--version", std::string("Marrowick ") + MARROWICK_VERSION);
+    app.add_option("--data-dir", options.dataDir, "Folder for saves (default: $XDG_DATA_HOME/marrowick)")
+        ->type_name("DIR");
+    app.add_option("--config", options.configFile, "Settings file (default: $XDG_CONFIG_HOME/marrowick/config.json)")
+        ->type_name("FILE")
+        ->check(CLI::ExistingFile.description(""));
+    app.add_option("--language", options.language, "Language of the game's texts, such as en or de")->type_name("NAME");
+    app.add_flag("--verbose", options.verbose, "Show every log line, not only warnings and errors");
+}
+
+void AddScriptOptions(CLI::App& app, HostOptions& options, std::string& size) {
+    app.add_option("--seed", options.seed, "Seed of the random generator")->type_name("N");
+    app.add_option("--clock", options.clock, "Wall clock at the start; it then follows simulated time")
+        ->type_name("UNIX_SECONDS")
+        ->check(CLI::NonNegativeNumber.description(""));
+    app.add_option("--size", size, "Size of screenshots and of the screen the game sees (default: 720x1280)")
+        ->type_name("WxH");
+    app.add_flag("--editor", options.editor, "Run as inside the authoring editor");
+    app.add_option("script", options.script, "The script to play, one step a line; - reads standard input")
+        ->type_name("SCRIPT")
+        ->required();
+}
+
+ParsedOptions Fail(const std::string& program, const std::string& what) {
+    return {std::nullopt, 2, program + ": " + what + " (see --help)"};
+}
+
+}  // namespace
+
+ParsedOptions ParseHostOptions(HostKind kind, const std::string& program, const std::vector<std::string>& arguments,
+                               const std::string& footer) {
+    HostOptions options;
+    std::string size;
+    CLI::App app(kind == HostKind::Window ? "Marrowick, a city-building game."
+                                          : "Marrowick without a window, played by a script at 30 simulated frames "
+                                            "a second.",
+                 program);
+    app.footer(footer);
+    AddCommonOptions(app, options);
+    if (kind == HostKind::Script) AddScriptOptions(app, options, size);
+
+    // CLI11 takes the arguments last first.
+    std::vector<std::string> reversed(arguments.rbegin(), arguments.rend());
+    try {
+        app.parse(reversed);
+    } catch (const CLI::CallForHelp&) {
+        return {std::nullopt, 0, app.help()};
+    } catch (const CLI::CallForVersion&) {
+        return {std::nullopt, 0, std::string("Marrowick ") + MARROWICK_VERSION + "\n"};
+    } catch (const CLI::ParseError& error) {
+        return Fail(program, error.what());
+    }
+    if (!size.empty() && !ReadSize(size, options))
+        return Fail(program, "--size wants WIDTHxHEIGHT such as 720x1280, each 1 to 8192, not '" + size + "'");
+    return {std::move(options), 0, {}};
+}
+
+std::vector<std::string> ArgumentsOf(int argc, char** argv) {
+    return argc > 1 ? std::vector<std::string>(argv + 1, argv + argc) : std::vector<std::string>{};
+}
+
+}  // namespace mw

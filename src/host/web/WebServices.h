@@ -1,0 +1,13 @@
+#pragma once
+
+// Fills the engine's service slots with the kinds the browser host uses: files and preferences in the browser's
+// local storage, addresses opened in a new tab, a clipboard inside the program, and the remote settings stand-in
+// serving the configuration's `remoteSettings`. Load the configuration first.
+namespace mw {
+
+class WebServices {
+public:
+    static void Install();
+};
+
+}  // namespace mw

@@ -1,0 +1,68 @@
+#include <gtest/gtest.h>
+
+#include "engine/Engine.h"
+#include "engine/core/Failure.h"
+#include "engine/core/Log.h"
+#include "engine/core/Resources.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Prefab.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/SceneFiles.h"
+#include "engine/scene/files/SceneExpander.h"
+#include "engine/scene/files/SceneFileError.h"
+#include "engine/scene/files/SceneLibrary.h"
+#include "engine/scene/files/SceneScope.h"
+
+// Every screen the game ships, built with every component the program registers, and woken for a few frames.
+namespace mw {
+namespace {
+
+class ContentScreensTest : public testing::Test {
+protected:
+    void SetUp() override {
+        Engine::Reset();
+        Resources::SetRoot(MARROWICK_TEST_CONTENT);
+        SceneFiles::ClearCache();
+        Failure::ResetCount();
+        errorsBefore = Log::ErrorCount();
+    }
+    void TearDown() override { Engine::Reset(); }
+    void ExpectNoFaultAfterFrames() {
+        for (int i = 0; i < 3; ++i) Engine::Frame(1.0 / 30, 0, 0, 0);
+        EXPECT_EQ(Failure::Count(), 0);
+        EXPECT_EQ(Log::ErrorCount(), errorsBefore);
+    }
+    int errorsBefore = 0;
+};
+
+TEST_F(ContentScreensTest, EveryScreenFileBuilds) {
+    for (const std::string& file : Resources::List("screens", ".xml")) {
+        if (file.starts_with(std::string(SceneLibrary::kThemeFolder) + "/")) continue;
+        SceneManager::SetActive(SceneManager::CreateEmpty(file));
+        try {
+            SceneFiles::Build(file);
+        } catch (const SceneFileError& e) {
+            ADD_FAILURE() << e.what();
+        }
+    }
+    ExpectNoFaultAfterFrames();
+}
+
+TEST_F(ContentScreensTest, EveryTemplateOfTheThemeBuilds) {
+    try {
+        const auto theme = SceneLibrary::Theme();
+        for (const std::string& name : theme->TemplateNames()) {
+            try {
+                Prefab(name, SceneExpander::Template(*theme, name)).Instantiate();
+            } catch (const SceneFileError& e) {
+                ADD_FAILURE() << e.what();
+            }
+        }
+    } catch (const SceneFileError& e) {
+        ADD_FAILURE() << e.what();
+    }
+    ExpectNoFaultAfterFrames();
+}
+
+}  // namespace
+}  // namespace mw

@@ -1,0 +1,231 @@
+#include <filesystem>
+#include <sstream>
+#include <stdexcept>
+
+#include <gtest/gtest.h>
+
+#include "engine/Engine.h"
+#include "engine/core/Failure.h"
+#include "engine/core/Time.h"
+#include "engine/render/Gl.h"
+#include "engine/render/Image.h"
+#include "engine/scene/Input.h"
+#include "engine/scene/Probe.h"
+#include "host/drive/OffscreenGl.h"
+#include "host/drive/ScriptParser.h"
+#include "host/drive/ScriptPlayer.h"
+
+namespace mw {
+namespace {
+
+struct Press {
+    int id;
+    Vec2 at;
+    PointerPhase phase;
+};
+
+class ScriptPlayerTest : public testing::Test {
+protected:
+    void SetUp() override {
+        Engine::Reset();
+        Probe::Reset();
+        Failure::ResetCount();
+        // Records what the game would see of each frame.
+        Engine::AddSystem(Engine::Phase::BeforeUpdate, [this] {
+            ++frames;
+            unixAtFrame.push_back(Time::UnixNow());
+            for (const auto& pointer : Input::pointers())
+                presses.push_back({pointer.id, pointer.position, pointer.phase});
+            if (Input::KeyPressed(Key::Back)) ++backs;
+            typed += Input::text();
+        });
+    }
+    void TearDown() override {
+        Engine::Reset();
+        Probe::Reset();
+    }
+
+    ScriptPlayer::Ending Play(const std::string& text, std::optional<double> clock = 1000, OffscreenGl* gl = nullptr) {
+        const auto script = ScriptParser::Parse(text);
+        EXPECT_FALSE(script.error);
+        ScriptPlayer player({.clock = clock,
+                             .width = gl ? gl->width() : 720,
+                             .height = gl ? gl->height() : 1280,
+                             .gl = gl,
+                             .noDrawing = "no context in tests"},
+                            out);
+        const auto ending = player.Play(script.steps);
+        failure = player.failure();
+        return ending;
+    }
+
+    void OfferButtons() {
+        Probe::AddPressables([] {
+            return std::vector<Probe::Pressable>{
+                {"Canvas/Menu/PlayButton", "Play", {{100, 200}, {300, 260}}, false},
+                {"Canvas/Menu/ShopButton", "Shop", {{100, 300}, {300, 360}}, true},
+                {"Canvas/Menu/Hidden", "Far", {{2000, 300}, {2100, 360}}, false},
+            };
+        });
+    }
+
+    std::ostringstream out;
+    std::string failure;
+    int frames = 0;
+    int backs = 0;
+    std::string typed;
+    std::vector<double> unixAtFrame;
+    std::vector<Press> presses;
+};
+
+TEST_F(ScriptPlayerTest, TimeStepsRunThirtyFramesASecondAndTheClockFollows) {
+    EXPECT_EQ(Play("start\nwait 1\nticks 5\n"), ScriptPlayer::Ending::Quit);
+    EXPECT_EQ(frames, 1 + 30 + 5);
+    EXPECT_NEAR(unixAtFrame.back(), 1000 + 36.0 / 30, 1e-9);
+}
+
+TEST_F(ScriptPlayerTest, APausedGameRunsNoFramesButItsClockGoesOn) {
+    EXPECT_EQ(Play("start\npause\nwait 2\nresume\naway 3600\nticks 1\n"), ScriptPlayer::Ending::Quit);
+    EXPECT_EQ(frames, 2);
+    EXPECT_FALSE(Engine::paused());
+    EXPECT_NEAR(unixAtFrame.back(), 1000 + 2.0 / 30 + 2 + 3600, 1e-6);
+}
+
+TEST_F(ScriptPlayerTest, PressPlaysAFingerDownAndUpAtTheMiddleOfTheElement) {
+    OfferButtons();
+    EXPECT_EQ(Play("start\npress PlayButton\npress Play\npress Menu/PlayButton\n"), ScriptPlayer::Ending::Quit)
+        << failure;
+    ASSERT_EQ(presses.size(), 6u);
+    EXPECT_EQ(presses[0].id, 1);
+    EXPECT_EQ(presses[0].at, Vec2(200, 230));
+    EXPECT_EQ(presses[0].phase, PointerPhase::Began);
+    EXPECT_EQ(presses[1].phase, PointerPhase::Ended);
+}
+
+TEST_F(ScriptPlayerTest, PressFailsOnWhatIsMissingCoveredOrOffTheScreen) {
+    const struct {
+        const char* name;
+        const char* failure;
+    } cases[] = {
+        {"Settings", "line 2: nothing called 'Settings' can be pressed"},
+        {"Button", "line 2: nothing called 'Button' can be pressed"},  // a part of a name is no name
+        {"Shop", "line 2: 'Shop' (Canvas/Menu/ShopButton) is covered"},
+        {"Far", "line 2: 'Far' (Canvas/Menu/Hidden) is off the screen"},
+    };
+    OfferButtons();
+    for (const auto& c : cases) {
+        EXPECT_EQ(Play(std::string("start\npress ") + c.name), ScriptPlayer::Ending::Failed);
+        EXPECT_EQ(failure, c.failure);
+    }
+    Probe::Reset();
+    EXPECT_EQ(Play("start\npress Play"), ScriptPlayer::Ending::Failed);
+    EXPECT_EQ(failure, "line 2: nothing called 'Play' can be pressed (nothing on screen can be pressed)");
+}
+
+TEST_F(ScriptPlayerTest, TapBringsTheObjectIntoViewAndTapsWhereTheCameraSays) {
+    std::string revealed;
+    Probe::AddWorld([] { return std::vector<Probe::WorldTarget>{{"City/Buildings/Townhall"}}; },
+                    [&](std::string_view path) -> std::optional<Vec2> {
+                        revealed = path;
+                        return Vec2(360, 640);
+                    });
+    EXPECT_EQ(Play("start\ntap Townhall\n"), ScriptPlayer::Ending::Quit) << failure;
+    EXPECT_EQ(revealed, "City/Buildings/Townhall");
+    ASSERT_FALSE(presses.empty());
+    EXPECT_EQ(presses.front().at, Vec2(360, 640));
+
+    EXPECT_EQ(Play("start\ntap Harbour\n"), ScriptPlayer::Ending::Failed);
+    EXPECT_EQ(failure, "line 2: nothing called 'Harbour' can be tapped");
+}
+
+TEST_F(ScriptPlayerTest, ExpectTextsAndTargetsReadTheProbe) {
+    OfferButtons();
+    Probe::AddLabels([] { return std::vector<Probe::Label>{{"Canvas/Top/Cash", "Cash: 1,500"}}; });
+    EXPECT_EQ(Play("expect 1,500\ntexts\ntargets\n"), ScriptPlayer::Ending::Quit) << failure;
+    EXPECT_EQ(out.str(),
+              "Canvas/Top/Cash\tCash: 1,500\n"
+              "press\tCanvas/Menu/PlayButton\tPlay\n"
+              "press\tCanvas/Menu/ShopButton\tShop\tcovered\n"
+              "press\tCanvas/Menu/Hidden\tFar\n");
+
+    EXPECT_EQ(Play("start\n\nexpect 2,000\n"), ScriptPlayer::Ending::Failed);
+    EXPECT_EQ(failure, "line 3: no text on screen contains '2,000'");
+}
+
+TEST_F(ScriptPlayerTest, KeyboardStepsReachTheGame) {
+    EXPECT_EQ(Play("start\ntype Alice\nback\n"), ScriptPlayer::Ending::Quit);
+    EXPECT_EQ(typed, "Alice");
+    EXPECT_EQ(backs, 1);
+}
+
+TEST_F(ScriptPlayerTest, AFailureInTheEngineEndsThePlayAtItsStep) {
+    int frame = 0;
+    Engine::AddSystem(Engine::Phase::AfterUpdate, [&] {
+        if (++frame == 40) throw std::runtime_error("the mayor left");
+    });
+    EXPECT_EQ(Play("start\nwait 1\nwait 1\nwait 1\n"), ScriptPlayer::Ending::Failed);
+    EXPECT_EQ(failure, "line 3: engine system failed: the mayor left");
+}
+
+TEST_F(ScriptPlayerTest, AnAnnouncedFailureIsAcceptedAndOneThatNeverComesIsNot) {
+    int frame = 0;
+    Engine::AddSystem(Engine::Phase::AfterUpdate, [&] {
+        if (++frame == 10) throw std::runtime_error("expected");
+    });
+    EXPECT_EQ(Play("start\nexpect-failure\nwait 1\nwait 1\n"), ScriptPlayer::Ending::Quit) << failure;
+
+    EXPECT_EQ(Play("start\nexpect-failure\nwait 1\n"), ScriptPlayer::Ending::Failed);
+    EXPECT_EQ(failure, "line 2: the failure that this line expects never came");
+}
+
+TEST_F(ScriptPlayerTest, QuitAndCrashEndThePlayThereAndOnlyQuitTellsTheGame) {
+    EXPECT_EQ(Play("start\ncrash\nwait 10\n"), ScriptPlayer::Ending::Crash);
+    EXPECT_EQ(frames, 1);
+    EXPECT_EQ(Play("start\nquit\nwait 10\n"), ScriptPlayer::Ending::Quit);
+    EXPECT_EQ(frames, 2);
+}
+
+TEST_F(ScriptPlayerTest, AScreenshotWithoutAContextFailsAndSaysWhy) {
+    EXPECT_EQ(Play("start\nscreenshot x.png\n"), ScriptPlayer::Ending::Failed);
+    EXPECT_EQ(failure, "line 2: cannot take a screenshot: no context in tests");
+}
+
+TEST_F(ScriptPlayerTest, AScreenshotHoldsWhatTheDrawPassesDrewTopRowFirst) {
+    std::unique_ptr<OffscreenGl> gl;
+    try {
+        gl = std::make_unique<OffscreenGl>(64, 32);
+    } catch (const std::exception& error) {
+        GTEST_SKIP() << "no OpenGL ES here: " << error.what();
+    }
+    std::pair<int, int> drawnAt;
+    int draws = 0;
+    // Red above, blue below: OpenGL counts rows from the bottom, a picture from the top.
+    Engine::AddDrawPass(0, [&](int width, int height) {
+        drawnAt = {width, height};
+        ++draws;
+        glEnable(GL_SCISSOR_TEST);
+        glScissor(0, height / 2, width, height / 2);
+        glClearColor(1, 0, 0, 1);
+        glClear(GL_COLOR_BUFFER_BIT);
+        glScissor(0, 0, width, height / 2);
+        glClearColor(0, 0, 1, 1);
+        glClear(GL_COLOR_BUFFER_BIT);
+        glDisable(GL_SCISSOR_TEST);
+    });
+    const auto file = std::filesystem::temp_directory_path() / "marrowick-player-test" / "shot.png";
+    std::filesystem::remove_all(file.parent_path());
+
+    EXPECT_EQ(Play("start\nwait 1\nscreenshot " + file.string() + "\n", 1000, gl.get()), ScriptPlayer::Ending::Quit)
+        << failure;
+    EXPECT_EQ(drawnAt, std::make_pair(64, 32));
+    const Image shot = Image::Load(file.string());
+    ASSERT_EQ(shot.width, 64);
+    ASSERT_EQ(shot.height, 32);
+    EXPECT_EQ(shot.At(3, 2), (Color{1, 0, 0, 1}));
+    EXPECT_EQ(shot.At(60, 29), (Color{0, 0, 1, 1}));
+    EXPECT_EQ(draws, 1);  // only the screenshot's own frame draws
+    std::filesystem::remove_all(file.parent_path());
+}
+
+}  // namespace
+}  // namespace mw
