@@ -24,6 +24,7 @@ protected:
         auto preferences = std::make_unique<mw::MemoryPreferences>();
         files_ = files.get();
         preferences_ = preferences.get();
+        mw::Services::Get().UseMemory();
         mw::Services::Get().files.Set(std::move(files));
         mw::Services::Get().preferences.Set(std::move(preferences));
         GameSaveUtils::SetDataHandler(std::make_unique<MobileDataHandler>());

@@ -5,6 +5,7 @@
 #include "engine/core/Configuration.h"
 #include "engine/core/Log.h"
 #include "engine/services/AttributionSdk.h"
+#include "engine/services/Services.h"
 
 namespace Vornhollow {
 namespace {
@@ -17,7 +18,7 @@ std::string ValueOf(const mw::AttributionSdk::Values& values, const std::string&
 }  // namespace
 
 void MWAttributionObjectScript::Start() {
-    auto& sdk = mw::AttributionSdk::Get();
+    auto& sdk = mw::Services::Get().attribution.Get();
     const auto& config = mw::Configuration::Get();
     sdk.SetDebug(LogProxy::IN_EDITOR);
     // The handlers act on the SDK, the tracking client and the log alone, so the SDK keeps no pointer to us.
@@ -33,7 +34,7 @@ void MWAttributionObjectScript::Start() {
 void MWAttributionObjectScript::OnConversionDataSuccess(const std::string& data) {
     if (data.empty()) return;
     mw::Log::Debug("MWAttributionObjectScript conversion data {}", data);
-    const auto values = mw::AttributionSdk::Get().ParseConversionData(data);
+    const auto values = mw::Services::Get().attribution.Get().ParseConversionData(data);
     if (values.empty()) return;
     const std::string source = ValueOf(values, "media_source");
     const std::string medium = ValueOf(values, "af_ad");

@@ -18,7 +18,7 @@
 #include "engine/core/NumberText.h"
 #include "engine/core/Resources.h"
 #include "engine/core/Translations.h"
-#include "engine/ui/UiTexture.h"
+#include "engine/ui/TextureLibrary.h"
 
 namespace Vornhollow {
 namespace {
@@ -87,7 +87,7 @@ PresentationUtil::Sprite PresentationUtil::Load(const std::string& path) {
     if (spriteLoader) return spriteLoader(path);
     const std::string file = path + ".png";
     if (!mw::Resources::Exists(file)) return nullptr;
-    return std::make_shared<mw::UiTexture>(mw::UiTexture::Load(mw::Resources::FullPath(file)));
+    return mw::TextureLibrary::Get(path);
 }
 
 std::string PresentationUtil::Trans(const std::string& key) {

@@ -8,6 +8,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/services/AdsSdk.h"
 #include "engine/services/AttributionSdk.h"
+#include "engine/services/Services.h"
 
 namespace Vornhollow {
 namespace {
@@ -26,8 +27,8 @@ void ThirdPartyLogs::OnSetupStart(mw::Component& root) {
     // TODO(MediationAdsHandler): root.gameObject().AddComponent<MediationAdsHandler>()
     mw::Log::Debug("ThirdPartyAttribution OnSetupStart");
     const std::string trackingUserId;  // TODO(KestruneProxy): KestruneProxy::instance().GetKestruneUserid()
-    mw::AttributionSdk::Get().SetCustomerUserId(trackingUserId);
-    mw::AdsSdk::Get().SetUserId(trackingUserId);
+    mw::Services::Get().attribution.Get().SetCustomerUserId(trackingUserId);
+    mw::Services::Get().ads.Get().SetUserId(trackingUserId);
 }
 
 void ThirdPartyLogs::OnRewardedVideoCompleted(const std::string& videoName, int totalVideosWatched) {
@@ -41,30 +42,30 @@ void ThirdPartyLogs::OnRewardedVideoFailed(const std::string& videoName) {
 }
 
 void ThirdPartyLogs::SendVideoEvent(const std::string& eventName, const std::string& videoName) {
-    mw::AttributionSdk::Get().SendEvent(eventName, {{"Location", videoName}});
+    mw::Services::Get().attribution.Get().SendEvent(eventName, {{"Location", videoName}});
     SocialLogAppEvent(eventName, {{"location", videoName}});
 }
 
 void ThirdPartyLogs::OnUnlockDistrict(int cityIndex, int districtLevel) {
-    mw::AttributionSdk::Get().SendEvent(
+    mw::Services::Get().attribution.Get().SendEvent(
         "Unlock District", {{"City", std::to_string(cityIndex)}, {"DistrictLevel", std::to_string(districtLevel)}});
     SocialLogAppEvent("Unlock District", {{"City", double(cityIndex)}, {"DistrictLevel", double(districtLevel)}});
 }
 
 void ThirdPartyLogs::OnUnlockCity(int cityIndex, bool progress) {
     const std::string name = progress ? "Unlock City By Progress" : "Unlock City By Gems";
-    mw::AttributionSdk::Get().SendEvent(name, {{"City", std::to_string(cityIndex)}});
+    mw::Services::Get().attribution.Get().SendEvent(name, {{"City", std::to_string(cityIndex)}});
     SocialLogAppEvent(name, {{"City", double(cityIndex)}});
 }
 
 void ThirdPartyLogs::OnTutorialCompleted() {
-    mw::AttributionSdk::Get().SendTutorialCompleted();
-    if (mw::SocialSdk::Get().IsInitialized()) mw::SocialSdk::Get().LogTutorialCompleted();
+    mw::Services::Get().attribution.Get().SendTutorialCompleted();
+    if (mw::Services::Get().social.Get().IsInitialized()) mw::Services::Get().social.Get().LogTutorialCompleted();
 }
 
 void ThirdPartyLogs::OnLogDaysPlayed(int days) {
     if (!IsOneOf(days, kDayThresholds)) return;
-    mw::AttributionSdk::Get().SendEvent("end_day_" + std::to_string(days), {});
+    mw::Services::Get().attribution.Get().SendEvent("end_day_" + std::to_string(days), {});
 }
 
 void ThirdPartyLogs::DeductCurrency(const CurrencyData&) {}
@@ -72,7 +73,7 @@ void ThirdPartyLogs::DeductCurrency(const CurrencyData&) {}
 void ThirdPartyLogs::ChangeCurrency(const CurrencyData&) {}
 
 void ThirdPartyLogs::SocialLogAppEvent(const std::string& name, const mw::SocialSdk::Parameters& parameters) {
-    auto& social = mw::SocialSdk::Get();
+    auto& social = mw::Services::Get().social.Get();
     if (social.IsInitialized()) social.LogAppEvent(name, parameters);
 }
 

@@ -64,14 +64,10 @@ protected:
         auto social = std::make_unique<RecordingSocial>();
         attribution_ = attribution.get();
         social_ = social.get();
-        mw::AttributionSdk::Set(std::move(attribution));
-        mw::SocialSdk::Set(std::move(social));
+        mw::Services::Get().attribution.Set(std::move(attribution));
+        mw::Services::Get().social.Set(std::move(social));
     }
-    ~ThirdPartyLogsTest() override {
-        mw::AttributionSdk::Set(nullptr);
-        mw::SocialSdk::Set(nullptr);
-        mw::Engine::Reset();
-    }
+    ~ThirdPartyLogsTest() override { mw::Engine::Reset(); }
     RecordingAttribution* attribution_;
     RecordingSocial* social_;
 };
