@@ -21,6 +21,9 @@ class ContentScreensTest : public testing::Test {
 protected:
     void SetUp() override {
         Engine::Reset();
+        // Screens load others by name, as the preloader loads the main scene.
+        static const bool sourced = (SceneManager::AddSource(std::make_shared<SceneFiles>()), true);
+        (void)sourced;
         Resources::SetRoot(MARROWICK_TEST_CONTENT);
         SceneFiles::ClearCache();
         Failure::ResetCount();

@@ -143,9 +143,17 @@ void ScriptPlayer::PressAt(Vec2 where) {
 
 void ScriptPlayer::Start(const ScriptStep&) {
     RequireRunning("start");
-    // TODO(AppPreloader): accept the terms of service when the dialog asks
-    // TODO(TickCmd): wait for the first game tick
     if (frames_ == 0) Frame();
+    AcceptTerms();
+    // TODO(TickCmd): wait for the first game tick
+}
+
+// The terms dialog comes up in the preloader's first frame when the player has not accepted them yet.
+void ScriptPlayer::AcceptTerms() {
+    for (const auto& item : Probe::pressables()) {
+        if (!item.path.starts_with("TermsDialog/") || !Names(item.path, "Accept") || item.covered) continue;
+        return PressAt(item.area.Center());
+    }
 }
 
 void ScriptPlayer::Wait(const ScriptStep& step) {

@@ -55,6 +55,7 @@ private:
     void Frames(int count);
     void RequireRunning(const char* what) const;
     void PressAt(Vec2 where);
+    void AcceptTerms();
 
     void Start(const ScriptStep&);
     void Wait(const ScriptStep&);

@@ -130,6 +130,14 @@ TEST_F(SceneFilesTest, ActionsBindToOperationsOnTheObjectItsAncestorsOrANamedObj
     EXPECT_THAT(close.calls, ElementsAre("OnSelect 9", "listener"));
 }
 
+TEST_F(SceneFilesTest, AnEmptyActionDoesNothing) {
+    const auto roots = Load(R"(<Template name="Key" action=""><Probe onClick="$action"/></Template><Key/>)");
+    auto& probe = *roots[0]->GetComponent<Probe>();
+    EXPECT_FALSE(probe.onClick);
+    probe.onClick();
+    EXPECT_TRUE(probe.calls.empty());
+}
+
 TEST_F(SceneFilesTest, ActionsLookAboveWhenTheObjectHasNoSuchOperation) {
     const auto roots =
         Load(R"(<Probe name="Popup"><Crate><Object name="Deep" with="Probe" onClick="OnClose"/></Crate></Probe>)");
@@ -383,8 +391,7 @@ INSTANTIATE_TEST_SUITE_P(Actions, SceneFileFaultTest,
                                          Fault{"<Probe onClick='OnClose now'/>", "this operation takes no argument"},
                                          Fault{"<Probe onClick='Pair 1'/>", "takes more than one argument"},
                                          Fault{"<Probe onClick='Nobody.OnClose'/>",
-                                               "there is no object called 'Nobody'"},
-                                         Fault{"<Probe onClick=' '/>", "no operation is named"}));
+                                               "there is no object called 'Nobody'"}));
 
 INSTANTIATE_TEST_SUITE_P(
     Templates, SceneFileFaultTest,
