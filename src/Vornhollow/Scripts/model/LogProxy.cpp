@@ -28,16 +28,6 @@ std::string Joined(const std::vector<std::string>& lines, std::string_view separ
     return text;
 }
 
-// The start-up timings of debug builds: real seconds at the beginning and end of each step, one step at a time.
-struct BootTimes {
-    std::map<std::string, std::pair<float, float>> steps;
-    std::string running;
-};
-BootTimes& Boot() {
-    static BootTimes times;
-    return times;
-}
-
 mw::Routine Upload(mw::HttpRequestPtr request, std::function<void(bool)> done) {
     co_await *request;
     done(request->Succeeded());
@@ -212,20 +202,18 @@ void LogProxy::LoadUrl(const std::string& url, const std::string& body,
 
 void LogProxy::BootTimeLogBegin(const std::string& key) {
     if (!DEBUG_VERSION) return;
-    auto& boot = Boot();
-    if (!boot.running.empty()) return mw::Log::Debug("cant begin another logging while other did not continue {}", key);
-    if (boot.steps.contains(key)) return mw::Log::Debug("log already begun {}", key);
-    boot.steps[key] = {static_cast<float>(mw::Time::realtimeSinceStartup()), 0.0f};
-    boot.running = key;
+    if (isLoggingBootTime) return mw::Log::Debug("cant begin another logging while other did not continue {}", key);
+    if (bootTimeLog.contains(key)) return mw::Log::Debug("log already begun {}", key);
+    bootTimeLog[key] = {static_cast<float>(mw::Time::realtimeSinceStartup()), 0.0f};
+    isLoggingBootTime = true;
 }
 
 void LogProxy::BootTimeLogEnd(const std::string& key) {
     if (!DEBUG_VERSION) return;
-    auto& boot = Boot();
-    if (!boot.steps.contains(key)) return mw::Log::Debug("log did not begin {}", key);
-    if (boot.running != key) return mw::Log::Debug("cant end logging while it did not begin {}", key);
-    boot.steps[key].second = static_cast<float>(mw::Time::realtimeSinceStartup());
-    boot.running.clear();
+    if (!bootTimeLog.contains(key)) return mw::Log::Debug("log did not begin {}", key);
+    if (!isLoggingBootTime) return mw::Log::Debug("cant end logging while it did not begin {}", key);
+    bootTimeLog[key].second = static_cast<float>(mw::Time::realtimeSinceStartup());
+    isLoggingBootTime = false;
 }
 
 }  // namespace Vornhollow

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -51,6 +52,9 @@ public:
     int activeCityIndex = -1;
     int streetElementCount = 0;
     bool streetElementsDirty = false;
+    /// Debug builds only: real seconds at the beginning and end of each named start-up step, one step at a time.
+    std::map<std::string, std::pair<float, float>> bootTimeLog;
+    bool isLoggingBootTime = false;
 
     /// Queues one line; the overloads build the message as "action;data...".
     void ServerLog(const LogCurrencyData& lcd, const std::string& msg);

@@ -48,19 +48,29 @@ std::string Decimals(double value, int decimals) {
 }
 
 struct KarmaTexts {
-    const char* key;
+    const char* title;
+    const char* desc;
     const char* sprite;  // none for the minion boosters
 };
 const std::map<PlayerReward, KarmaTexts>& KarmaBoosters() {
     static const std::map<PlayerReward, KarmaTexts> table{
-        {PlayerReward::KARMA_ZERO_CRIME, {"karma_zero_crime", "UI/UI_Icon_Defend"}},
-        {PlayerReward::KARMA_ZERO_HEALTH, {"karma_zero_health", "UI/UI_Icon_InvPotion"}},
-        {PlayerReward::KARMA_ZERO_FIRE, {"karma_zero_fire", "UI/UI_Icon_Fire"}},
-        {PlayerReward::KARMA_GAME_SPEED, {"karma_game_speed", "UI/UI_Icon_Curves"}},
-        {PlayerReward::KARMA_HALF_BUILDTIME, {"karma_half_buildtime", "UI/UI_Icon_Stopwatch"}},
-        {PlayerReward::KARMA_DOUBLE_PURCHASE, {"karma_double_purchase", "UI/UI_Icon_Crown"}},
-        {PlayerReward::KARMA_MINION_GARDENER, {"karma_minion_gardener", nullptr}},
-        {PlayerReward::KARMA_MINION_BUILDER, {"karma_minion_builder", nullptr}},
+        {PlayerReward::KARMA_ZERO_CRIME,
+         {"KarmaBoosters/karma_zero_crime_title", "KarmaBoosters/karma_zero_crime_desc", "UI/UI_Icon_Defend"}},
+        {PlayerReward::KARMA_ZERO_HEALTH,
+         {"KarmaBoosters/karma_zero_health_title", "KarmaBoosters/karma_zero_health_desc", "UI/UI_Icon_InvPotion"}},
+        {PlayerReward::KARMA_ZERO_FIRE,
+         {"KarmaBoosters/karma_zero_fire_title", "KarmaBoosters/karma_zero_fire_desc", "UI/UI_Icon_Fire"}},
+        {PlayerReward::KARMA_GAME_SPEED,
+         {"KarmaBoosters/karma_game_speed_title", "KarmaBoosters/karma_game_speed_desc", "UI/UI_Icon_Curves"}},
+        {PlayerReward::KARMA_HALF_BUILDTIME,
+         {"KarmaBoosters/karma_half_buildtime_title", "KarmaBoosters/karma_half_buildtime_desc",
+          "UI/UI_Icon_Stopwatch"}},
+        {PlayerReward::KARMA_DOUBLE_PURCHASE,
+         {"KarmaBoosters/karma_double_purchase_title", "KarmaBoosters/karma_double_purchase_desc", "UI/UI_Icon_Crown"}},
+        {PlayerReward::KARMA_MINION_GARDENER,
+         {"KarmaBoosters/karma_minion_gardener_title", "KarmaBoosters/karma_minion_gardener_desc", nullptr}},
+        {PlayerReward::KARMA_MINION_BUILDER,
+         {"KarmaBoosters/karma_minion_builder_title", "KarmaBoosters/karma_minion_builder_desc", nullptr}},
     };
     return table;
 }
@@ -139,13 +149,13 @@ std::string PresentationUtil::GetExtensionName(const std::string& shortName) { r
 std::optional<std::string> PresentationUtil::GetKarmaBoosterTitle(PlayerReward pr) {
     const auto it = KarmaBoosters().find(pr);
     if (it == KarmaBoosters().end()) return std::nullopt;
-    return Trans(std::string("KarmaBoosters/") + it->second.key + "_title");
+    return Trans(it->second.title);
 }
 
 std::optional<std::string> PresentationUtil::GetKarmaBoosterDesc(PlayerReward pr, int seconds) {
     const auto it = KarmaBoosters().find(pr);
     if (it == KarmaBoosters().end()) return std::nullopt;
-    return Trans(std::string("KarmaBoosters/") + it->second.key + "_desc", GetTime(seconds));
+    return Trans(it->second.desc, GetTime(seconds));
 }
 
 std::string PresentationUtil::FormatNumber(float num) {
@@ -264,10 +274,11 @@ PresentationUtil::Sprite PresentationUtil::GetHappinessSprite(int sl) {
 }
 
 PresentationUtil::Sprite PresentationUtil::GetThermoSprite(float index) {
-    for (int i = 1; i <= 4; ++i) {
-        if (index == static_cast<float>(i)) return Load("UI/UI_Icon_Thermo" + std::to_string(i));
-    }
-    return nullptr;
+    static const std::map<float, const char*> paths{{1.0f, "UI/UI_Icon_Thermo1"},
+                                                    {2.0f, "UI/UI_Icon_Thermo2"},
+                                                    {3.0f, "UI/UI_Icon_Thermo3"},
+                                                    {4.0f, "UI/UI_Icon_Thermo4"}};
+    return FromTable(paths, index, &Load);
 }
 
 PresentationUtil::Sprite PresentationUtil::GetNeedsSprite(NeedsType nt) {

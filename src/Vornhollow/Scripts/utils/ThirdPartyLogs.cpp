@@ -1,6 +1,7 @@
 #include "Vornhollow/Scripts/utils/ThirdPartyLogs.h"
 
 #include <array>
+#include <map>
 #include <string_view>
 
 #include "Vornhollow/Scripts/utils/MWAttributionObjectScript.h"
@@ -14,7 +15,8 @@ namespace Vornhollow {
 namespace {
 
 constexpr std::array kVideoThresholds{1, 3, 5, 10};
-constexpr std::array kDayThresholds{1, 2, 3, 5, 10, 15};
+const std::map<int, const char*> kDayEvents{{1, "end_day_1"}, {2, "end_day_2"},   {3, "end_day_3"},
+                                            {5, "end_day_5"}, {10, "end_day_10"}, {15, "end_day_15"}};
 
 bool IsOneOf(int value, std::span<const int> thresholds) {
     return std::ranges::find(thresholds, value) != thresholds.end();
@@ -64,8 +66,9 @@ void ThirdPartyLogs::OnTutorialCompleted() {
 }
 
 void ThirdPartyLogs::OnLogDaysPlayed(int days) {
-    if (!IsOneOf(days, kDayThresholds)) return;
-    mw::Services::Get().attribution.Get().SendEvent("end_day_" + std::to_string(days), {});
+    const auto it = kDayEvents.find(days);
+    if (it == kDayEvents.end()) return;
+    mw::Services::Get().attribution.Get().SendEvent(it->second, {});
 }
 
 void ThirdPartyLogs::DeductCurrency(const CurrencyData&) {}

@@ -24,16 +24,19 @@ std::string NetworkName(mw::Reachability reach) {
     return "unknown";
 }
 
+// clang-format off
+constexpr std::string_view kRemoteLine = "ServerSetupBeginCmd New settings loaded this session; update values accordingly.";
+constexpr std::string_view kCachedLine = "ServerSetupBeginCmd No settings loaded this session; using cached values from a previous session.";
+constexpr std::string_view kDefaultLine = "ServerSetupBeginCmd No settings loaded this session; using default values.";
+// clang-format on
+
 std::string_view OriginLine(mw::ConfigOrigin origin) {
     switch (origin) {
-        case mw::ConfigOrigin::Remote:
-            return "ServerSetupBeginCmd New settings loaded this session; update values accordingly.";
-        case mw::ConfigOrigin::Cached:
-            return "ServerSetupBeginCmd No settings loaded this session; using cached values from a previous "
-                   "session.";
+        case mw::ConfigOrigin::Remote: return kRemoteLine;
+        case mw::ConfigOrigin::Cached: return kCachedLine;
         case mw::ConfigOrigin::Default: break;
     }
-    return "ServerSetupBeginCmd No settings loaded this session; using default values.";
+    return kDefaultLine;
 }
 
 }  // namespace
