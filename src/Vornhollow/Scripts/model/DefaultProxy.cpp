@@ -69,7 +69,9 @@ bool DefaultProxy::SaveFileUnsafe(std::string_view fileName, std::string_view co
     return GameSaveUtils::SaveFileUnsafe(fileName, content);
 }
 
-std::optional<std::string> DefaultProxy::ReadFile(std::string_view fileName) { return GameSaveUtils::ReadFile(fileName); }
+std::optional<std::string> DefaultProxy::ReadFile(std::string_view fileName) {
+    return GameSaveUtils::ReadFile(fileName);
+}
 
 bool DefaultProxy::FileExists(std::string_view fileName) { return GameSaveUtils::FileExists(fileName); }
 
