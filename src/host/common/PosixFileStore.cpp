@@ -123,7 +123,8 @@ bool PosixFileStore::WriteInto(const std::string& folder, std::string_view name,
     }
     if (Fails("fsync") || ::fsync(fd.get()) != 0) return fail("fsync");
     if (Fails("close") || ::close(fd.release()) != 0) return fail("close");
-    if (Fails("rename") || ::rename(temporary.c_str(), (folder + "/" + std::string(name)).c_str()) != 0) return fail("rename");
+    if (Fails("rename") || ::rename(temporary.c_str(), (folder + "/" + std::string(name)).c_str()) != 0)
+        return fail("rename");
 
     // The rename itself lasts only once the folder is synced; the new file is complete either way.
     FileDescriptor synced(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));

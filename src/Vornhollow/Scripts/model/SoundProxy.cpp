@@ -28,9 +28,9 @@ SoundProxy& SoundProxy::instance() {
 SoundProxy::SoundProxy() : remoteUrl(mw::Configuration::Get().GetString("audioUrl")) {}
 
 const std::vector<std::string>& SoundProxy::BuiltInTracks() {
-    static const std::vector<std::string> tracks{
-        "286_full_dance-with-a-stranger_0162", "286_full_lets-moonlight_0165", "286_full_pink-diamond_0144",
-        "286_full_sly-old-fox_0142", "286_full_twilight-cafe_0135"};
+    static const std::vector<std::string> tracks{"286_full_dance-with-a-stranger_0162", "286_full_lets-moonlight_0165",
+                                                 "286_full_pink-diamond_0144", "286_full_sly-old-fox_0142",
+                                                 "286_full_twilight-cafe_0135"};
     return tracks;
 }
 

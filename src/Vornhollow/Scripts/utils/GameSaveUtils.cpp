@@ -46,8 +46,10 @@ std::unique_ptr<IDataHandler>& GameSaveUtils::Slot() {
 IDataHandler& GameSaveUtils::CurDataHandler() {
     auto& handler = Slot();
     if (!handler) {
-        if (IsWebBuild()) handler = std::make_unique<WebDataHandler>();
-        else handler = std::make_unique<MobileDataHandler>();
+        if (IsWebBuild())
+            handler = std::make_unique<WebDataHandler>();
+        else
+            handler = std::make_unique<MobileDataHandler>();
     }
     return *handler;
 }

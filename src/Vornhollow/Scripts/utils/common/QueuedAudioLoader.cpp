@@ -63,8 +63,9 @@ void QueuedAudioLoader::StartHead() {
         return FinishLoading(nullptr);
     }
     const QueueElement& head = queue.front();
-    initializer->StartRoutine(Download(head.remoteFile, head.md5Hash, savePath + "/" + head.md5Hash,
-                                       [this](std::shared_ptr<mw::AudioClip> clip) { FinishLoading(std::move(clip)); }));
+    initializer->StartRoutine(
+        Download(head.remoteFile, head.md5Hash, savePath + "/" + head.md5Hash,
+                 [this](std::shared_ptr<mw::AudioClip> clip) { FinishLoading(std::move(clip)); }));
 }
 
 void QueuedAudioLoader::FinishLoading(std::shared_ptr<mw::AudioClip> clip) {
