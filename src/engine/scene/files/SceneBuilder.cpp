@@ -276,7 +276,7 @@ ActionBinding SceneBuilder::BindAction(std::string_view text) {
     const std::string_view call = trimmed.substr(0, space);
     const std::string_view argument =
         space == std::string_view::npos ? std::string_view{} : scenevalue::Trim(trimmed.substr(space));
-    if (call.empty()) return {};  // a template's empty default: the element does nothing when pressed
+    if (call.empty()) throw std::invalid_argument("no operation is named");
     const auto dot = call.rfind('.');
     const std::string_view operation = dot == std::string_view::npos ? call : call.substr(dot + 1);
     GameObject* start = dot == std::string_view::npos ? current_ : &FindObject(call.substr(0, dot));
