@@ -151,13 +151,13 @@ TEST_F(SoundMediatorTest, ADownloadedTrackPlaysUnlessEverythingWasStoppedMeanwhi
     sounds.TriggerEvent(SoundProxy::EVENT_PLAY_BACKGROUND_MUSIC, std::string("a.mp3"));
     sounds.StopAll();  // the city went to the background while the track was on its way
     peer.RunUntil([&] { return !sounds.queueLoader->IsLoading(); });
-    EXPECT_FALSE(Source(1).clip());
+    EXPECT_FALSE(Source(1).clip);
     EXPECT_FALSE(mediator->bgSoundEndSequence);
 
     sounds.TriggerEvent(SoundProxy::EVENT_PLAY_BACKGROUND_MUSIC, std::string("b.mp3"));
     peer.RunUntil([&] { return !sounds.queueLoader->IsLoading(); });
-    ASSERT_TRUE(Source(1).clip());
-    EXPECT_EQ(Source(1).clip()->name(), "b.mp3");
+    ASSERT_TRUE(Source(1).clip);
+    EXPECT_EQ(Source(1).clip->name(), "b.mp3");
     EXPECT_TRUE(Source(1).gameObject().activeSelf());
     EXPECT_TRUE(mediator->bgSoundEndSequence);
     EXPECT_NE(std::ranges::find(sounds.cityIndex2SoundNames[1], "b.mp3"), sounds.cityIndex2SoundNames[1].end());

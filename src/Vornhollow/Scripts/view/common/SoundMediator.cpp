@@ -62,11 +62,11 @@ void SoundMediator::PlayRegularSound(const std::string& name, bool forcePlay) {
     if (name.empty()) return mw::Log::Debug("SoundMediator invalid soundname passed");
     if (!SoundOn()) return;
     for (const auto& source : allAudioSources) {
-        if (!source || !source->clip()) continue;
-        if (source->gameObject().name() != name && source->clip()->name() != name) continue;
+        if (!source || !source->clip) continue;
+        if (source->gameObject().name() != name && source->clip->name() != name) continue;
         if (!forcePlay && source->isPlaying()) return;
         source->gameObject().SetActive(true);
-        source->SetLoop(false);
+        source->loop = false;
         source->Play();
         return;
     }
@@ -99,7 +99,7 @@ void SoundMediator::StopEverything() {
     wantedMusic_.clear();
     for (const auto& source : allAudioSources) {
         if (!source) continue;
-        if (source->clip()) source->Stop();
+        if (source->clip) source->Stop();
         source->gameObject().SetActive(false);
     }
     if (bgSoundEndSequence) bgSoundEndSequence->Kill();
