@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "Vornhollow/Scripts/model/PlayerProxy.h"
 #include "Vornhollow/Scripts/model/vo/BuildingData.h"
 #include "Vornhollow/Scripts/model/vo/BuildingOperationUtil.h"
 #include "Vornhollow/Scripts/model/vo/CHFTypeUtil.h"
@@ -21,10 +22,7 @@ int CurrentDistrictLevel() {
     return 1;
 }
 
-bool PurchasedNoBuildtimeOffer() {
-    // TODO(PlayerProxy): return PlayerProxy::instance().PurchasedNoBuildtimeOffer();
-    return false;
-}
+bool PurchasedNoBuildtimeOffer() { return PlayerProxy::instance().PurchasedNoBuildtimeOffer(); }
 
 int Triangle(int k) { return k <= 0 ? 0 : k * (k + 1) / 2; }
 
@@ -135,7 +133,10 @@ float BalancingUtils::CHFValue(float residentShare, int supply, int departments)
 
 float BalancingUtils::CalculateCHFValue(CHFType type, const std::vector<std::shared_ptr<BuildingData>>& activeBuildings,
                                         int improvementBuildingUid, bool addCar) const {
-    // TODO(PlayerProxy): 0 while the karma booster of the type runs (KARMA_ZERO_CRIME, _HEALTH, _FIRE).
+    constexpr PlayerReward kZeroBoosters[] = {PlayerReward::KARMA_ZERO_CRIME, PlayerReward::KARMA_ZERO_HEALTH,
+                                              PlayerReward::KARMA_ZERO_FIRE};
+    if (type != CHFType::UNKNOWN && PlayerProxy::instance().BoosterIsActive(kZeroBoosters[static_cast<int>(type)]))
+        return 0;
     const BuildingOperation department = CHFTypeUtil::GetBuildingOperationByCHF(type);
     // TODO(BuildingProxy): count the department buildings of BuildingProxy::instance().buildingsList, owned or
     //   not, and their lowest district level; none counted yet, so the city has no such department.
@@ -162,8 +163,7 @@ CurrencyData BalancingUtils::CHFCarCosts(int totalCars, bool playedOldCarPrices)
 CurrencyData BalancingUtils::GetCHFCarCosts(CHFType) const {
     // TODO(CHFProxy): CHFProxy::instance().GetCHFDataByType(type)->totalCars.
     const int totalCars = 0;
-    // TODO(PlayerProxy): PlayerProxy::instance().DidPlayVersion("2.3.7").
-    const bool playedOldCarPrices = false;
+    const bool playedOldCarPrices = PlayerProxy::instance().DidPlayVersion("2.3.7");
     return CHFCarCosts(totalCars, playedOldCarPrices);
 }
 
