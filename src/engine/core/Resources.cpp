@@ -61,7 +61,7 @@ std::vector<std::string> Resources::List(std::string_view folder, std::string_vi
              full, std::filesystem::directory_options::follow_directory_symlink, error);
          !error && it != std::filesystem::recursive_directory_iterator(); it.increment(error)) {
         if (!it->is_regular_file(error)) continue;
-        const auto relative = std::filesystem::relative(it->path(), rootFolder(), error).generic_string();
+        const auto relative = it->path().lexically_relative(rootFolder()).generic_string();
         if (extension.empty() || relative.ends_with(extension)) found.push_back(relative);
     }
     std::ranges::sort(found);

@@ -41,6 +41,7 @@ void Services::Clear() {
     urls.Reset();
     clipboard.Reset();
     remoteConfig.Reset();
+    consent.Reset();
     social.Reset();
     ads.Reset();
     attribution.Reset();

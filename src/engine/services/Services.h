@@ -7,6 +7,7 @@
 #include "engine/services/AdsSdk.h"
 #include "engine/services/AttributionSdk.h"
 #include "engine/services/Clipboard.h"
+#include "engine/services/ConsentDialog.h"
 #include "engine/services/Device.h"
 #include "engine/services/FileStore.h"
 #include "engine/services/Preferences.h"
@@ -59,6 +60,7 @@ public:
     ServiceSlot<UrlOpener> urls{"UrlOpener"};
     ServiceSlot<Clipboard> clipboard{"Clipboard"};
     ServiceSlot<RemoteConfig> remoteConfig{"RemoteConfig"};
+    ServiceSlot<ConsentDialog> consent{"ConsentDialog"};
     ServiceSlot<SocialSdk> social{"SocialSdk"};
     ServiceSlot<AdsSdk> ads{"AdsSdk"};
     ServiceSlot<AttributionSdk> attribution{"AttributionSdk"};

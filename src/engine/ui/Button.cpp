@@ -1,10 +1,13 @@
 #include "engine/ui/Button.h"
 
 #include "engine/core/Log.h"
+#include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/RectTransform.h"
 
 namespace mw {
+
+MW_REGISTER_COMPONENT(Button);
 
 Color Button::Tint() const {
     if (!interactable) return disabledTint;

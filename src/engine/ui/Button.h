@@ -2,6 +2,8 @@
 
 #include <string_view>
 
+#include <boost/describe/class.hpp>
+
 #include "engine/core/Color.h"
 #include "engine/scene/Component.h"
 #include "engine/ui/PointerHandler.h"
@@ -26,6 +28,8 @@ public:
     void OnPointerDown(const PointerEvent& event) override;
     void OnDrag(const PointerEvent& event) override;
     void OnPointerUp(const PointerEvent& event, bool over) override;
+
+    BOOST_DESCRIBE_CLASS(Button, (Component), (interactable, onClick, pressedTint, disabledTint), (), ())
 
 protected:
     void OnDisable() override { held_ = false; }

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/Screen.h"
+#include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Graphic.h"
@@ -13,6 +14,8 @@
 #include "engine/ui/UiRenderer.h"
 
 namespace mw {
+
+MW_REGISTER_COMPONENT(Canvas);
 namespace {
 
 std::vector<Canvas*>& Registered() {

@@ -4,6 +4,8 @@
 #include <string_view>
 #include <vector>
 
+#include <boost/describe/class.hpp>
+
 #include "engine/core/Math.h"
 #include "engine/scene/Component.h"
 
@@ -43,6 +45,8 @@ public:
 
     /// The active canvases, lowest sortingOrder first.
     static std::vector<Canvas*> All();
+
+    BOOST_DESCRIBE_CLASS(Canvas, (Component), (referenceSize, sortingOrder), (), ())
 
 protected:
     void OnEnable() override;

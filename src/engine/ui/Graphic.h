@@ -1,5 +1,7 @@
 #pragma once
 
+#include <boost/describe/class.hpp>
+
 #include "engine/core/Color.h"
 #include "engine/core/Math.h"
 #include "engine/scene/Component.h"
@@ -27,6 +29,8 @@ public:
     virtual void Draw(UiRenderer& renderer, const GraphicDraw& draw) = 0;
     /// The size it would take if nothing constrained it, for rows and columns that size themselves.
     virtual Vec2 PreferredSize() const;
+
+    BOOST_DESCRIBE_CLASS(Graphic, (Component), (color, raycastTarget), (), ())
 };
 
 }  // namespace mw

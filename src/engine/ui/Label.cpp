@@ -1,11 +1,16 @@
 #include "engine/ui/Label.h"
 
+#include "engine/core/Translations.h"
+#include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/FontLibrary.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiRenderer.h"
 
 namespace mw {
+
+MW_REGISTER_COMPONENT(Label);
+
 namespace {
 
 bool SameStyle(const TextStyle& a, const TextStyle& b) {
@@ -15,6 +20,12 @@ bool SameStyle(const TextStyle& a, const TextStyle& b) {
 }
 
 }  // namespace
+
+void Label::Start() {
+    if (key.empty()) return;
+    const std::string* text = Translations::Get().Find(key);
+    SetText(text ? *text : "[" + key + "]");
+}
 
 TextStyle Label::Style() const {
     TextStyle style;

@@ -4,6 +4,8 @@
 #include <string>
 #include <string_view>
 
+#include <boost/describe/class.hpp>
+
 #include "engine/ui/Graphic.h"
 #include "engine/ui/TextLayout.h"
 #include "engine/ui/TextStyle.h"
@@ -14,6 +16,8 @@ namespace mw {
 /// text, the style or the size of the rectangle changes.
 class Label : public Graphic {
 public:
+    /// A key of the texts, shown in the current language from Start on; "[key]" when it has no text there.
+    std::string key;
     std::string font{"Black"};
     float fontSize = 42;
     TextAlign align = TextAlign::Left;
@@ -37,6 +41,12 @@ public:
     Vec2 Measure(std::string_view text) const { return TextLayout::Measure(text, Style()); }
     /// The layout for a box of `size`, made again only when something changed.
     const TextLayout& LayoutFor(Vec2 size);
+
+    BOOST_DESCRIBE_CLASS(Label, (Graphic),
+                         (key, font, fontSize, align, verticalAlign, wrap, richText, minFontSize, lineSpacing), (), ())
+
+protected:
+    void Start() override;
 
 private:
     TextStyle Style() const;

@@ -2,6 +2,8 @@
 
 #include <string_view>
 
+#include <boost/describe/class.hpp>
+
 #include "engine/core/Math.h"
 #include "engine/scene/Component.h"
 
@@ -18,6 +20,8 @@ public:
     bool ignoreLayout = false;
 
     std::string_view TypeName() const override { return "LayoutElement"; }
+
+    BOOST_DESCRIBE_CLASS(LayoutElement, (Component), (preferredSize, flexible, ignoreLayout), (), ())
 };
 
 }  // namespace mw

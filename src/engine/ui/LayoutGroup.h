@@ -2,6 +2,8 @@
 
 #include <vector>
 
+#include <boost/describe/class.hpp>
+
 #include "engine/core/Math.h"
 #include "engine/scene/Component.h"
 
@@ -36,6 +38,9 @@ public:
     static Vec2 PreferredOf(const GameObject& object);
     /// The children that the group places.
     std::vector<GameObject*> Placed() const;
+
+    BOOST_DESCRIBE_CLASS(LayoutGroup, (Component),
+                         (padding, spacing, childAlignment, sizeChildren, stretchChildren, fitWidth, fitHeight), (), ())
 
 protected:
     /// The size of a child on `axis` as the group sets it, before any flexible share.

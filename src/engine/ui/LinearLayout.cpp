@@ -2,11 +2,15 @@
 
 #include <algorithm>
 
+#include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/LayoutElement.h"
 #include "engine/ui/RectTransform.h"
 
 namespace mw {
+
+MW_REGISTER_COMPONENT(RowLayout);
+MW_REGISTER_COMPONENT(ColumnLayout);
 namespace {
 
 // Padding before and after the children on an axis: left and right, or bottom and top.

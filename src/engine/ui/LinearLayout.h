@@ -2,15 +2,20 @@
 
 #include <string_view>
 
+#include <boost/describe/class.hpp>
+
 #include "engine/ui/LayoutGroup.h"
 
 namespace mw {
 
-/// Children side by side along one axis, first child at the left of a row or the top of a column.
+/// Children side by side along one axis, first child at the left of a row or the top of a column. RowLayout and
+/// ColumnLayout, below, are this class with its axis fixed, and the names that screens use.
 class LinearLayout : public LayoutGroup {
 public:
     Vec2 Preferred() const override;
     void Arrange(const Rect& own) override;
+
+    BOOST_DESCRIBE_CLASS(LinearLayout, (LayoutGroup), (), (), ())
 
 protected:
     explicit LinearLayout(int axis) : axis_(axis) {}
@@ -19,16 +24,18 @@ private:
     int axis_;  // 0 for a row, 1 for a column
 };
 
-class Row : public LinearLayout {
+class RowLayout : public LinearLayout {
 public:
-    Row() : LinearLayout(0) {}
-    std::string_view TypeName() const override { return "Row"; }
+    RowLayout() : LinearLayout(0) {}
+    std::string_view TypeName() const override { return "RowLayout"; }
+    BOOST_DESCRIBE_CLASS(RowLayout, (LinearLayout), (), (), ())
 };
 
-class Column : public LinearLayout {
+class ColumnLayout : public LinearLayout {
 public:
-    Column() : LinearLayout(1) { childAlignment = {0.5f, 1}; }
-    std::string_view TypeName() const override { return "Column"; }
+    ColumnLayout() : LinearLayout(1) { childAlignment = {0.5f, 1}; }
+    std::string_view TypeName() const override { return "ColumnLayout"; }
+    BOOST_DESCRIBE_CLASS(ColumnLayout, (LinearLayout), (), (), ())
 };
 
 }  // namespace mw

@@ -1,8 +1,11 @@
 #include "engine/ui/Panel.h"
 
+#include "engine/scene/ComponentRegistry.h"
 #include "engine/ui/UiRenderer.h"
 
 namespace mw {
+
+MW_REGISTER_COMPONENT(Panel);
 
 void Panel::Draw(UiRenderer& renderer, const GraphicDraw& draw) {
     RectStyle style{.fill = color * draw.tint,

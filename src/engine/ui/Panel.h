@@ -2,6 +2,8 @@
 
 #include <string_view>
 
+#include <boost/describe/class.hpp>
+
 #include "engine/ui/Graphic.h"
 
 namespace mw {
@@ -19,6 +21,8 @@ public:
 
     std::string_view TypeName() const override { return "Panel"; }
     void Draw(UiRenderer& renderer, const GraphicDraw& draw) override;
+
+    BOOST_DESCRIBE_CLASS(Panel, (Graphic), (radius, outlineColor, outlineWidth, lipColor, lipHeight), (), ())
 };
 
 }  // namespace mw

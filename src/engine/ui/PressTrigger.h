@@ -2,6 +2,8 @@
 
 #include <string_view>
 
+#include <boost/describe/class.hpp>
+
 #include "engine/scene/Component.h"
 #include "engine/ui/PointerHandler.h"
 #include "engine/ui/UiEvent.h"
@@ -16,6 +18,8 @@ public:
 
     std::string_view TypeName() const override { return "PressTrigger"; }
     void OnPointerDown(const PointerEvent& event) override { onPointerDown.Invoke(event); }
+
+    BOOST_DESCRIBE_CLASS(PressTrigger, (Component), (onPointerDown), (), ())
 };
 
 }  // namespace mw

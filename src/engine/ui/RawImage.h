@@ -3,6 +3,8 @@
 #include <memory>
 #include <string_view>
 
+#include <boost/describe/class.hpp>
+
 #include "engine/ui/Graphic.h"
 
 namespace mw {
@@ -19,6 +21,8 @@ public:
 
     std::string_view TypeName() const override { return "RawImage"; }
     void Draw(UiRenderer& renderer, const GraphicDraw& draw) override;
+
+    BOOST_DESCRIBE_CLASS(RawImage, (Graphic), (), (), ())
 };
 
 }  // namespace mw

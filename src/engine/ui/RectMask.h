@@ -2,6 +2,8 @@
 
 #include <string_view>
 
+#include <boost/describe/class.hpp>
+
 #include "engine/scene/Component.h"
 
 namespace mw {
@@ -10,6 +12,8 @@ namespace mw {
 class RectMask : public Component {
 public:
     std::string_view TypeName() const override { return "RectMask"; }
+
+    BOOST_DESCRIBE_CLASS(RectMask, (Component), (), (), ())
 };
 
 }  // namespace mw

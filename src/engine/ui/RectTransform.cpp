@@ -1,9 +1,12 @@
 #include "engine/ui/RectTransform.h"
 
+#include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Canvas.h"
 
 namespace mw {
+
+MW_REGISTER_COMPONENT(RectTransform);
 
 void RectTransform::SetOffsetMin(Vec2 offset) {
     const Vec2 max = offsetMax();

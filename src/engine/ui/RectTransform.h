@@ -2,6 +2,8 @@
 
 #include <string_view>
 
+#include <boost/describe/class.hpp>
+
 #include "engine/core/Math.h"
 #include "engine/scene/Component.h"
 
@@ -46,6 +48,8 @@ public:
     void Place(const Rect& parent);
     /// Puts it at `target` (in the same space as Place's parent) by setting its anchors to the lower left of `parent`.
     void PlaceAt(const Rect& parent, const Rect& target);
+
+    BOOST_DESCRIBE_CLASS(RectTransform, (Component), (anchorMin, anchorMax, pivot, sizeDelta, anchoredPosition), (), ())
 
 private:
     Rect rect_{{-50, -50}, {50, 50}};

@@ -3,9 +3,12 @@
 #include <cmath>
 
 #include "engine/core/Time.h"
+#include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/GameObject.h"
 
 namespace mw {
+
+MW_REGISTER_COMPONENT(ScrollView);
 namespace {
 
 // How far content that is pulled `overshoot` past an edge shows as pulled: less and less the further it goes.

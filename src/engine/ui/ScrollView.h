@@ -2,6 +2,8 @@
 
 #include <string_view>
 
+#include <boost/describe/class.hpp>
+
 #include "engine/core/Ref.h"
 #include "engine/scene/Component.h"
 #include "engine/ui/PointerHandler.h"
@@ -37,6 +39,11 @@ public:
     void OnPointerDown(const PointerEvent& event) override;
     void OnDrag(const PointerEvent& event) override;
     void OnPointerUp(const PointerEvent& event, bool over) override;
+
+    BOOST_DESCRIBE_CLASS(ScrollView, (Component),
+                         (content, horizontal, vertical, inertia, decelerationRate, elasticity, onBeginDrag,
+                          StopMovement),
+                         (), ())
 
 protected:
     void LateUpdate() override;

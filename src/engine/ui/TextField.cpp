@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "engine/core/Time.h"
+#include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Input.h"
 #include "engine/ui/Canvas.h"
@@ -12,6 +13,8 @@
 #include "engine/ui/Utf8.h"
 
 namespace mw {
+
+MW_REGISTER_COMPONENT(TextField);
 namespace {
 
 Ref<TextField>& FocusedField() {

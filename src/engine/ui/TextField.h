@@ -4,6 +4,8 @@
 #include <string>
 #include <string_view>
 
+#include <boost/describe/class.hpp>
+
 #include "engine/core/Ref.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/PointerHandler.h"
@@ -44,6 +46,9 @@ public:
 
     void OnPointerDown(const PointerEvent& event) override;
     void Draw(UiRenderer& renderer, const GraphicDraw& draw) override;
+
+    BOOST_DESCRIBE_CLASS(TextField, (Graphic),
+                         (textLabel, placeholder, characterLimit, interactable, caretWidth, Focus, Blur), (), ())
 
 protected:
     void Start() override;

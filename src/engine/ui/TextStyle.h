@@ -1,5 +1,7 @@
 #pragma once
 
+#include <boost/describe/enum.hpp>
+
 #include "engine/core/Color.h"
 
 namespace mw {
@@ -8,6 +10,8 @@ struct FontFamily;
 
 enum class TextAlign { Left, Center, Right };
 enum class TextVerticalAlign { Top, Middle, Bottom };
+BOOST_DESCRIBE_ENUM(TextAlign, Left, Center, Right)
+BOOST_DESCRIBE_ENUM(TextVerticalAlign, Top, Middle, Bottom)
 
 /// How a label sets its text. Sizes are in canvas units: the font size is the height of an em.
 struct TextStyle {

@@ -4,10 +4,12 @@
 #include <vector>
 
 #include "engine/core/Callback.h"
+#include "engine/scene/ActionBinding.h"
 
 namespace mw {
 
-/// Listeners that code subscribes to an interface event, such as a button's click, called in the order added.
+/// Listeners that code subscribes to an interface event, such as a button's click, called in the order added, after
+/// the operation that a scene file named for it, if any.
 template <class... Args>
 class UiEvent {
 public:
@@ -19,11 +21,20 @@ public:
 
     /// Calls a copy of the list, so a listener may add, remove or destroy the event's owner.
     void Invoke(Args... args) const {
+        const ActionBinding action = action_;
         const std::vector<Callback<Args...>> listeners = listeners_;
+        if (action) action();
         for (const auto& listener : listeners) listener(args...);
     }
 
+    /// The operation that a scene file named, such as onClick="OnBuy"; it takes none of the event's arguments.
+    void SetAction(ActionBinding action) { action_ = std::move(action); }
+    const ActionBinding& action() const { return action_; }
+    /// Points the scene file's operation at the copy, after Instantiate.
+    void Remap(const CopyMap& map) { action_.Remap(map); }
+
 private:
+    ActionBinding action_;
     std::vector<Callback<Args...>> listeners_;
 };
 

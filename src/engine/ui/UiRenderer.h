@@ -4,6 +4,8 @@
 #include <memory>
 #include <vector>
 
+#include <boost/describe/enum.hpp>
+
 #include "engine/core/Color.h"
 #include "engine/core/Math.h"
 #include "engine/ui/GlyphAtlas.h"
@@ -25,8 +27,10 @@ struct RectStyle {
 };
 
 enum class FillMethod { Horizontal, Vertical, Radial360 };
+BOOST_DESCRIBE_ENUM(FillMethod, Horizontal, Vertical, Radial360)
 /// Where a fill starts: Left or Right for horizontal, Bottom or Top for vertical, any for radial.
 enum class FillOrigin { Bottom, Right, Top, Left };
+BOOST_DESCRIBE_ENUM(FillOrigin, Bottom, Right, Top, Left)
 
 /// How much of a picture shows, as a bar or a clock hand reveals it.
 struct ImageFill {

@@ -7,6 +7,7 @@
 #include <fmt/format.h>
 
 #include "engine/Engine.h"
+#include "engine/Startup.h"
 #include "engine/audio/Audio.h"
 #include "engine/net/Http.h"
 #include "engine/services/Services.h"
@@ -49,6 +50,7 @@ int main(int argc, char** argv) {
     SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
     try {
         mw::DesktopWindow window("Marrowick");
+        mw::Startup::StartDrawing();
         mw::Services::Get().clipboard.Set(std::make_unique<mw::SdlClipboard>());
         mw::Http::SetTransport(std::make_unique<mw::CurlHttpTransport>());
         mw::Audio::SetDevice(mw::MixerAudioDevice::Open());  // none: the game runs silent
@@ -56,6 +58,7 @@ int main(int argc, char** argv) {
         mw::DesktopHost host(window);
         host.Run();
         mw::Engine::Reset();  // while the context still exists
+        mw::Startup::StopDrawing();
         mw::Audio::SetDevice(nullptr);
         mw::Http::SetTransport(nullptr);
     } catch (const std::exception& error) {

@@ -11,6 +11,7 @@
 #include <fmt/format.h>
 
 #include "engine/Engine.h"
+#include "engine/Startup.h"
 #include "engine/core/Log.h"
 #include "engine/net/Http.h"
 #include "host/drive/OffscreenGl.h"
@@ -75,6 +76,7 @@ int main(int argc, char** argv) {
     std::string noDrawing;
     try {
         gl = std::make_unique<mw::OffscreenGl>(options.width, options.height);
+        mw::Startup::StartDrawing();
     } catch (const std::exception& error) {
         noDrawing = error.what();
         mw::Log::Info("No drawing, so no screenshots: {}", noDrawing);
@@ -91,6 +93,7 @@ int main(int argc, char** argv) {
         std::_Exit(0);
     }
     mw::Engine::Reset();  // while the drawing context still exists
+    if (gl) mw::Startup::StopDrawing();
     if (ending == mw::ScriptPlayer::Ending::Failed)
         return Complain(1, fmt::format("{} {}", scriptName, player.failure()));
     mw::Log::Info("Played {} frames", player.framesRun());

@@ -7,6 +7,7 @@
 #include <sstream>
 #include <stdexcept>
 
+#include "engine/Startup.h"
 #include "engine/core/App.h"
 #include "engine/core/Configuration.h"
 #include "engine/core/Log.h"
@@ -114,6 +115,9 @@ DataLock HostSetup::Apply(const HostOptions& options, std::uint32_t defaultSeed)
     return lock;
 }
 
-void HostSetup::LoadFirstScene() { SceneManager::LoadAdditive("PreloaderScene"); }
+void HostSetup::LoadFirstScene() {
+    Startup::UseSceneFiles();
+    SceneManager::LoadAdditive("PreloaderScene");
+}
 
 }  // namespace mw

@@ -9,11 +9,11 @@
 #include "engine/Engine.h"
 #include "engine/scene/Input.h"
 #include "engine/ui/Button.h"
-#include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Panel.h"
 #include "engine/ui/RectMask.h"
 #include "engine/ui/TextureLibrary.h"
+#include "engine/ui/UiImage.h"
 
 namespace mw {
 namespace {
@@ -110,7 +110,7 @@ TEST_F(CanvasDrawTest, ImagesShowPicturesFromTheContentFilledAndTinted) {
     EXPECT_THROW(TextureLibrary::Get("icons/missing"), std::runtime_error);
 
     GameObject& object = Box(*canvasObject_, "Icon", {400, 400}, {600, 600});
-    auto& image = object.AddComponent<Image>();
+    auto& image = object.AddComponent<UiImage>();
     image.texture = TextureLibrary::Get("icons/white");
     image.color = Color::Hex(0xFFC93C);
     image.filled = true;

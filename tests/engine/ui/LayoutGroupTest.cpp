@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "UiTestSupport.h"
-#include "engine/ui/Grid.h"
+#include "engine/ui/GridLayout.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/LayoutElement.h"
 #include "engine/ui/LinearLayout.h"
@@ -19,7 +19,7 @@ protected:
 
 TEST_F(LayoutGroupTest, RowPlacesChildrenLeftToRightWithPaddingSpacingAndAlignment) {
     GameObject& bar = Box(*canvasObject_, "Bar", {0, 100}, {1000, 300});
-    auto& row = bar.AddComponent<Row>();
+    auto& row = bar.AddComponent<RowLayout>();
     row.padding = {40, 40, 10, 10};
     row.spacing = 24;
     row.childAlignment = {0, 0.5f};
@@ -39,7 +39,7 @@ TEST_F(LayoutGroupTest, RowPlacesChildrenLeftToRightWithPaddingSpacingAndAlignme
 
 TEST_F(LayoutGroupTest, ColumnRunsTopDownAndSharesSpareRoomByFlexibleShares) {
     GameObject& list = Box(*canvasObject_, "List", {0, 0}, {600, 1000});
-    auto& column = list.AddComponent<Column>();
+    auto& column = list.AddComponent<ColumnLayout>();
     column.spacing = 20;
     column.sizeChildren = true;
     column.stretchChildren = true;
@@ -55,12 +55,12 @@ TEST_F(LayoutGroupTest, ColumnRunsTopDownAndSharesSpareRoomByFlexibleShares) {
 
 TEST_F(LayoutGroupTest, GroupsSizeThemselvesToTheirChildrenAndLabels) {
     GameObject& card = Box(*canvasObject_, "Card", {100, 100}, {200, 200});
-    auto& column = card.AddComponent<Column>();
+    auto& column = card.AddComponent<ColumnLayout>();
     column.padding = {10, 10, 20, 20};
     column.spacing = 10;
     column.fitWidth = column.fitHeight = true;
     GameObject& row = Box(card, "Row", {0, 0}, {10, 10});
-    auto& rowLayout = row.AddComponent<Row>();
+    auto& rowLayout = row.AddComponent<RowLayout>();
     rowLayout.fitWidth = rowLayout.fitHeight = true;
     rowLayout.spacing = 5;
     Item(row, {84, 84});
@@ -90,7 +90,7 @@ TEST_F(LayoutGroupTest, GroupsSizeThemselvesToTheirChildrenAndLabels) {
 
 TEST_F(LayoutGroupTest, GridFillsRowsFromTheTopLeft) {
     GameObject& tray = Box(*canvasObject_, "Tray", {0, 0}, {1000, 600});
-    auto& grid = tray.AddComponent<Grid>();
+    auto& grid = tray.AddComponent<GridLayout>();
     grid.cellSize = {200, 224};
     grid.cellSpacing = {24, 24};
     grid.padding = {40, 40, 40, 40};

@@ -8,11 +8,11 @@
 #include "UiTestSupport.h"
 #include "engine/Engine.h"
 #include "engine/ui/Button.h"
-#include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/LayoutElement.h"
 #include "engine/ui/LinearLayout.h"
 #include "engine/ui/Panel.h"
+#include "engine/ui/UiImage.h"
 
 // A popup put together from the toolkit's components and laid out by its rows and columns alone, as a screen file
 // would build it: the check that the pieces work as one.
@@ -54,22 +54,22 @@ protected:
         label.font = std::move(font);
         return label;
     }
-    Image& Icon(GameObject& parent, float size) {
+    UiImage& Icon(GameObject& parent, float size) {
         GameObject& object = Child(parent, "Icon", {size, size});
-        auto& image = object.AddComponent<Image>();
+        auto& image = object.AddComponent<UiImage>();
         image.texture = coin_;
         return image;
     }
-    static Column& Stack(GameObject& object, float spacing) {
-        auto& column = object.AddComponent<Column>();
+    static ColumnLayout& Stack(GameObject& object, float spacing) {
+        auto& column = object.AddComponent<ColumnLayout>();
         column.spacing = spacing;
         column.childAlignment = {0, 0.5f};
         column.fitWidth = column.fitHeight = true;
         column.sizeChildren = true;
         return column;
     }
-    static Row& Line(GameObject& object, float spacing) {
-        auto& row = object.AddComponent<Row>();
+    static RowLayout& Line(GameObject& object, float spacing) {
+        auto& row = object.AddComponent<RowLayout>();
         row.spacing = spacing;
         row.childAlignment = {0, 0.5f};
         return row;
@@ -96,7 +96,7 @@ TEST_F(PopupScreenTest, RowsAndColumnsBuildAPopupThatFitsItsContent) {
 
     GameObject& popup = Child(dimmer, "Popup", {1240, 0});
     Face(popup, 0xFFF1D6, 64, 0xD9BE94);
-    auto& body = popup.AddComponent<Column>();
+    auto& body = popup.AddComponent<ColumnLayout>();
     body.padding = {40, 40, 224, 52};
     body.spacing = 24;
     body.stretchChildren = true;
@@ -138,7 +138,7 @@ TEST_F(PopupScreenTest, RowsAndColumnsBuildAPopupThatFitsItsContent) {
     GameObject& tile = Child(row, "Tile", {120, 120});
     Face(tile, 0xCDEBF5, 32);
     Line(tile, 0).padding = {18, 18, 18, 18};
-    Image& fill = Icon(tile, 84);
+    UiImage& fill = Icon(tile, 84);
     fill.filled = true;
     fill.fillAmount = 0.7f;
     GameObject& texts = Child(row, "Texts");
@@ -159,7 +159,7 @@ TEST_F(PopupScreenTest, RowsAndColumnsBuildAPopupThatFitsItsContent) {
 
     GameObject& card = Child(popup, "Card", {0, 0});
     Face(card, 0xFFFFFF, 40);
-    auto& cardColumn = card.AddComponent<Column>();
+    auto& cardColumn = card.AddComponent<ColumnLayout>();
     cardColumn.padding = {40, 40, 32, 32};
     cardColumn.stretchChildren = true;
     cardColumn.sizeChildren = true;

@@ -1,21 +1,24 @@
-#include "engine/ui/Grid.h"
+#include "engine/ui/GridLayout.h"
 
 #include <algorithm>
 #include <cmath>
 
+#include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/RectTransform.h"
 
 namespace mw {
 
-int Grid::ColumnsFor(float width, std::size_t count) const {
+MW_REGISTER_COMPONENT(GridLayout);
+
+int GridLayout::ColumnsFor(float width, std::size_t count) const {
     if (columns > 0) return columns;
     const float room = width - padding.x - padding.y + cellSpacing.x;
     const int fitting = static_cast<int>(std::floor(room / (cellSize.x + cellSpacing.x)));
     return std::clamp(fitting, 1, std::max(1, static_cast<int>(count)));
 }
 
-Vec2 Grid::Preferred() const {
+Vec2 GridLayout::Preferred() const {
     const auto count = Placed().size();
     if (count == 0) return {padding.x + padding.y, padding.z + padding.w};
     const int across = columns > 0 ? columns : static_cast<int>(count);
@@ -25,7 +28,7 @@ Vec2 Grid::Preferred() const {
             span(down, cellSize.y, cellSpacing.y) + padding.z + padding.w};
 }
 
-void Grid::Arrange(const Rect& own) {
+void GridLayout::Arrange(const Rect& own) {
     const auto children = Placed();
     if (children.empty()) return;
     const int across = ColumnsFor(own.Size().x, children.size());

@@ -4,7 +4,10 @@
 #include <string>
 #include <string_view>
 
+#include <boost/describe/class.hpp>
+
 #include "engine/ui/Graphic.h"
+#include "engine/ui/PictureName.h"
 #include "engine/ui/UiRenderer.h"
 
 namespace mw {
@@ -12,9 +15,11 @@ namespace mw {
 class UiTexture;
 
 /// A picture, tinted by its colour, that can show only part of itself as a bar or a clock hand fills it.
-class Image : public Graphic {
+class UiImage : public Graphic {
 public:
     std::shared_ptr<UiTexture> texture;
+    /// The picture a scene file names, loaded when it is first drawn if no texture was given.
+    PictureName picture;
     /// Whether fillAmount applies.
     bool filled = false;
     FillMethod fillMethod = FillMethod::Radial360;
@@ -25,8 +30,15 @@ public:
     bool preserveAspect = false;
     Vec4 radius{0, 0, 0, 0};
 
-    std::string_view TypeName() const override { return "Image"; }
+    std::string_view TypeName() const override { return "UiImage"; }
     void Draw(UiRenderer& renderer, const GraphicDraw& draw) override;
+
+    BOOST_DESCRIBE_CLASS(UiImage, (Graphic),
+                         (picture, filled, fillMethod, fillOrigin, fillClockwise, fillAmount, preserveAspect, radius),
+                         (), ())
+
+private:
+    Rect PlainFill(Rect rect) const;
 };
 
 }  // namespace mw
