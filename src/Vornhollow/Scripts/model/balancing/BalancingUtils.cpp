@@ -1,7 +1,9 @@
 #include "Vornhollow/Scripts/model/balancing/BalancingUtils.h"
 
 #include <algorithm>
+#include <limits>
 
+#include "Vornhollow/Scripts/model/BuildingProxy.h"
 #include "Vornhollow/Scripts/model/PlayerProxy.h"
 #include "Vornhollow/Scripts/model/vo/BuildingData.h"
 #include "Vornhollow/Scripts/model/vo/BuildingOperationUtil.h"
@@ -9,6 +11,7 @@
 #include "Vornhollow/Scripts/model/vo/MapElementTypeUtils.h"
 #include "Vornhollow/Scripts/model/vo/ResourceTypeUtil.h"
 #include "Vornhollow/Scripts/utils/MathUtil.h"
+#include "Vornhollow/Scripts/view/common/map/BuildingReferences.h"
 
 namespace Vornhollow {
 namespace {
@@ -102,8 +105,67 @@ MapElementType BalancingUtils::GetMTypeForResource(ResourceType rt) const {
     return MapElementTypeUtils::GetMTypeForResource(rt);
 }
 
+float BalancingUtils::GetPriceForBuilding(BuildingReferences& building, Currency currency) const {
+    return balanceBuildingPrice.GetPriceForBuilding(building.GetBuildingOperation(), building.volume(),
+                                                    building.GetBuildingFloors(), building.districtLevel,
+                                                    GetDistrictHcPriceMult(building.uid), currency);
+}
+
+float BalancingUtils::GetRentPerApartment(BuildingReferences& building, int rentLevel, float extensionMult) const {
+    return balanceRent.GetRentPerApartment(rentLevel, building.districtLevel, building.volume(), extensionMult);
+}
+
+float BalancingUtils::CalculateExtensionPrice(BuildingReferences& building, std::string_view extensionShortName) const {
+    return balanceExtension.CalculateExtensionPrice(building.GetBuildingOperation(), building.volume(),
+                                                    building.districtLevel, extensionShortName);
+}
+
+float BalancingUtils::CalculateExtensionPrice(int buildingUid, std::string_view extensionShortName) const {
+    BuildingReferences* building = BuildingProxy::instance().GetBuildingRefByUid(buildingUid);
+    return building ? CalculateExtensionPrice(*building, extensionShortName) : 0;
+}
+
+float BalancingUtils::CalculateExtensionsPrice(int buildingUid, const std::vector<ExtensionData>& list) const {
+    BuildingReferences* building = BuildingProxy::instance().GetBuildingRefByUid(buildingUid);
+    if (!building) return 0;
+    return balanceExtension.CalculateExtensionsPrice(building->GetBuildingOperation(), building->volume(),
+                                                     building->districtLevel, list);
+}
+
+BuildingResources BalancingUtils::GetUsingResources(BuildingReferences& building, int apartmentUpgradeLevel) const {
+    return balanceResources.GetUsingResources(building.uid, building.districtLevel, building.volume(),
+                                              building.resourceFlags, building.positionInDistrict,
+                                              building.buildingName(), apartmentUpgradeLevel);
+}
+
+BuildingResources BalancingUtils::GetUsingResourcesForActiveBuilding(int buildingUid) const {
+    auto& buildings = BuildingProxy::instance();
+    const auto record = buildings.GetActiveBuildingDataByUid(buildingUid);
+    BuildingReferences* building = buildings.GetBuildingRefByUid(buildingUid);
+    if (!record || !building) return BuildingResources(buildingUid);
+    return balanceResources.GetUsingResourcesForActiveBuilding(*record, building->resourceFlags,
+                                                               building->positionInDistrict, building->buildingName());
+}
+
+float BalancingUtils::CalculateResourceUsageDecrement(BuildingReferences& building, std::string_view extensionShortName,
+                                                      float maxValue) const {
+    return balanceResources.CalculateResourceUsageDecrement(building.districtLevel, building.volume(),
+                                                            building.buildingName(), extensionShortName, maxValue);
+}
+
+CurrencyData BalancingUtils::GetToCompleteBuildingCosts(int buildingUid) const {
+    const auto record = BuildingProxy::instance().GetActiveBuildingDataByUid(buildingUid);
+    if (!record) return CurrencyData::HC(0);
+    return balanceBuildingPrice.GetToCompleteBuildingCosts(*record, GetDistrictHcPriceMult(buildingUid));
+}
+
+CurrencyData BalancingUtils::GetRemoveOccurranceCosts(int buildingUid) const {
+    const auto record = BuildingProxy::instance().GetActiveBuildingDataByUid(buildingUid);
+    if (!record) return {Currency::SOFT, 0};
+    return {Currency::SOFT, MathUtil::ReadablePrice(record->GetRent() * 20)};
+}
+
 float BalancingUtils::GetDistrictHcPriceMult(int) const {
-    // TODO(BuildingProxy): const auto* building = BuildingProxy::instance().GetBuildingRefByUid(buildingUid);
     // TODO(DistrictProxy): the first of DistrictProxy::instance().districts whose HasBuildingOrStreetElement holds
     //   the building's object gives DistrictProxy::instance().GetDistrictHcPriceMult(district uid).
     return 1;
@@ -138,15 +200,26 @@ float BalancingUtils::CalculateCHFValue(CHFType type, const std::vector<std::sha
     if (type != CHFType::UNKNOWN && PlayerProxy::instance().BoosterIsActive(kZeroBoosters[static_cast<int>(type)]))
         return 0;
     const BuildingOperation department = CHFTypeUtil::GetBuildingOperationByCHF(type);
-    // TODO(BuildingProxy): count the department buildings of BuildingProxy::instance().buildingsList, owned or
-    //   not, and their lowest district level; none counted yet, so the city has no such department.
-    const int departments = 0;
-    const int lowestDepartmentLevel = 0;
+    auto& buildings = BuildingProxy::instance();
+    int departments = 0;
+    int lowestDepartmentLevel = std::numeric_limits<int>::max();
+    for (BuildingReferences* building : buildings.GetBuildingsByOperation(department)) {
+        ++departments;
+        lowestDepartmentLevel = std::min(lowestDepartmentLevel, building->districtLevel);
+    }
     if (departments == 0 || CurrentDistrictLevel() < lowestDepartmentLevel) return 0;
 
     int supply = CHFDepartmentSupply(department, activeBuildings, improvementBuildingUid);
-    // TODO(BuildingProxy): when improvementBuildingUid names a department of this type, add MaxCHFValue(level + 1)
-    //   for an owned, running, built one, and 1 for one not bought yet.
+    BuildingReferences* previewed =
+        improvementBuildingUid != 0 ? buildings.GetBuildingRefByUid(improvementBuildingUid) : nullptr;
+    if (previewed && previewed->GetBuildingOperation() == department) {
+        const auto record = buildings.GetActiveBuildingDataByUid(improvementBuildingUid);
+        if (!previewed->BuildingIsActive()) {
+            supply += 1;
+        } else if (record && !record->paused && record->IsBuilt()) {
+            supply += MaxCHFValue(record->commonBuildingImprovedLevel + 1);
+        }
+    }
     // TODO(CHFProxy): the type's CHFData totalCars, and percentResidentBuildingsBuilt.
     const int totalCars = 0;
     const float residentShare = 0;
