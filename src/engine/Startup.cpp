@@ -6,16 +6,19 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneFiles.h"
+#include "engine/services/Services.h"
+#include "engine/ui/TermsDialog.h"
 #include "engine/ui/UiSystem.h"
 
 namespace mw {
 
-void Startup::UseSceneFiles() { SceneManager::AddSource(std::make_shared<SceneFiles>()); }
-
-void Startup::StartDrawing() {
-    RenderWorld::Install();
-    UiSystem::Install();
+void Startup::UseSceneFiles() {
+    SceneManager::AddSource(std::make_shared<SceneFiles>());
+    Services::Get().consent.Set(std::make_unique<ScreenConsentDialog>());
+    UiSystem::Install();  // presses and layout need no drawing; its renderer is made on the first draw
 }
+
+void Startup::StartDrawing() { RenderWorld::Install(); }
 
 void Startup::StopDrawing() {
     UiSystem::Uninstall();

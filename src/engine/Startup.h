@@ -6,7 +6,8 @@ namespace mw {
 
 class Startup {
 public:
-    /// Scenes load from the content folder's scene files.
+    /// Scenes load from the content folder's scene files, the terms dialog is one of its screens, and the interface
+    /// takes presses.
     static void UseSceneFiles();
     /// Call with the OpenGL ES 3 context current.
     static void StartDrawing();

@@ -19,25 +19,26 @@
 #include "engine/scene/SceneValue.h"
 
 // The component classes that scene files know, by name. A class describes its public fields and operations with
-// Boost.Describe and registers itself in its own .cpp:
+// Boost.Describe (Component.h brings the macro) and registers itself in its own .cpp:
 //
-//     // Label.h                                          // Label.cpp
-//     class Label : public mw::Component {                 MW_REGISTER_COMPONENT(Label);
+//     // PriceTag.h                                       // PriceTag.cpp
+//     class PriceTag : public mw::Component {              MW_REGISTER_COMPONENT(PriceTag);
 //     public:
 //         std::string key;
 //         mw::Color color;
 //         mw::Ref<mw::GameObject> icon;
 //         mw::ActionBinding onClick;
 //         void OnSelect(int index);
-//         std::string_view TypeName() const override { return "Label"; }
-//         BOOST_DESCRIBE_CLASS(Label, (mw::Component), (key, color, icon, onClick, OnSelect), (), ())
+//         std::string_view TypeName() const override { return "PriceTag"; }
+//         BOOST_DESCRIBE_CLASS(PriceTag, (mw::Component), (key, color, icon, onClick, OnSelect), (), ())
 //     };
 //
-// Fields are set before Awake. A field may be anything SceneValue reads, a Ref to an object or a component, a list
-// of those, an ActionBinding, a type with `SetAction(ActionBinding)` (an event that also takes listeners from code;
-// give it `Remap(const CopyMap&)` too, so copies call their own component), or a Prefab. Operations take no argument or
-// one that SceneValue reads. Described fields of bases are included, and copies made by Instantiate remap every
-// described reference on their own.
+// TypeName must say the registered name; a file that makes a class which does not is refused. Fields are set before
+// Awake. A field may be anything SceneValue reads, a Ref to an object or a component, a list of those, an
+// ActionBinding, a type with `SetAction(ActionBinding)` (an event that also takes listeners from code; give it
+// `Remap(const CopyMap&)` too, so copies call their own component), or a Prefab. Operations take no argument or one
+// that SceneValue reads. A described base (list it as the base) gives its fields and operations too, and copies made
+// by Instantiate remap every described reference on their own.
 namespace mw {
 
 struct ComponentField {
@@ -121,6 +122,14 @@ void SetField(Component& component, std::string_view text, SceneFieldContext& co
     using F = std::remove_cvref_t<decltype(std::declval<T&>().*D::pointer)>;
     F& field = static_cast<T&>(component).*D::pointer;
     if constexpr (IsRef<F>::value || IsRefList<F>::value || std::is_same_v<F, ActionBinding> || ActionHolder<F>) {
+        // An empty text names nothing on purpose: the field stays without a target.
+        if (scenevalue::Trim(text).empty()) {
+            if constexpr (ActionHolder<F>)
+                field.SetAction({});
+            else
+                field = F{};
+            return;
+        }
         context.Defer(component, [](Component& c, std::string_view text, SceneFieldContext& context) {
             F& deferred = static_cast<T&>(c).*D::pointer;
             if constexpr (std::is_same_v<F, ActionBinding>) {

@@ -99,6 +99,10 @@ std::array<float, 2> Canvas::SafeInsets() const {
 
 Vec2 Canvas::ScreenToCanvas(Vec2 screen) const { return Vec2(screen.x, pixels_.y - screen.y) / scaleFactor_; }
 
+Vec2 Canvas::CanvasToScreen(Vec2 canvas) const {
+    return {canvas.x * scaleFactor_, pixels_.y - canvas.y * scaleFactor_};
+}
+
 void Canvas::Layout(Vec2 pixels) {
     pixels_ = glm::max(pixels, Vec2(1));
     scaleFactor_ = std::min(pixels_.x / referenceSize.x, pixels_.y / referenceSize.y);

@@ -35,6 +35,7 @@ public:
     std::array<float, 2> SafeInsets() const;
     /// From window pixels (y down) to canvas units.
     Vec2 ScreenToCanvas(Vec2 screen) const;
+    Vec2 CanvasToScreen(Vec2 canvas) const;
 
     /// Fits the canvas to a window of `pixels` and lays out everything below it.
     void Layout(Vec2 pixels);

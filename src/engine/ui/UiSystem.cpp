@@ -14,6 +14,7 @@
 #include "engine/ui/Graphic.h"
 #include "engine/ui/PointerHandler.h"
 #include "engine/ui/TextureLibrary.h"
+#include "engine/ui/UiProbe.h"
 #include "engine/ui/UiRenderer.h"
 
 namespace mw {
@@ -147,6 +148,7 @@ void UiSystem::Install() {
     // After the world, which draws at order 0.
     s.hooks.push_back(Engine::AddDrawPass(100, &UiSystem::DrawAll));
     TouchInputController::IsOverInterface() = &UiSystem::IsOverInterface;
+    UiProbe::Install();
 }
 
 void UiSystem::Uninstall() {
@@ -157,6 +159,7 @@ void UiSystem::Uninstall() {
     TextureLibrary::Clear();
     s.presses.clear();
     TouchInputController::IsOverInterface() = nullptr;
+    UiProbe::Uninstall();
 }
 
 bool UiSystem::IsOverInterface(Vec2 screen) { return !Raycast(screen).empty(); }

@@ -6,8 +6,6 @@
 #include <SDL.h>
 #include <fmt/format.h>
 
-#include "engine/Engine.h"
-#include "engine/Startup.h"
 #include "engine/audio/Audio.h"
 #include "engine/net/Http.h"
 #include "engine/services/Services.h"
@@ -50,15 +48,13 @@ int main(int argc, char** argv) {
     SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
     try {
         mw::DesktopWindow window("Marrowick");
-        mw::Startup::StartDrawing();
         mw::Services::Get().clipboard.Set(std::make_unique<mw::SdlClipboard>());
         mw::Http::SetTransport(std::make_unique<mw::CurlHttpTransport>());
         mw::Audio::SetDevice(mw::MixerAudioDevice::Open());  // none: the game runs silent
-        mw::HostSetup::LoadFirstScene();
+        mw::HostSetup::StartGame(true);
         mw::DesktopHost host(window);
         host.Run();
-        mw::Engine::Reset();  // while the context still exists
-        mw::Startup::StopDrawing();
+        mw::HostSetup::StopGame();  // while the context still exists
         mw::Audio::SetDevice(nullptr);
         mw::Http::SetTransport(nullptr);
     } catch (const std::exception& error) {

@@ -10,8 +10,6 @@
 
 #include <fmt/format.h>
 
-#include "engine/Engine.h"
-#include "engine/Startup.h"
 #include "engine/core/Log.h"
 #include "engine/net/Http.h"
 #include "host/drive/OffscreenGl.h"
@@ -76,7 +74,6 @@ int main(int argc, char** argv) {
     std::string noDrawing;
     try {
         gl = std::make_unique<mw::OffscreenGl>(options.width, options.height);
-        mw::Startup::StartDrawing();
     } catch (const std::exception& error) {
         noDrawing = error.what();
         mw::Log::Info("No drawing, so no screenshots: {}", noDrawing);
@@ -84,7 +81,7 @@ int main(int argc, char** argv) {
 
     // No sound device: a scripted run is silent.
     mw::Http::SetTransport(std::make_unique<mw::WaitingHttpTransport>());
-    mw::HostSetup::LoadFirstScene();
+    mw::HostSetup::StartGame(gl != nullptr);
     mw::ScriptPlayer player({options.clock, options.width, options.height, gl.get(), noDrawing}, std::cout);
     const auto ending = player.Play(script.steps);
     if (ending == mw::ScriptPlayer::Ending::Crash) {
@@ -92,10 +89,10 @@ int main(int argc, char** argv) {
         std::fflush(nullptr);
         std::_Exit(0);
     }
-    mw::Engine::Reset();  // while the drawing context still exists
-    if (gl) mw::Startup::StopDrawing();
+    mw::HostSetup::StopGame();  // while the drawing context still exists
+    mw::Http::SetTransport(nullptr);
     if (ending == mw::ScriptPlayer::Ending::Failed)
         return Complain(1, fmt::format("{} {}", scriptName, player.failure()));
-    mw::Log::Info("Played {} frames", player.framesRun());
+    mw::Log::Info("Frames played: {}", player.framesRun());
     return 0;
 }

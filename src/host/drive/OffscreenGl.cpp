@@ -77,7 +77,7 @@ struct OffscreenGl::Egl {
         eglMakeCurrent(display, EGL_NO_SURFACE, EGL_NO_SURFACE, EGL_NO_CONTEXT);
         if (surface != EGL_NO_SURFACE) eglDestroySurface(display, surface);
         if (context != EGL_NO_CONTEXT) eglDestroyContext(display, context);
-        eglTerminate(display);
+        // The display stays: terminating it unloads the driver, which loses track of a little of its own memory.
     }
 };
 

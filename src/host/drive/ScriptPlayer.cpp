@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <ostream>
 #include <stdexcept>
+#include <utility>
 
 #include <fmt/format.h>
 
@@ -60,7 +61,7 @@ ScriptPlayer::ScriptPlayer(Settings settings, std::ostream& out)
     : settings_(std::move(settings)), out_(out), clock_(settings_.clock), failuresSeen_(Failure::Count()) {
     Screen::Set(settings_.width, settings_.height);
     Failure::SetListener([this](std::string_view where, std::string_view what) {
-        lastFailure_ = fmt::format("{} failed: {}", where, what);
+        if (firstFailure_.empty()) firstFailure_ = fmt::format("{} failed: {}", where, what);
     });
 }
 
@@ -108,11 +109,12 @@ void ScriptPlayer::CheckFailures() {
     const int count = Failure::Count();
     if (count == failuresSeen_) return;
     failuresSeen_ = count;
+    const std::string first = std::exchange(firstFailure_, {});
     if (failureExpectedAt_) {
         failureExpectedAt_ = 0;
         return;
     }
-    throw StepFailed(lastFailure_.empty() ? "a failure was caught in the engine" : lastFailure_);
+    throw StepFailed(first.empty() ? "a failure was caught in the engine" : first);
 }
 
 void ScriptPlayer::Frame(bool draw) {
@@ -125,9 +127,9 @@ void ScriptPlayer::Frame(bool draw) {
 }
 
 // Paused apps run no frames: the time still passes, on the wall clock alone.
-void ScriptPlayer::Frames(int count) {
+void ScriptPlayer::Frames(std::int64_t count) {
     if (Engine::paused()) return clock_.Pass(count * DriveClock::kFrameSeconds);
-    for (int i = 0; i < count && !QuitSignal::Received(); ++i) Frame();
+    for (std::int64_t i = 0; i < count && !QuitSignal::Received(); ++i) Frame();
 }
 
 void ScriptPlayer::RequireRunning(const char* what) const {
@@ -143,14 +145,20 @@ void ScriptPlayer::PressAt(Vec2 where) {
 
 void ScriptPlayer::Start(const ScriptStep&) {
     RequireRunning("start");
-    // TODO(AppPreloader): accept the terms of service when the dialog asks
-    // TODO(TickCmd): wait for the first game tick
     if (frames_ == 0) Frame();
+    AcceptTerms();
+    // TODO(TickCmd): wait for the first game tick
 }
 
-void ScriptPlayer::Wait(const ScriptStep& step) {
-    Frames(static_cast<int>(std::lround(step.seconds / DriveClock::kFrameSeconds)));
+// The terms dialog comes up in the preloader's first frame when the player has not accepted them yet.
+void ScriptPlayer::AcceptTerms() {
+    for (const auto& item : Probe::pressables()) {
+        if (!item.path.starts_with("TermsDialog/") || !Names(item.path, "Accept") || item.covered) continue;
+        return PressAt(item.area.Center());
+    }
 }
+
+void ScriptPlayer::Wait(const ScriptStep& step) { Frames(std::llround(step.seconds / DriveClock::kFrameSeconds)); }
 
 void ScriptPlayer::Ticks(const ScriptStep& step) {
     // TODO(TickCmd): count game ticks rather than frames

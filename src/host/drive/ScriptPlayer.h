@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <iosfwd>
 #include <optional>
 #include <string>
@@ -39,7 +40,7 @@ public:
     Ending Play(const std::vector<ScriptStep>& steps);
     /// Why the play failed, with the line of the step that did.
     const std::string& failure() const { return failure_; }
-    int framesRun() const { return frames_; }
+    std::int64_t framesRun() const { return frames_; }
 
 private:
     using Handler = void (ScriptPlayer::*)(const ScriptStep&);
@@ -52,9 +53,10 @@ private:
     void RunStep(const ScriptStep& step);
     void CheckFailures();
     void Frame(bool draw = false);
-    void Frames(int count);
+    void Frames(std::int64_t count);
     void RequireRunning(const char* what) const;
     void PressAt(Vec2 where);
+    void AcceptTerms();
 
     void Start(const ScriptStep&);
     void Wait(const ScriptStep&);
@@ -79,9 +81,9 @@ private:
     DriveClock clock_;
     std::optional<Ending> ending_;
     std::string failure_;
-    int frames_ = 0;
+    std::int64_t frames_ = 0;
     int failuresSeen_ = 0;
-    std::string lastFailure_;
+    std::string firstFailure_;   // of the step that runs, which may catch several
     int failureExpectedAt_ = 0;  // the line of an expect-failure not yet met, or 0
 };
 

@@ -7,6 +7,7 @@
 #include <sstream>
 #include <stdexcept>
 
+#include "engine/Engine.h"
 #include "engine/Startup.h"
 #include "engine/core/App.h"
 #include "engine/core/Configuration.h"
@@ -47,13 +48,14 @@ std::string ContentFolder() {
     return folder.string();
 }
 
-// Runs `load` with error lines kept back, and gives the last one, so that start-up can fail with a single line.
+// Runs `load` with error lines kept back, and gives the first, so that start-up can fail with a single line.
 template <class Load>
 std::string FirstError(const Load& load) {
+    static constexpr const char* kPrefixes[] = {"debug", "info", "warning", "error"};
     std::string error;
     Log::SetSink([&error](LogLevel level, std::string_view line) {
         if (level == LogLevel::Error && error.empty()) error = line;
-        if (level != LogLevel::Error) fmt::print(stderr, "{}\n", line);
+        if (level != LogLevel::Error) fmt::print(stderr, "{}: {}\n", kPrefixes[static_cast<int>(level)], line);
     });
     const bool loaded = load();
     Log::SetSink({});
@@ -115,9 +117,16 @@ DataLock HostSetup::Apply(const HostOptions& options, std::uint32_t defaultSeed)
     return lock;
 }
 
-void HostSetup::LoadFirstScene() {
+void HostSetup::StartGame(bool drawing) {
+    // Without drawing the interface still lays out and takes presses, so scripts can play it.
     Startup::UseSceneFiles();
+    if (drawing) Startup::StartDrawing();
     SceneManager::LoadAdditive("PreloaderScene");
+}
+
+void HostSetup::StopGame() {
+    Engine::Reset();
+    Startup::StopDrawing();
 }
 
 }  // namespace mw

@@ -161,7 +161,9 @@ TEST_F(ScriptPlayerTest, KeyboardStepsReachTheGame) {
 TEST_F(ScriptPlayerTest, AFailureInTheEngineEndsThePlayAtItsStep) {
     int frame = 0;
     Engine::AddSystem(Engine::Phase::AfterUpdate, [&] {
-        if (++frame == 40) throw std::runtime_error("the mayor left");
+        ++frame;
+        if (frame == 40) throw std::runtime_error("the mayor left");
+        if (frame == 41) throw std::runtime_error("and the town hall fell");  // the first cause is the one told
     });
     EXPECT_EQ(Play("start\nwait 1\nwait 1\nwait 1\n"), ScriptPlayer::Ending::Failed);
     EXPECT_EQ(failure, "line 3: engine system failed: the mayor left");

@@ -16,9 +16,9 @@ done
 kill -TERM "$run"
 status=0
 wait "$run" || status=$?
-if [ "$status" -ne 0 ] || ! grep -q '^info: Played [0-9]* frames' "$scratch/run.log"; then
+if [ "$status" -ne 0 ] || ! grep -q '^info: Frames played: [0-9]' "$scratch/run.log"; then
     echo "drive signal: SIGTERM ended the run with status $status" >&2
     cat "$scratch/run.log" >&2
     exit 1
 fi
-echo "drive signal: $(grep '^info: Played' "$scratch/run.log")"
+echo "drive signal: $(grep '^info: Frames played' "$scratch/run.log")"

@@ -181,6 +181,9 @@ private:
     }
 
     XmlElement Element() {
+        // Deeper than any screen needs, and shallow enough that a broken file cannot exhaust the stack.
+        static constexpr int kMaxDepth = 200;
+        if (++depth_ > kMaxDepth) Fail("elements nest too deep");
         XmlElement element;
         element.line = line_;
         Expect("<");
@@ -190,6 +193,7 @@ private:
             SkipSpace();
             if (LooksAt("/>")) {
                 Advance(2);
+                --depth_;
                 return element;
             }
             if (Peek() == '>') break;
@@ -210,6 +214,7 @@ private:
         if (Name() != element.tag) Fail(fmt::format("'<{}>' is closed by another tag", element.tag));
         SkipSpace();
         Expect(">");
+        --depth_;
         return element;
     }
 
@@ -241,6 +246,7 @@ private:
     std::string_view file_;
     std::size_t pos_ = 0;
     int line_ = 1;
+    int depth_ = 0;
 };
 
 }  // namespace

@@ -100,6 +100,16 @@ TEST_F(SceneFilesTest, ReferencesFindTheNearestObjectOfThatName) {
     EXPECT_EQ(targets[2].Get(), a.Find("Dot"));
 }
 
+TEST_F(SceneFilesTest, AnEmptyReferenceOrActionNamesNothing) {
+    const auto roots = Load(R"(
+      <Template name="Chip" action="" target=""><Probe onClick="$action" onPress="$action" target="$target"/></Template>
+      <Chip/>)");
+    const auto& probe = *roots[0]->GetComponent<Probe>();
+    EXPECT_FALSE(probe.onClick);
+    EXPECT_FALSE(probe.onPress.action);
+    EXPECT_FALSE(probe.target);
+}
+
 TEST_F(SceneFilesTest, ReferencesAreSetBeforeAnyComponentWakes) {
     const auto roots = Load(R"(<Probe target="Later"/><Object name="Later"/>)");
     Frames();
@@ -371,20 +381,19 @@ INSTANTIATE_TEST_SUITE_P(
                     Fault{"<Probe target='#none'/>", "no object has id 'none'"},
                     Fault{"<Probe target='Probe/Nothing'/>", "'Probe' has no 'Nothing' below it"},
                     Fault{"<Probe target='a//b'/>", "is not a reference"},
-                    Fault{"<Probe target=''/>", "a reference cannot be empty"},
                     Fault{"<Probe other='C'/><Crate name='C'/>", "other: 'C' has no Probe"},
                     Fault{"<Probe targets='Probe, Nobody'/>", "there is no object called 'Nobody'"}));
 
-INSTANTIATE_TEST_SUITE_P(Actions, SceneFileFaultTest,
-                         testing::Values(Fault{"<Probe onClick='OnNothing'/>",
-                                               "no component of 'Probe' or above it has an operation 'OnNothing'"},
-                                         Fault{"<Probe onClick='OnSelect'/>", "this operation wants an argument"},
-                                         Fault{"<Probe onClick='OnSelect two'/>", "'two' is not a whole number"},
-                                         Fault{"<Probe onClick='OnClose now'/>", "this operation takes no argument"},
-                                         Fault{"<Probe onClick='Pair 1'/>", "takes more than one argument"},
-                                         Fault{"<Probe onClick='Nobody.OnClose'/>",
-                                               "there is no object called 'Nobody'"},
-                                         Fault{"<Probe onClick=' '/>", "no operation is named"}));
+INSTANTIATE_TEST_SUITE_P(
+    Actions, SceneFileFaultTest,
+    testing::Values(Fault{"<Probe onClick='OnNothing'/>",
+                          "no component of 'Probe' or above it has an operation 'OnNothing'"},
+                    Fault{"<Probe onClick='OnSelect'/>", "this operation wants an argument"},
+                    Fault{"<Probe onClick='OnSelect two'/>", "'two' is not a whole number"},
+                    Fault{"<Probe onClick='OnClose now'/>", "this operation takes no argument"},
+                    Fault{"<Probe onClick='Pair 1'/>", "takes more than one argument"},
+                    Fault{"<Probe onClick='Nobody.OnClose'/>", "there is no object called 'Nobody'"},
+                    Fault{"<Probe onClick='2'/>", "no component of 'Probe' or above it has an operation '2'"}));
 
 INSTANTIATE_TEST_SUITE_P(
     Templates, SceneFileFaultTest,

@@ -43,6 +43,15 @@ struct Malformed {
 
 class XmlReaderErrorTest : public testing::TestWithParam<Malformed> {};
 
+TEST(XmlReaderTest, RefusesNestingDeepEnoughToExhaustTheStack) {
+    std::string deep;
+    for (int i = 0; i < 100000; ++i) deep += "<a>";
+    EXPECT_THROW(XmlReader::Parse(deep, "deep.xml"), SceneFileError);
+    std::string fine;
+    for (int i = 0; i < 100; ++i) fine = "<a>" + fine + "</a>";
+    EXPECT_NO_THROW(XmlReader::Parse(fine, "fine.xml"));
+}
+
 TEST_P(XmlReaderErrorTest, NamesTheFileAndLine) {
     try {
         XmlReader::Parse(GetParam().text, "bad.xml");
