@@ -6,10 +6,14 @@
 #include <gtest/gtest.h>
 
 #include "Vornhollow/Scripts/model/BuildingProxy.h"
+#include "Vornhollow/Scripts/model/DistrictProxy.h"
 #include "Vornhollow/Scripts/model/PlayerProxy.h"
 #include "Vornhollow/Scripts/model/ResourceProxy.h"
+#include "Vornhollow/Scripts/model/StreetProxy.h"
 #include "Vornhollow/Scripts/view/common/map/BuildingClass.h"
 #include "Vornhollow/Scripts/view/common/map/BuildingReferences.h"
+#include "Vornhollow/Scripts/view/common/map/District.h"
+#include "Vornhollow/Scripts/view/common/map/StreetElement.h"
 #include "engine/Engine.h"
 #include "engine/core/Time.h"
 #include "engine/scene/GameObject.h"
@@ -32,12 +36,18 @@ protected:
         player.RemoveAllEvents();
         player.ReadData(std::nullopt);
         BuildingProxy::instance().RemoveAllEvents();
+        DistrictProxy::instance().RemoveAllEvents();
+        DistrictProxy::instance().ReadData(0, std::nullopt);
+        StreetProxy::instance().RemoveAllEvents();
+        StreetProxy::instance().ReadData(0, std::nullopt);
         BuildingProxy::instance().completedBuildingsByTick.clear();
         ResourceProxy::instance().RemoveAllEvents();
         ResourceProxy::instance().ReadData(0, std::nullopt);
     }
     void TearDown() override {
         BuildingProxy::instance().Reset();
+        DistrictProxy::instance().Reset();
+        StreetProxy::instance().Reset();
         mw::Engine::Reset();
         mw::Services::Get().Clear();
         mw::Time::Reset();
@@ -70,6 +80,48 @@ protected:
         object.SetActive(false);
         for (BuildingReferences* owner : owners) owner->extensions.emplace_back(&object);
         return object;
+    }
+    /// A street element, hidden until the street model shows it.
+    StreetElement& AddStreetElement(int uid, MapElementType type, int districtLevel = 1, int districtUid = 1) {
+        mw::GameObject& object = mw::GameObject::Create("Element_" + std::to_string(uid));
+        auto& element = object.AddComponent<StreetElement>();
+        element.elementUID = uid;
+        element.type = type;
+        element.districtLevel = districtLevel;
+        element.districtUid = districtUid;
+        object.SetActive(false);
+        return element;
+    }
+    /// A district overlay named `name` holding the given buildings and elements.
+    District& AddDistrict(const std::string& name, int uid, int level,
+                          const std::vector<BuildingReferences*>& buildings,
+                          const std::vector<StreetElement*>& elements = {}) {
+        mw::GameObject& object = mw::GameObject::Create(name);
+        auto& district = object.AddComponent<District>();
+        district.uid = uid;
+        district.districtLevel = level;
+        for (BuildingReferences* building : buildings) {
+            building->districtUid = uid;
+            building->districtLevel = level;
+            district.buildings.emplace_back(&building->gameObject());
+        }
+        for (StreetElement* element : elements) {
+            element->districtUid = uid;
+            element->districtLevel = level;
+            district.streetElements.emplace_back(&element->gameObject());
+        }
+        return district;
+    }
+    /// Registers the districts, sorted by level, and sets them up from the district file, as a city load does.
+    void LoadDistricts(std::vector<District*> list, int city = 0,
+                       const std::optional<std::string>& districtFile = std::nullopt) {
+        auto& proxy = DistrictProxy::instance();
+        proxy.ReadData(city, districtFile);
+        std::ranges::stable_sort(list, {}, &District::districtLevel);
+        std::vector<mw::Ref<District>> refs;
+        for (District* district : list) refs.emplace_back(district);
+        proxy.districts = std::move(refs);
+        proxy.SetupDistricts();
     }
     /// Reads the building file (none: a new city) and registers every building, as a city load does.
     void LoadCity(const std::vector<BuildingReferences*>& buildings,

@@ -4,6 +4,7 @@
 #include <limits>
 
 #include "Vornhollow/Scripts/model/BuildingProxy.h"
+#include "Vornhollow/Scripts/model/DistrictProxy.h"
 #include "Vornhollow/Scripts/model/PlayerProxy.h"
 #include "Vornhollow/Scripts/model/vo/BuildingData.h"
 #include "Vornhollow/Scripts/model/vo/BuildingOperationUtil.h"
@@ -12,6 +13,7 @@
 #include "Vornhollow/Scripts/model/vo/ResourceTypeUtil.h"
 #include "Vornhollow/Scripts/utils/MathUtil.h"
 #include "Vornhollow/Scripts/view/common/map/BuildingReferences.h"
+#include "Vornhollow/Scripts/view/common/map/District.h"
 
 namespace Vornhollow {
 namespace {
@@ -20,10 +22,7 @@ constexpr int kMaxCars = 6;
 constexpr int kCarPrices[] = {1, 2, 4, 7, 11, 16};
 constexpr int kCarPriceAbove = 22;
 
-int CurrentDistrictLevel() {
-    // TODO(DistrictProxy): return DistrictProxy::instance().DistrictLevel();
-    return 1;
-}
+int CurrentDistrictLevel() { return DistrictProxy::instance().DistrictLevel(); }
 
 bool PurchasedNoBuildtimeOffer() { return PlayerProxy::instance().PurchasedNoBuildtimeOffer(); }
 
@@ -165,9 +164,14 @@ CurrencyData BalancingUtils::GetRemoveOccurranceCosts(int buildingUid) const {
     return {Currency::SOFT, MathUtil::ReadablePrice(record->GetRent() * 20)};
 }
 
-float BalancingUtils::GetDistrictHcPriceMult(int) const {
-    // TODO(DistrictProxy): the first of DistrictProxy::instance().districts whose HasBuildingOrStreetElement holds
-    //   the building's object gives DistrictProxy::instance().GetDistrictHcPriceMult(district uid).
+float BalancingUtils::GetDistrictHcPriceMult(int buildingUid) const {
+    const BuildingReferences* building = BuildingProxy::instance().GetBuildingRefByUid(buildingUid);
+    auto& districts = DistrictProxy::instance();
+    if (!building || !districts.districts) return 1;
+    for (const auto& district : *districts.districts) {
+        if (district && district->HasBuildingOrStreetElement(&building->gameObject()))
+            return districts.GetDistrictHcPriceMult(district->uid);
+    }
     return 1;
 }
 
