@@ -1,9 +1,8 @@
-#include "Vornhollow/Scripts/model/StreetProxy.h"
-
 #include <gtest/gtest.h>
 
 #include "Vornhollow/CityFixture.h"
 #include "Vornhollow/LogCapture.h"
+#include "Vornhollow/Scripts/model/StreetProxy.h"
 #include "engine/core/Records.h"
 
 namespace Vornhollow {
@@ -13,8 +12,7 @@ using enum MapElementType;
 
 class StreetElements : public CityTest {
 protected:
-    void Register(const std::vector<StreetElement*>& elements,
-                  const std::optional<std::string>& file = std::nullopt) {
+    void Register(const std::vector<StreetElement*>& elements, const std::optional<std::string>& file = std::nullopt) {
         proxy.ReadData(0, file);
         for (StreetElement* element : elements) proxy.AddSE(element);
     }
@@ -49,7 +47,8 @@ TEST_F(StreetElements, ActivationRecordsOnceAndRaisesItsEvent) {
     StreetElement& bench = AddStreetElement(1, BENCH);
     Register({&bench});
     std::vector<int> heard;
-    proxy.StartListening(StreetProxy::EVENT_ELEMENT_ACTIVATED, [&](const EventData& d) { heard.push_back(d.DataInt()); });
+    proxy.StartListening(StreetProxy::EVENT_ELEMENT_ACTIVATED,
+                         [&](const EventData& d) { heard.push_back(d.DataInt()); });
 
     proxy.ActivateStreetElement(true, 1);
     EXPECT_TRUE(bench.ElementIsActive());
