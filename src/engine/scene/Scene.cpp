@@ -37,7 +37,10 @@ void Forget(Scene* scene) {
 
 }  // namespace
 
-Scene::~Scene() { roots_.clear(); }
+// Components hear OnDisable and OnDestroy even when a whole scene goes at once, so nothing keeps pointers to them.
+Scene::~Scene() {
+    while (!roots_.empty()) GameObject::DestroyImmediate(*roots_.back());
+}
 
 std::vector<GameObject*> Scene::RootObjects() const {
     std::vector<GameObject*> result;
