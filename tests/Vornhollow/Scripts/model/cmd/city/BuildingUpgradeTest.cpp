@@ -44,6 +44,11 @@ protected:
 };
 
 TEST_F(Upgrades, RentLevelsEndAtTheTopAndNeedAFinishedBuilding) {
+    Home()->tickLeftToBuild = 5;
+    LevelUpRentCmd().Run(1);
+    EXPECT_EQ(Home()->GetRentLevel(), 1);
+    Home()->tickLeftToBuild = 0;
+
     const float cash = player.SoftCurrency();
     const float price = Home()->GetRentLevelupCosts();
     LevelUpRentCmd().Run(1);
@@ -54,11 +59,6 @@ TEST_F(Upgrades, RentLevelsEndAtTheTopAndNeedAFinishedBuilding) {
     const float atTop = player.SoftCurrency();
     LevelUpRentCmd().Run(1);
     EXPECT_EQ(player.SoftCurrency(), atTop);
-
-    BuildingData& record = *buildings.GetActiveBuildingDataByUid(2);
-    record.tickLeftToBuild = 5;
-    LevelUpRentCmd().Run(2);
-    EXPECT_EQ(record.GetRentLevel(), 1);
 }
 
 TEST_F(Upgrades, ApartmentsOfARunningBuildingUseMoreAndOfAPausedOneNothing) {
