@@ -32,16 +32,20 @@ ResourceProxy& ResourceProxy::instance() {
 
 // ---- Reading ----
 
-float ResourceProxy::Lookup(const std::map<ResourceType, float>& map, ResourceType rt, const char* operation) {
+float ResourceProxy::Lookup(const std::map<ResourceType, float>& map, ResourceType rt, const char* unknownLine) {
     const auto found = map.find(rt);
     if (found != map.end()) return found->second;
-    mw::Log::Error("ResourceProxy {} unknown type {}", operation, mw::EnumName(rt));
+    mw::Log::Error("{}{}", unknownLine, mw::EnumName(rt));
     return -1;
 }
 
-float ResourceProxy::GetAvailable(ResourceType rt) const { return Lookup(availableResourcesDict, rt, "GetAvailable"); }
+float ResourceProxy::GetAvailable(ResourceType rt) const {
+    return Lookup(availableResourcesDict, rt, "ResourceProxy GetAvailable unknown type ");
+}
 
-float ResourceProxy::GetUsing(ResourceType rt) const { return Lookup(usingResourcesDict, rt, "GetUsing"); }
+float ResourceProxy::GetUsing(ResourceType rt) const {
+    return Lookup(usingResourcesDict, rt, "ResourceProxy GetUsing unknown type ");
+}
 
 float ResourceProxy::GetTendencies(ResourceType rt) const {
     const auto now = availableResourcesDict.find(rt);
