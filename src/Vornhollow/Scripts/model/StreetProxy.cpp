@@ -29,8 +29,7 @@ std::string StreetProxy::SAVE_FILE() const { return GetSaveFileByCity(SAVE_FILE_
 
 void StreetProxy::ReadData(int ci) {
     cityIndex = ci;
-    // TODO(GameSaveUtils): ReadData(ci, ReadFile(SAVE_FILE()));
-    ReadData(ci, std::nullopt);
+    ReadData(ci, ReadFile(SAVE_FILE()));
 }
 
 void StreetProxy::ReadData(int ci, const std::optional<std::string>& savedText) {
@@ -38,7 +37,7 @@ void StreetProxy::ReadData(int ci, const std::optional<std::string>& savedText) 
     cityIndex = ci;
     StreetElementDataContainer saved;
     if (savedText && !savedText->empty() && !mw::FromJson(*savedText, saved, SAVE_FILE_NAME)) {
-        // TODO(GameSaveUtils): KeepDamagedFile(SAVE_FILE(), *savedText);
+        KeepDamagedFile(SAVE_FILE(), *savedText);
         saved = StreetElementDataContainer{};
     }
     container = std::move(saved);
@@ -51,8 +50,8 @@ void StreetProxy::Reset() {
 
 void StreetProxy::SaveData() {
     if (!container) return;
-    [[maybe_unused]] const std::string text = mw::ToJson(*container);
-    // TODO(GameSaveUtils): if (!SaveFile(SAVE_FILE(), text)) return;
+    const std::string text = mw::ToJson(*container);
+    if (!SaveFile(SAVE_FILE(), text)) return;
     dirty = false;
 }
 
@@ -60,8 +59,7 @@ void StreetProxy::SaveDataImmediately() { SaveData(); }
 
 void StreetProxy::RemoveAllFiles() {
     for (int city = 0; city < kCitySlots; ++city) {
-        [[maybe_unused]] const auto fileName = GetSaveFileByCity(SAVE_FILE_NAME, city);
-        // TODO(GameSaveUtils): DeleteFile(*fileName);
+        if (const auto fileName = GetSaveFileByCity(SAVE_FILE_NAME, city)) DeleteFile(*fileName);
     }
 }
 
