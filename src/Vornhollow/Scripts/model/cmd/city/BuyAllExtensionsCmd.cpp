@@ -4,9 +4,12 @@
 
 #include "Vornhollow/Scripts/model/BuildingProxy.h"
 #include "Vornhollow/Scripts/model/PlayerProxy.h"
+#include "Vornhollow/Scripts/model/SoundProxy.h"
 #include "Vornhollow/Scripts/model/balancing/BalancingUtils.h"
 #include "Vornhollow/Scripts/model/cmd/city/BuildingUse.h"
+#include "Vornhollow/Scripts/model/cmd/lifecycle/ServerLogCmd.h"
 #include "Vornhollow/Scripts/utils/ElementNameUtil.h"
+#include "Vornhollow/Scripts/utils/ThirdPartyLogs.h"
 #include "engine/core/Log.h"
 
 namespace Vornhollow {
@@ -33,10 +36,10 @@ void BuyAllExtensionsCmd::Run(int buildingUid) {
         // TODO(HeliProxy): count the aircraft again, as a helipad purchase does.
     }
     player.DeductSoftCurrency(price);
-    // TODO(ThirdPartyLogs): ThirdPartyLogs::DeductCurrency(CurrencyData(Currency::SOFT, price));
+    ThirdPartyLogs::DeductCurrency(CurrencyData(Currency::SOFT, price));
     // TODO(ScreenProxy): ScreenProxy::instance().HapticFeedbackLight();
-    // TODO(SoundProxy): SoundProxy::instance().PlaySound(SoundProxy::SND_BUILDING_ADDED);
-    // TODO(ServerLogCmd): ServerLogCmd::Run("buyallextensions");
+    SoundProxy::instance().PlayOnce(SoundProxy::SND_BUILDING_ADDED);
+    ServerLogCmd().Run("buyallextensions");
 }
 
 }  // namespace Vornhollow

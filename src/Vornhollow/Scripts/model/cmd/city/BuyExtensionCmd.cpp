@@ -2,9 +2,12 @@
 
 #include "Vornhollow/Scripts/model/BuildingProxy.h"
 #include "Vornhollow/Scripts/model/PlayerProxy.h"
+#include "Vornhollow/Scripts/model/SoundProxy.h"
 #include "Vornhollow/Scripts/model/balancing/BalancingUtils.h"
 #include "Vornhollow/Scripts/model/cmd/city/BuildingUse.h"
+#include "Vornhollow/Scripts/model/cmd/lifecycle/ServerLogCmd.h"
 #include "Vornhollow/Scripts/utils/ElementNameUtil.h"
+#include "Vornhollow/Scripts/utils/ThirdPartyLogs.h"
 #include "engine/core/Log.h"
 
 namespace Vornhollow {
@@ -25,7 +28,7 @@ void BuyExtensionCmd::Run(int buildingUid, int extensionUid) {
 
     mw::Log::Debug("BuyExtensionCmd begin currency savings");
     player.DeductSoftCurrency(price);
-    // TODO(ThirdPartyLogs): ThirdPartyLogs::DeductCurrency(CurrencyData(Currency::SOFT, price));
+    ThirdPartyLogs::DeductCurrency(CurrencyData(Currency::SOFT, price));
     mw::Log::Debug("BuyExtensionCmd begin activating extension");
     buildings.ActivateExtension(buildingUid, extensionUid);
     mw::Log::Debug("BuyExtensionCmd begin changing heli if possive");
@@ -38,9 +41,9 @@ void BuyExtensionCmd::Run(int buildingUid, int extensionUid) {
     // A utility extension lowers the use of a running building; a paused one keeps using nothing.
     BuildingUse::Refresh(buildingUid);
     // TODO(ScreenProxy): ScreenProxy::instance().HapticFeedbackLight();
-    // TODO(SoundProxy): SoundProxy::instance().PlaySound(SoundProxy::SND_BUILDING_ADDED);
+    SoundProxy::instance().PlayOnce(SoundProxy::SND_BUILDING_ADDED);
     // TODO(BlinkExtensionCmd): BlinkExtensionCmd().Run(buildingUid, shortName);
-    // TODO(ServerLogCmd): ServerLogCmd::Run("buyextension", shortName);
+    ServerLogCmd().Run("buyextension", shortName);
 }
 
 }  // namespace Vornhollow

@@ -2,9 +2,11 @@
 
 #include "Vornhollow/Scripts/model/BuildingProxy.h"
 #include "Vornhollow/Scripts/model/PlayerProxy.h"
+#include "Vornhollow/Scripts/model/SoundProxy.h"
 #include "Vornhollow/Scripts/model/StreetProxy.h"
 #include "Vornhollow/Scripts/model/balancing/BalancingUtils.h"
 #include "Vornhollow/Scripts/model/cmd/economy/UpdateOverallSatisfactionCmd.h"
+#include "Vornhollow/Scripts/utils/ThirdPartyLogs.h"
 #include "Vornhollow/Scripts/view/common/map/StreetElement.h"
 #include "engine/core/Log.h"
 
@@ -21,7 +23,7 @@ void BuyStreetElementCmd::Run(int elementUid) {
     const float price = balancing.GetCostsToActivate(element->type, 1);
     if (price > player.SoftCurrency()) {
         mw::Log::Debug("not enough cash");
-        // TODO(SoundProxy): SoundProxy::instance().PlaySound(SoundProxy::SND_ERROR);
+        SoundProxy::instance().PlayOnce(SoundProxy::SND_ERROR);
         // TODO(ScreenProxy): ScreenProxy::instance().ShakeScView();
         return;
     }
@@ -32,13 +34,13 @@ void BuyStreetElementCmd::Run(int elementUid) {
     }
 
     player.DeductSoftCurrency(price);
-    // TODO(ThirdPartyLogs): ThirdPartyLogs::DeductCurrency(CurrencyData(Currency::SOFT, price));
+    ThirdPartyLogs::DeductCurrency(CurrencyData(Currency::SOFT, price));
     streets.ActivateStreetElement(true, elementUid);
     // TODO(QuestProxy): QuestProxy::instance().CompleteTask(BUY_STREETELEMENT, FIREHYDRANT, -1);
     // TODO(ScreenProxy): ScreenProxy::instance().HapticFeedbackLight();
     // TODO(AnimateStreetElementFallCmd): AnimateStreetElementFallCmd().Run(element);
     // TODO(MarkerProxy): MarkerProxy::instance().RemoveMarker(elementUid);
-    // TODO(SoundProxy): SoundProxy::instance().PlaySound(SoundProxy::SND_BUILDING_ADDED);
+    SoundProxy::instance().PlayOnce(SoundProxy::SND_BUILDING_ADDED);
     // TODO(UpdateBuildCityProgressCmd): UpdateBuildCityProgressCmd().Run();
     UpdateOverallSatisfactionCmd().Run();
     // TODO(CheckStatueUnlockCmd): CheckStatueUnlockCmd().Run();

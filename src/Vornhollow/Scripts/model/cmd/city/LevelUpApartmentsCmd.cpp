@@ -3,7 +3,10 @@
 #include "Vornhollow/Scripts/model/BuildingProxy.h"
 #include "Vornhollow/Scripts/model/PlayerProxy.h"
 #include "Vornhollow/Scripts/model/ResourceProxy.h"
+#include "Vornhollow/Scripts/model/SoundProxy.h"
 #include "Vornhollow/Scripts/model/cmd/city/BuildingUse.h"
+#include "Vornhollow/Scripts/model/cmd/lifecycle/ServerLogCmd.h"
+#include "Vornhollow/Scripts/utils/ThirdPartyLogs.h"
 #include "engine/core/Log.h"
 
 namespace Vornhollow {
@@ -22,12 +25,13 @@ void LevelUpApartmentsCmd::Run(int buildingUid) {
     // A paused or unfinished building uses nothing; its use is registered when it runs.
     BuildingUse::Refresh(buildingUid);
     player.DeductSoftCurrency(price);
-    // TODO(ThirdPartyLogs): ThirdPartyLogs::DeductCurrency(CurrencyData(Currency::SOFT, price));
+    ThirdPartyLogs::DeductCurrency(CurrencyData(Currency::SOFT, price));
     ResourceProxy::instance().TriggerEvent(ResourceProxy::EVENT_CHANGED_USING_RESOURCES, buildingUid);
     // TODO(UpdatePopulationCmd), TODO(UpdateCHFValueCmd), TODO(UpdateParkingCmd): each one's Run(), in this order.
-    // TODO(SoundProxy): SND_MAX_REACHED when building->MaxApartmentsReached(), else SND_UPGRADE_POP.
+    SoundProxy::instance().PlayOnce(building->MaxApartmentsReached() ? SoundProxy::SND_MAX_REACHED
+                                                                     : SoundProxy::SND_UPGRADE_POP);
     // TODO(ScreenProxy): ScreenProxy::instance().HapticFeedbackLight();
-    // TODO(ServerLogCmd): ServerLogCmd::Run("levelupapartments");
+    ServerLogCmd().Run("levelupapartments");
 }
 
 }  // namespace Vornhollow

@@ -2,8 +2,11 @@
 
 #include "Vornhollow/Scripts/model/BuildingProxy.h"
 #include "Vornhollow/Scripts/model/PlayerProxy.h"
+#include "Vornhollow/Scripts/model/SoundProxy.h"
 #include "Vornhollow/Scripts/model/cmd/economy/UpdateOverallSatisfactionCmd.h"
+#include "Vornhollow/Scripts/model/cmd/lifecycle/ServerLogCmd.h"
 #include "Vornhollow/Scripts/model/vo/CHFTypeUtil.h"
+#include "Vornhollow/Scripts/utils/ThirdPartyLogs.h"
 #include "engine/core/Log.h"
 
 namespace Vornhollow {
@@ -20,7 +23,7 @@ void LevelUpCommonBuildingImprovementCmd::Run(int buildingUid) {
     if (!building->IsBuilt()) return mw::Log::Error("LevelUpCommonBuildingImprovementCmd not built");
 
     player.DeductCurrency(*price);
-    // TODO(ThirdPartyLogs): ThirdPartyLogs::DeductCurrency(*price);
+    ThirdPartyLogs::DeductCurrency(*price);
     buildings.LevelUpCommonBuildingImprovement(buildingUid);
     // TODO(ParkingProxy): for PARKING, GetParking(uid)->totalParkingSpaces = GetStartParkinSpaces() + the new
     //   level, and the parking model marked dirty.
@@ -29,8 +32,9 @@ void LevelUpCommonBuildingImprovementCmd::Run(int buildingUid) {
         UpdateOverallSatisfactionCmd().Run();
     }
     // TODO(ScreenProxy): ScreenProxy::instance().HapticFeedbackLight();
-    // TODO(SoundProxy): SND_MAX_REACHED at level 10, else SND_UPGRADE_POP.
-    // TODO(ServerLogCmd): ServerLogCmd::Run("levelupcommonbuildingimprovement");
+    SoundProxy::instance().PlayOnce(building->MaxImprovementReached() ? SoundProxy::SND_MAX_REACHED
+                                                                      : SoundProxy::SND_UPGRADE_POP);
+    ServerLogCmd().Run("levelupcommonbuildingimprovement");
     // TODO(CheckStatueUnlockCmd): CheckStatueUnlockCmd().Run();
 }
 

@@ -2,6 +2,9 @@
 
 #include "Vornhollow/Scripts/model/BuildingProxy.h"
 #include "Vornhollow/Scripts/model/PlayerProxy.h"
+#include "Vornhollow/Scripts/model/SoundProxy.h"
+#include "Vornhollow/Scripts/model/cmd/lifecycle/ServerLogCmd.h"
+#include "Vornhollow/Scripts/utils/ThirdPartyLogs.h"
 #include "engine/core/Log.h"
 
 namespace Vornhollow {
@@ -19,13 +22,14 @@ void LevelUpRentCmd::Run(int buildingUid) {
     if (!building->IsBuilt()) return mw::Log::Debug("LevelUpRentCmd not built");
 
     player.DeductSoftCurrency(price);
-    // TODO(ThirdPartyLogs): ThirdPartyLogs::DeductCurrency(CurrencyData(Currency::SOFT, price));
+    ThirdPartyLogs::DeductCurrency(CurrencyData(Currency::SOFT, price));
     buildings.LevelUpRent(buildingUid);
     // TODO(QuestProxy): CompleteTask(UPGRADE_BUILDING, ANY, buildingUid) when it is the current job.
     // TODO(ScreenProxy): ScreenProxy::instance().HapticFeedbackLight();
-    // TODO(SoundProxy): SND_MAX_REACHED when building->MaxRentReached(), else SND_UPGRADE_POP.
+    SoundProxy::instance().PlayOnce(building->MaxRentReached() ? SoundProxy::SND_MAX_REACHED
+                                                               : SoundProxy::SND_UPGRADE_POP);
     // TODO(UpdateCHFValueCmd): UpdateCHFValueCmd().Run();
-    // TODO(ServerLogCmd): ServerLogCmd::Run("leveluprent");
+    ServerLogCmd().Run("leveluprent");
 }
 
 }  // namespace Vornhollow

@@ -2,8 +2,10 @@
 
 #include "Vornhollow/Scripts/model/BuildingProxy.h"
 #include "Vornhollow/Scripts/model/ResourceProxy.h"
+#include "Vornhollow/Scripts/model/SoundProxy.h"
 #include "Vornhollow/Scripts/model/cmd/city/BuildingUse.h"
 #include "Vornhollow/Scripts/model/cmd/economy/UpdateOverallSatisfactionCmd.h"
+#include "Vornhollow/Scripts/model/cmd/lifecycle/ServerLogCmd.h"
 #include "engine/core/Log.h"
 
 namespace Vornhollow {
@@ -28,17 +30,17 @@ void PauseBuildingCmd::Run(int buildingUid, bool pause, bool autoPaused) {
         buildings.PauseBuilding(buildingUid, pause);
     }
     if (pause) {
-        // TODO(SoundProxy): SoundProxy::instance().PlaySound(SoundProxy::SND_LOCK_DOOR);
+        SoundProxy::instance().PlayOnce(SoundProxy::SND_LOCK_DOOR);
         ResourceProxy::instance().RemoveUsingResources(buildingUid);
     } else {
-        // TODO(SoundProxy): SoundProxy::instance().PlaySound(SoundProxy::SND_OPEN_DOOR);
+        SoundProxy::instance().PlayOnce(SoundProxy::SND_OPEN_DOOR);
         BuildingUse::Refresh(buildingUid);
     }
     // TODO(UpdatePopulationCmd): UpdatePopulationCmd().Run();
     // TODO(UpdateParkingCmd): UpdateParkingCmd().Run();
     // TODO(UpdateCHFValueCmd): UpdateCHFValueCmd().Run(buildingUid);
     UpdateOverallSatisfactionCmd().Run();
-    // TODO(ServerLogCmd): ServerLogCmd::Run("pausebuilding", autoPaused ? 1 : 0);
+    ServerLogCmd().Run("pausebuilding", autoPaused ? 1 : 0);
 }
 
 }  // namespace Vornhollow

@@ -3,10 +3,13 @@
 #include "Vornhollow/Scripts/model/BuildingProxy.h"
 #include "Vornhollow/Scripts/model/PlayerProxy.h"
 #include "Vornhollow/Scripts/model/ResourceProxy.h"
+#include "Vornhollow/Scripts/model/SoundProxy.h"
 #include "Vornhollow/Scripts/model/StreetProxy.h"
 #include "Vornhollow/Scripts/model/balancing/BalanceMults.h"
 #include "Vornhollow/Scripts/model/cmd/economy/UpdateOverallSatisfactionCmd.h"
+#include "Vornhollow/Scripts/model/cmd/lifecycle/ServerLogCmd.h"
 #include "Vornhollow/Scripts/model/vo/ResourceTypeUtil.h"
+#include "Vornhollow/Scripts/utils/ThirdPartyLogs.h"
 #include "Vornhollow/Scripts/view/common/map/StreetElement.h"
 #include "engine/core/EnumNames.h"
 #include "engine/core/Log.h"
@@ -32,18 +35,18 @@ void BuyResourceStructureCmd::Run(int elementUid, Currency currency) {
     if (!player.CanAfford(price)) return mw::Log::Error("not enough currency {}", mw::EnumName(currency));
 
     player.DeductCurrency(price);
-    // TODO(ThirdPartyLogs): ThirdPartyLogs::DeductCurrency(price);
+    ThirdPartyLogs::DeductCurrency(price);
     streets.ActivateStreetElement(true, elementUid);
     // TODO(ScreenProxy): ScreenProxy::instance().HapticFeedbackLight();
     // TODO(AnimateStreetElementFallCmd): AnimateStreetElementFallCmd().Run(element);
     // TODO(MarkerProxy): MarkerProxy::instance().RemoveMarker(elementUid);
-    // TODO(SoundProxy): SoundProxy::instance().PlaySound(SoundProxy::SND_BUILDING_ADDED);
+    SoundProxy::instance().PlayOnce(SoundProxy::SND_BUILDING_ADDED);
     ResourceProxy::instance().AddProducingElement(
         elementUid, BalanceMults::GetResourceStructureProductionMultByFullName(name), kind);
     // A supply structure is a street element like any other: it counts for the city's progress and mood.
     // TODO(UpdateBuildCityProgressCmd): UpdateBuildCityProgressCmd().Run();
     UpdateOverallSatisfactionCmd().Run();
-    // TODO(ServerLogCmd): ServerLogCmd::Run("buyresourcestructure", EnumName(kind));
+    ServerLogCmd().Run("buyresourcestructure", std::string(mw::EnumName(kind)));
 }
 
 }  // namespace Vornhollow

@@ -2,8 +2,11 @@
 
 #include "Vornhollow/Scripts/model/PlayerProxy.h"
 #include "Vornhollow/Scripts/model/ResourceProxy.h"
+#include "Vornhollow/Scripts/model/SoundProxy.h"
 #include "Vornhollow/Scripts/model/StreetProxy.h"
 #include "Vornhollow/Scripts/model/balancing/BalanceMults.h"
+#include "Vornhollow/Scripts/model/cmd/lifecycle/ServerLogCmd.h"
+#include "Vornhollow/Scripts/utils/ThirdPartyLogs.h"
 #include "Vornhollow/Scripts/view/common/map/StreetElement.h"
 #include "engine/core/Log.h"
 
@@ -25,10 +28,12 @@ void LevelUpResourceStructureCmd::Run(int uid) {
     if (!resources.StructureUpgradeLevel(uid, productionMult))
         return mw::Log::Error("LevelUpResourceStructureCmd max level reached ");
     player.DeductCurrency(costs);
-    // TODO(ThirdPartyLogs): ThirdPartyLogs::DeductCurrency(costs);
-    // TODO(SoundProxy): SND_MAX_REACHED when resources.MaxUpgradeLevelReached(uid), else SND_UPGRADE_POP; then,
-    //   after TODO(ScreenProxy) HapticFeedbackLight(), SND_UPGRADE_POP.
-    // TODO(ServerLogCmd): ServerLogCmd::Run("levelupresource");
+    ThirdPartyLogs::DeductCurrency(costs);
+    auto& sound = SoundProxy::instance();
+    sound.PlayOnce(resources.MaxUpgradeLevelReached(uid) ? SoundProxy::SND_MAX_REACHED : SoundProxy::SND_UPGRADE_POP);
+    // TODO(ScreenProxy): ScreenProxy::instance().HapticFeedbackLight();
+    sound.PlayOnce(SoundProxy::SND_UPGRADE_POP);
+    ServerLogCmd().Run("levelupresource");
 }
 
 }  // namespace Vornhollow
