@@ -6,6 +6,7 @@
 #include "engine/core/EnumNames.h"
 #include "engine/core/Log.h"
 #include "engine/core/Records.h"
+#include "engine/scene/BoxCollider.h"
 #include "engine/scene/GameObject.h"
 
 namespace Vornhollow {
@@ -271,6 +272,14 @@ void StreetProxy::PrintDistribution() const {
     for (StreetElement* element : GetStreetElementReferences()) ++counts[element->type];
     for (const auto& [type, count] : counts)
         mw::Log::Debug("StreetProxy PrintDistribution {} = {}", mw::EnumName(type), count);
+}
+
+void StreetProxy::RemoveColliders(mw::GameObject& object) {
+    std::vector<mw::BoxCollider*> colliders;
+    for (const auto& component : object.components()) {
+        if (auto* collider = dynamic_cast<mw::BoxCollider*>(component.get())) colliders.push_back(collider);
+    }
+    for (mw::BoxCollider* collider : colliders) mw::GameObject::Destroy(*collider);
 }
 
 }  // namespace Vornhollow
