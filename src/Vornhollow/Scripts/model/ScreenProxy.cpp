@@ -24,7 +24,10 @@ constexpr float kZoomStep = 28;
 constexpr float kZoomSec = 0.25f;
 constexpr float kFocusRayLength = 100000;
 
-bool Portrait() { return mw::Screen::height() >= mw::Screen::width(); }
+ScreenProxy::ScreenOrientation Orientation() {
+    return mw::Screen::height() >= mw::Screen::width() ? ScreenProxy::ScreenOrientation::Portrait
+                                                       : ScreenProxy::ScreenOrientation::Landscape;
+}
 
 }  // namespace
 
@@ -36,7 +39,7 @@ ScreenProxy& ScreenProxy::instance() {
 ScreenProxy::ScreenProxy()
     : LastSafeArea(mw::Screen::safeArea()),
       LastScreenSize(static_cast<float>(mw::Screen::width()), static_cast<float>(mw::Screen::height())),
-      LastScreenOrientationPortrait(Portrait()) {
+      LastScreenOrientation(Orientation()) {
     TriggerEvent(EVENT_SCREEN_SIZE_CHANGE);
 }
 
@@ -50,7 +53,7 @@ void ScreenProxy::EnableMovement(bool enable) {
                 if (auto* touch = camera->GetComponent<mw::TouchCamera>()) touch->SetEnabled(enable);
                 if (auto* input = camera->GetComponent<mw::TouchInputController>()) input->SetEnabled(enable);
             }
-            movementEnabled_ = enable;
+            _movementEnabled = enable;
         })
         .SetId(this)
         .SetName("ScreenProxy");
@@ -87,6 +90,9 @@ void ScreenProxy::ActivateMainCam() {
     camera.SetEnabled(true);
     camera.gameObject().SetActive(true);
 }
+
+// TODO(BuildingReferences): GetBuildingsInCameraView(buildings): those active (BuildingIsActive) whose position
+// projects into mainCamera's view, depth above 0 and viewport x and y strictly between -0.1 and 1.1
 
 void ScreenProxy::DeactivateMainCam() { mainCamera->gameObject().SetActive(false); }
 
@@ -181,16 +187,16 @@ void ScreenProxy::OnTick() {
     const mw::Rect safeArea = mw::Screen::safeArea();
     const int width = mw::Screen::width();
     const int height = mw::Screen::height();
-    const bool portrait = Portrait();
+    const auto orientation = Orientation();
     // The host reports no full-screen state of its own: the window is the screen.
     const bool fullscreen = false;
     const bool same = safeArea == LastSafeArea && width == static_cast<int>(LastScreenSize.x) &&
-                      height == static_cast<int>(LastScreenSize.y) && portrait == LastScreenOrientationPortrait &&
+                      height == static_cast<int>(LastScreenSize.y) && orientation == LastScreenOrientation &&
                       fullscreen == isFullscreen;
     if (!same) {
         LastSafeArea = safeArea;
         LastScreenSize = {static_cast<float>(width), static_cast<float>(height)};
-        LastScreenOrientationPortrait = portrait;
+        LastScreenOrientation = orientation;
         isFullscreen = fullscreen;
         TriggerEvent(EVENT_SCREEN_SIZE_CHANGE);
     }

@@ -76,7 +76,8 @@ public:
     mw::Rect LastSafeArea;
     mw::Vec2 LastScreenSize{0};
     bool isFullscreen = false;
-    bool LastScreenOrientationPortrait = true;
+    enum class ScreenOrientation { Portrait, Landscape };
+    ScreenOrientation LastScreenOrientation = ScreenOrientation::Portrait;
     mw::Ref<mw::Component> initializer;
     std::vector<mw::Action> ExecuteWhenNoPopupIsPresent;
     std::vector<int> DisabledNavButtons;
@@ -90,7 +91,7 @@ public:
 
     // Camera.
     void EnableMovement(bool enable);
-    bool IsMovementEnabled() const { return movementEnabled_; }
+    bool IsMovementEnabled() const { return _movementEnabled; }
     void ShowBlockingScreen(bool show);
     void FocusCamOn(float x, float y, float z);
     mw::Vec3 GetFocusCenter() const;
@@ -140,7 +141,7 @@ private:
     ScreenProxy();
     ScreenProxy(const ScreenProxy&) = delete;
 
-    bool movementEnabled_ = true;
+    bool _movementEnabled = true;
 };
 
 }  // namespace Vornhollow
