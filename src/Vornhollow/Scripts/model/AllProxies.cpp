@@ -2,6 +2,7 @@
 
 #include "Vornhollow/Scripts/model/DefaultProxy.h"
 #include "Vornhollow/Scripts/model/LogProxy.h"
+#include "Vornhollow/Scripts/model/ScreenProxy.h"
 #include "Vornhollow/Scripts/model/SoundProxy.h"
 #include "Vornhollow/Scripts/utils/GameSaveUtils.h"
 
@@ -30,7 +31,7 @@ const std::array<DefaultProxy*, AllProxies::COUNT>& AllProxies::List() {
         nullptr,  // TODO(ResourceProxy): &ResourceProxy::instance()
         nullptr,  // TODO(StatueProxy): &StatueProxy::instance()
         nullptr,  // TODO(StreetProxy): &StreetProxy::instance()
-        nullptr,  // TODO(ScreenProxy): &ScreenProxy::instance()
+        &ScreenProxy::instance(),
         &SoundProxy::instance(),
     };
     return list;

@@ -1,5 +1,6 @@
 #include "Vornhollow/Scripts/view/AndroidBackButton.h"
 
+#include "Vornhollow/Scripts/model/PlayerProxy.h"
 #include "Vornhollow/Scripts/model/ScreenProxy.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/Input.h"
@@ -10,7 +11,7 @@ MW_REGISTER_COMPONENT(AndroidBackButton);
 
 void AndroidBackButton::Update() {
     if (!mw::Input::KeyPressed(mw::Key::Back)) return;
-    // TODO(PlayerProxy): return unless PlayerProxy::instance().allProxiesSetup
+    if (!PlayerProxy::instance().allProxiesSetup) return;
     // TODO(DefaultPopup): when DefaultPopup::modalPopup has an active cancel button, its OnCloseButton() and return
     ScreenProxy::instance().AddExecuteWhenNoPopupIsPresent(mw::Action(this, &AndroidBackButton::ShowAlert));
 }

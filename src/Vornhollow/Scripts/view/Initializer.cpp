@@ -6,6 +6,8 @@
 #include "Vornhollow/Scripts/cmd/lifecycle/CityGoesIntoForegroundCmd.h"
 #include "Vornhollow/Scripts/cmd/lifecycle/SetupCmd.h"
 #include "Vornhollow/Scripts/cmd/lifecycle/TickCmd.h"
+#include "Vornhollow/Scripts/model/LogProxy.h"
+#include "Vornhollow/Scripts/model/PlayerProxy.h"
 #include "Vornhollow/Scripts/model/ScreenProxy.h"
 #include "Vornhollow/Scripts/utils/TSequence.h"
 #include "Vornhollow/Scripts/utils/TimeUtil.h"
@@ -67,14 +69,12 @@ void Initializer::Update() {
 // At most one tick a frame: the time by which the countdown overshot is dropped, not carried over.
 void Initializer::Tick() {
     if (sumDeltaTimeTicks > kFramesPerFpsReport) {
-        [[maybe_unused]] const int fps = static_cast<int>(std::lround(sumDeltaTimeTicks / sumDeltaTime));
-        // TODO(LogProxy): LogProxy::instance().SetFPS(fps)
+        LogProxy::instance().SetFPS(
+            static_cast<int>(std::lround(static_cast<float>(sumDeltaTimeTicks) / sumDeltaTime)));
         sumDeltaTimeTicks = 0;
         sumDeltaTime = 0;
     }
-    // TODO(PlayerProxy): the game speed, PlayerProxy::instance().GetSpeed(), in place of 1
-    const int speed = 1;
-    nextTickCall = 1.0f / static_cast<float>(speed);
+    nextTickCall = 1.0f / static_cast<float>(PlayerProxy::instance().GetSpeed());
     if (!tickCmd) tickCmd = std::make_unique<TickCmd>();
     tickCmd->Run();
 }
@@ -104,7 +104,7 @@ void Initializer::OnApplicationPause(bool paused) {
         // TODO(SendNotificationCmd): SendNotificationCmd().Run()
         CityGoesIntoBackgroundCmd().Run(true);
     } else {
-        // TODO(LogProxy): LogProxy.appWentIntoForegroundTimestamp = TimeUtil::CurrentSec()
+        LogProxy::instance().appWentIntoForegroundTimestamp = TimeUtil::CurrentSec();
         // TODO(CancelNotificationsCmd): CancelNotificationsCmd().Run()
         CityGoesIntoForegroundCmd().Run();
     }
@@ -118,13 +118,14 @@ void Initializer::OnApplicationQuit() {
 }
 
 bool Initializer::CityLoadedAndSetup() {
-    // TODO(PlayerProxy): return PlayerProxy::instance().CityLoadedAndSetup(); until the city models come, the main
-    // scene counts as the loaded city
+    // TODO(LoadCityCmd): return PlayerProxy::instance().CityLoadedAndSetup(); until a city loads, the main scene
+    // stands for a loaded one, so that the game ticks
     return true;
 }
 
 bool Initializer::IsAppPaused() {
-    // TODO(PlayerProxy): return PlayerProxy::instance().isAppPaused
+    // TODO(LoadCityCmd): return PlayerProxy::instance().isAppPaused, which only the city load's first foreground
+    // clears; until then the engine's own pause stands for it
     return mw::Engine::paused();
 }
 

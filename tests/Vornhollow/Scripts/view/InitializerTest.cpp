@@ -38,12 +38,13 @@ protected:
     void SetUp() override {
         SceneTest::SetUp();
         mw::Screen::Set(720, 1280);
+        mw::Services::Get().UseMemory();
         TSequence::KillAll();
         ScreenProxy::instance().StartListening(ScreenProxy::EVENT_SCREEN_TICK,
                                                [ticks = ticks_](const EventData&) { ++*ticks; });
     }
     void TearDown() override {
-        mw::Services::Get().consent.Reset();
+        mw::Services::Get().Clear();
         TSequence::KillAll();
         SceneTest::TearDown();
     }

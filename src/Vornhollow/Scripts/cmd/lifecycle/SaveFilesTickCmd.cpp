@@ -2,15 +2,20 @@
 
 #include <vector>
 
+#include "Vornhollow/Scripts/model/AllProxies.h"
 #include "Vornhollow/Scripts/model/DefaultProxy.h"
+#include "Vornhollow/Scripts/model/PlayerProxy.h"
 #include "Vornhollow/Scripts/utils/TSequence.h"
+#include "Vornhollow/Scripts/utils/TimeUtil.h"
 
 namespace Vornhollow {
 
 void SaveFilesTickCmd::Run() {
-    // TODO(PlayerProxy): return when TimeUtil::SecondsElapsed(PlayerProxy.lastSaveTimestamp) < MIN_SECONDS_BETWEEN;
-    // then lastSaveTimestamp = TimeUtil::CurrentSec()
-    // TODO(AllProxies): Stage(AllProxies::List())
+    auto& player = PlayerProxy::instance();
+    const int now = TimeUtil::CurrentSec();
+    if (now - player.lastSaveTimestamp < MIN_SECONDS_BETWEEN) return;
+    player.lastSaveTimestamp = now;
+    Stage(AllProxies::List());
 }
 
 void SaveFilesTickCmd::Stage(std::span<DefaultProxy* const> models) {

@@ -1,19 +1,47 @@
 #include "Vornhollow/Scripts/cmd/lifecycle/TickCmd.h"
 
+#include <cmath>
+
 #include "Vornhollow/Scripts/cmd/lifecycle/SaveFilesTickCmd.h"
+#include "Vornhollow/Scripts/cmd/lifecycle/ServerLogCmd.h"
+#include "Vornhollow/Scripts/model/BuildingProxy.h"
+#include "Vornhollow/Scripts/model/LogProxy.h"
+#include "Vornhollow/Scripts/model/PlayerProxy.h"
+#include "Vornhollow/Scripts/model/ResourceProxy.h"
 #include "Vornhollow/Scripts/model/ScreenProxy.h"
+#include "Vornhollow/Scripts/model/balancing/BalancingUtils.h"
+#include "Vornhollow/Scripts/model/cmd/city/BuiltCompletedCmd.h"
+#include "Vornhollow/Scripts/model/vo/ResourceTypeUtil.h"
+#include "Vornhollow/Scripts/model/vo/SettingsData.h"
+#include "Vornhollow/Scripts/utils/TimeUtil.h"
+#include "engine/core/EnumNames.h"
+#include "engine/core/Log.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/GameObject.h"
 
 namespace Vornhollow {
 
+TickCmd::TickCmd()
+    : rproxy(ResourceProxy::instance()),
+      pproxy(PlayerProxy::instance()),
+      bproxy(BuildingProxy::instance()),
+      bu(BalancingUtils::instance()) {}
+
 void TickCmd::Run() {
-    // TODO(ResourceProxy): ResourceProxy::instance().OnTick()
-    // TODO(BuildingProxy): BuildingProxy::instance().OnTick(); BuiltCompletedCmd().Run(completedBuildingsByTick),
-    // then the list emptied
-    // TODO(PlayerProxy): PlayerProxy::instance().OnTick()
-    // TODO(CarProxy): CarProxy::instance().OnTick() and HeliProxy::instance().OnTick() while settingCars is on
-    // TODO(CHFProxy): CHFProxy::instance().OnTick(), then ParkingProxy::instance().OnTick()
+    rproxy.OnTick();
+    bproxy.OnTick();
+    if (!bproxy.completedBuildingsByTick.empty()) {
+        BuiltCompletedCmd().Run(bproxy.completedBuildingsByTick);
+        bproxy.completedBuildingsByTick.clear();
+    }
+    pproxy.OnTick();
+    const auto* settings = pproxy.GetSettings();
+    if (settings && settings->settingCars) {
+        // TODO(CarProxy): CarProxy::instance().OnTick()
+        // TODO(HeliProxy): HeliProxy::instance().OnTick()
+    }
+    // TODO(CHFProxy): CHFProxy::instance().OnTick()
+    // TODO(ParkingProxy): ParkingProxy::instance().OnTick()
     // TODO(QuestProxy): QuestProxy::instance().OnTick()
     PlayerTick();
     ResourcesTick();
@@ -21,7 +49,7 @@ void TickCmd::Run() {
     FpsTick();
     VideosTick();
     ScreenProxy::instance().OnTick();
-    // TODO(LogProxy): LogProxy::instance().OnTick()
+    LogProxy::instance().OnTick();
     // TODO(KestruneProxy): KestruneProxy::instance().OnTick()
     SaveFilesTickCmd().Run();
     // TODO(TryLoadPaymentDataCmd): TryLoadPaymentDataCmd().Run(false)
@@ -29,20 +57,45 @@ void TickCmd::Run() {
 }
 
 void TickCmd::PlayerTick() {
-    // TODO(PlayerProxy): the starter bonus (300 while the city's cash is below 45,000 and BuildingProxy.CountBuildings
-    // (false) is at most 17), PlayerProxy.SetCoinsIdle(BuildingProxy.GetRentIdle() * GetIdleCashMult()), and
-    // PlayerProxy.SetIncomePerTick((bonus + GetRentPerTick() + transport + parking) * cash booster multiplier)
+    const bool starter = pproxy.SoftCurrency() < CASH_FOR_STARTER_BONUS &&
+                         bproxy.CountBuildings(false) <= MAX_BUILDINGS_FOR_STARTER_BONUS;
+    const float bonus = starter ? STARTER_BONUS : 0;
+    pproxy.SetCoinsIdle(bproxy.GetRentIdle() * pproxy.GetIdleCashMult());
+    // TODO(PublicTransportationProxy): PublicTransportationProxy::instance().CalculateIncomePerTick() in place of 0
+    const float transport = 0;
+    // TODO(ParkingProxy): ParkingProxy::instance().CalculateIncomePerTick() in place of 0
+    const float parking = 0;
+    // TODO(CashBoosterProxy): CashBoosterProxy::instance().GetCurrentMultiplier() in place of 1
+    const int multiplier = 1;
+    // The starter bonus is multiplied with the rest.
+    const float income = (bonus + bproxy.GetRentPerTick() + transport + parking) * static_cast<float>(multiplier);
+    pproxy.SetIncomePerTick(income);
 }
 
 void TickCmd::ResourcesTick() {
-    // TODO(ResourceProxy): the production multipliers of electricity, water and garbage from PlayerProxy, then for
-    // the first short utility (available below 1, use above 0, tendency 0 or less) PauseBuildingCmd.Run(
-    // GetBuildingToPause(utility), true, true) when that is above 0
+    for (const auto rt : ResourceTypeUtil::AllResources)
+        rproxy.SetProductionMult(rt, pproxy.GetProductionMult(PlayerProxy::GetRewardForResourceType(rt)));
+    if (!rproxy.HasBuildingWithUsingResources()) return;
+    for (const auto rt : ResourceTypeUtil::AllResources) {
+        const bool shortage = rproxy.GetAvailable(rt) < 1 && rproxy.GetUsing(rt) > 0 && rproxy.GetTendencies(rt) <= 0;
+        if (!shortage) continue;
+        const int uid = GetBuildingToPause(rt);
+        if (uid <= 0) return;
+        // TODO(PauseBuildingCmd): PauseBuildingCmd().Run(uid, true, true)
+        return;
+    }
 }
 
-int TickCmd::GetBuildingToPause(int /*dominantResource*/) {
-    // TODO(BuildingProxy): the first built, running building whose dominant utility is the short one, else the first
-    // that uses it at all, else the warning "no building to pause for dominantResource " + its name
+int TickCmd::GetBuildingToPause(ResourceType dominantResource) {
+    const auto& buildings = bproxy.GetActiveBuildingDataList();
+    const auto running = [](const BuildingProxy::Record& bd) { return bd && !bd->paused && bd->IsBuilt(); };
+    for (const auto& bd : buildings)
+        if (running(bd) && bu.GetUsingResourcesForActiveBuilding(bd->uid).dominantRT == dominantResource)
+            return bd->uid;
+    for (const auto& bd : buildings)
+        if (running(bd) && bu.GetUsingResourcesForActiveBuilding(bd->uid).GetValueByType(dominantResource) > 0)
+            return bd->uid;
+    mw::Log::Warning("no building to pause for dominantResource {}", mw::EnumName(dominantResource));
     return -1;
 }
 
@@ -58,13 +111,27 @@ void TickCmd::PopupTick() {
     action();
 }
 
+// The gaps between two lines grow by 10 s each time.
 void TickCmd::FpsTick() {
-    // TODO(LogProxy): when now is past nextFpsSendTimestamp and fpsAvg is above 0, n = ++totalTimesFpsWasSend,
-    // nextFpsSendTimestamp = now + 10 * n, and the log line "fps" with the rounded average and n
+    auto& log = LogProxy::instance();
+    const int now = TimeUtil::CurrentSec();
+    if (now <= log.nextFpsSendTimestamp || log.fpsAvg <= 0) return;
+    const int n = ++log.totalTimesFpsWasSend;
+    log.nextFpsSendTimestamp = now + 10 * n;
+    ServerLogCmd().Run("fps", static_cast<int>(std::lround(log.fpsAvg)), n);
 }
 
 void TickCmd::VideosTick() {
-    // TODO(AdsHandler): every 10 s the log line "videoAvailable" when AdsHandler.IsVideoReady() changed
+    auto& log = LogProxy::instance();
+    const int now = TimeUtil::CurrentSec();
+    if (now - log.nextVideoCheckTimestamp <= 10) return;
+    // TODO(AdsHandler): AdsHandler::IsVideoReady(); while no ads handler exists no video is ready
+    const int ready = 0;
+    if (ready != log.nextVideoCheckFlag) {
+        log.nextVideoCheckFlag = ready;
+        ServerLogCmd().Run("videoAvailable", ready);
+    }
+    log.nextVideoCheckTimestamp = now;
 }
 
 void TickCmd::CodeTick() {

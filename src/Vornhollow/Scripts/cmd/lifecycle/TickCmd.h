@@ -5,17 +5,35 @@
 // and video log lines, the screen watch and the staging of the saves. The main-scene root makes one and reuses it.
 namespace Vornhollow {
 
+class BuildingProxy;
+class PlayerProxy;
+class ResourceProxy;
+class BalancingUtils;
+enum class ResourceType;
+
 class TickCmd {
 public:
+    /// Cash below this and at most MAX_BUILDINGS_FOR_STARTER_BONUS owned buildings earn the starter bonus each tick.
+    static constexpr float CASH_FOR_STARTER_BONUS = 45000;
+    static constexpr int MAX_BUILDINGS_FOR_STARTER_BONUS = 17;
+    static constexpr float STARTER_BONUS = 300;
+
+    TickCmd();
+
     void Run();
     void PlayerTick();
     void ResourcesTick();
     /// The uid of the building to pause for a short utility, or -1.
-    int GetBuildingToPause(int dominantResource);
+    int GetBuildingToPause(ResourceType dominantResource);
     void PopupTick();
     void FpsTick();
     void VideosTick();
     void CodeTick();
+
+    ResourceProxy& rproxy;
+    PlayerProxy& pproxy;
+    BuildingProxy& bproxy;
+    BalancingUtils& bu;
 };
 
 }  // namespace Vornhollow

@@ -3,6 +3,7 @@
 #include "Vornhollow/Scripts/model/BuildingProxy.h"
 #include "Vornhollow/Scripts/model/PlayerProxy.h"
 #include "Vornhollow/Scripts/model/ResourceProxy.h"
+#include "Vornhollow/Scripts/model/ScreenProxy.h"
 #include "Vornhollow/Scripts/model/balancing/BalancingUtils.h"
 #include "Vornhollow/Scripts/model/cmd/economy/UpdateOverallSatisfactionCmd.h"
 #include "Vornhollow/Scripts/view/common/map/BuildingReferences.h"
@@ -33,7 +34,7 @@ void BuyBuildingCmd::Run(int buildingUid, Currency currency, bool useQuestBuilde
     player.DeductCurrency(price);
     // TODO(ThirdPartyLogs): ThirdPartyLogs::DeductCurrency(price);
     buildings.ActivateBuilding(buildingUid);
-    // TODO(ScreenProxy): ScreenProxy::instance().HapticFeedbackLight();
+    ScreenProxy::instance().HapticFeedbackLight();
     // TODO(SoundProxy): SoundProxy::instance().PlaySound(SoundProxy::SND_BUILDING_ADDED);
     buildings.PauseBuilding(buildingUid, false);
     // TODO(MarkerProxy): MarkerProxy::instance().RemoveMarker(buildingUid);
