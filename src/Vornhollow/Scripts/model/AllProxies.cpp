@@ -6,6 +6,7 @@
 #include "Vornhollow/Scripts/model/LogProxy.h"
 #include "Vornhollow/Scripts/model/PlayerProxy.h"
 #include "Vornhollow/Scripts/model/ResourceProxy.h"
+#include "Vornhollow/Scripts/model/ScreenProxy.h"
 #include "Vornhollow/Scripts/model/SoundProxy.h"
 #include "Vornhollow/Scripts/model/StreetProxy.h"
 #include "Vornhollow/Scripts/utils/GameSaveUtils.h"
@@ -35,7 +36,7 @@ const std::array<DefaultProxy*, AllProxies::COUNT>& AllProxies::List() {
         &ResourceProxy::instance(),
         nullptr,  // TODO(StatueProxy): &StatueProxy::instance()
         &StreetProxy::instance(),
-        nullptr,  // TODO(ScreenProxy): &ScreenProxy::instance()
+        &ScreenProxy::instance(),
         &SoundProxy::instance(),
     };
     return list;

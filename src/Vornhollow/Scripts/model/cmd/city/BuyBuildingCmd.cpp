@@ -3,6 +3,7 @@
 #include "Vornhollow/Scripts/model/BuildingProxy.h"
 #include "Vornhollow/Scripts/model/PlayerProxy.h"
 #include "Vornhollow/Scripts/model/ResourceProxy.h"
+#include "Vornhollow/Scripts/model/ScreenProxy.h"
 #include "Vornhollow/Scripts/model/SoundProxy.h"
 #include "Vornhollow/Scripts/model/balancing/BalancingUtils.h"
 #include "Vornhollow/Scripts/model/cmd/economy/UpdateOverallSatisfactionCmd.h"
@@ -37,7 +38,7 @@ void BuyBuildingCmd::Run(int buildingUid, Currency currency, bool useQuestBuilde
     player.DeductCurrency(price);
     ThirdPartyLogs::DeductCurrency(price);
     buildings.ActivateBuilding(buildingUid);
-    // TODO(ScreenProxy): ScreenProxy::instance().HapticFeedbackLight();
+    ScreenProxy::instance().HapticFeedbackLight();
     SoundProxy::instance().PlayOnce(SoundProxy::SND_BUILDING_ADDED);
     buildings.PauseBuilding(buildingUid, false);
     // TODO(MarkerProxy): MarkerProxy::instance().RemoveMarker(buildingUid);
