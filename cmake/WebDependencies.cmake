@@ -25,3 +25,6 @@ target_include_directories(marrowick_zlib SYSTEM PUBLIC ${zlib_dir})
 target_compile_options(marrowick_zlib PRIVATE -w -DHAVE_UNISTD_H)
 add_library(ZLIB::ZLIB ALIAS marrowick_zlib)
 target_link_libraries(marrowick_base INTERFACE ZLIB::ZLIB)
+
+# The engine draws with OpenGL ES 3.0, which the browser gives as WebGL 2: whatever links the engine needs it.
+target_link_options(marrowick_base INTERFACE -sMIN_WEBGL_VERSION=2 -sMAX_WEBGL_VERSION=2)

@@ -53,7 +53,7 @@ void Frame() {
     check.reported = true;
     Report("get", fmt::format("{} {}", check.get->Status(), check.get->Text()));
     Report("post", fmt::format("{} {}", check.post->Status(), check.post->Text()));
-    Report("missing", fmt::format("{} {}", check.missing->Status(), check.missing->Error()));
+    Report("missing", fmt::format("{} {} {}", check.missing->Status(), check.missing->Error(), check.missing->Text()));
     Report("refused", fmt::format("{} {}", check.refused->Status(), check.refused->Error().empty() ? "" : "error"));
     Report("done", "");
 }
@@ -75,11 +75,11 @@ int main() {
 
     auto& effect = mw::GameObject::Create("Click").AddComponent<mw::AudioSource>();
     effect.SetClip(std::make_shared<mw::AudioClip>("Click", mw::testing_sounds::Wav(5, 22050, false)));
-    effect.SetLoop(true);
+    effect.loop = true;
     effect.Play();
     check.effect = &effect;
     auto& music = mw::GameObject::Create("BgSound").AddComponent<mw::AudioSource>();
-    music.SetStream(true);
+    music.stream = true;
     music.SetClip(mw::AudioClip::FromMp3(mw::testing_sounds::Mp3(400), "track"));
     music.Play();
     check.music = &music;

@@ -98,7 +98,7 @@ test('the browser carries requests and plays sound', async () => {
   assert.equal(checks.audio, 'yes');
   assert.equal(checks.get, '200 plain');
   assert.equal(checks.post, '201 marrowick application/json {"a":1}');
-  assert.equal(checks.missing, '404 HTTP 404');
+  assert.equal(checks.missing, '404 HTTP 404 not here', 'an error keeps the body that explains it');
   assert.equal(checks.refused, '0 error');
   assert.equal(checks['effect-playing'], 'yes');
   assert.equal(checks['effect-stopped'], 'yes');

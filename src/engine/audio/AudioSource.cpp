@@ -1,28 +1,26 @@
 #include "engine/audio/AudioSource.h"
 
 #include "engine/audio/AudioClip.h"
+#include "engine/scene/ComponentRegistry.h"
 
 namespace mw {
 
-void AudioSource::SetClip(std::shared_ptr<AudioClip> clip) {
-    if (clip == clip_) return;
-    Stop();
-    clip_ = std::move(clip);
-}
+MW_REGISTER_COMPONENT(AudioSource);
 
-void AudioSource::SetStream(bool stream) {
-    if (stream == stream_) return;
+void AudioSource::SetClip(std::shared_ptr<AudioClip> newClip) {
+    if (newClip == clip.Get()) return;
     Stop();
-    stream_ = stream;
+    clip = std::move(newClip);
 }
 
 void AudioSource::Play() {
     Stop();
-    if (!clip_) return;
-    if (stream_) {
-        ticket_ = Audio::PlayMusic(*clip_, loop_);
+    if (!clip) return;
+    playingStream_ = stream;
+    if (stream) {
+        ticket_ = Audio::PlayMusic(*clip.Get(), loop);
     } else {
-        voice_ = Audio::PlayEffect(*clip_, loop_);
+        voice_ = Audio::PlayEffect(*clip.Get(), loop);
     }
 }
 
@@ -31,6 +29,8 @@ void AudioSource::Stop() {
     Audio::StopMusic(std::exchange(ticket_, 0));
 }
 
-bool AudioSource::isPlaying() const { return stream_ ? Audio::IsMusicPlaying(ticket_) : Audio::IsPlaying(voice_); }
+bool AudioSource::isPlaying() const {
+    return playingStream_ ? Audio::IsMusicPlaying(ticket_) : Audio::IsPlaying(voice_);
+}
 
 }  // namespace mw

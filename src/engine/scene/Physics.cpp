@@ -21,6 +21,8 @@ void Physics::Remove(BoxCollider& collider) { std::erase(colliders(), &collider)
 
 std::size_t Physics::ColliderCount() { return colliders().size(); }
 
+std::span<BoxCollider* const> Physics::Colliders() { return colliders(); }
+
 std::vector<RaycastHit> Physics::RaycastAll(const Ray& ray, float maxDistance, std::size_t maxHits, int layerMask) {
     std::vector<RaycastHit> hits;
     const Ray unit{ray.origin, glm::normalize(ray.direction)};

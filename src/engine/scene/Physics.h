@@ -1,5 +1,6 @@
 #pragma once
 
+#include <span>
 #include <vector>
 
 #include "engine/core/Math.h"
@@ -27,6 +28,8 @@ public:
     static void Add(BoxCollider& collider);
     static void Remove(BoxCollider& collider);
     static std::size_t ColliderCount();
+    /// Every enabled collider of an active object, in the order they were enabled.
+    static std::span<BoxCollider* const> Colliders();
 };
 
 }  // namespace mw

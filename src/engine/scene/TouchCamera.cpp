@@ -81,14 +81,22 @@ void TouchCamera::MoveBy(Vec3 offset) {
     ApplyBounds();
 }
 
-void TouchCamera::FocusOn(Vec3 point) {
-    velocity_ = Vec3(0);
+Vec3 TouchCamera::PlaceFor(Vec3 point) const {
     const Vec3 centre = CentreOfView();
-    const Vec3 from = transform().position();
-    Vec3 to = from + Vec3(point.x - centre.x, 0, point.z - centre.z);
+    Vec3 to = transform().position() + Vec3(point.x - centre.x, 0, point.z - centre.z);
     to.x = std::clamp(to.x, boundsMin.x, boundsMax.x);
     to.z = std::clamp(to.z, boundsMin.y, boundsMax.y);
-    focus_ = Focus{from, to};
+    return to;
+}
+
+void TouchCamera::FocusOn(Vec3 point) {
+    velocity_ = Vec3(0);
+    focus_ = Focus{transform().position(), PlaceFor(point)};
+}
+
+void TouchCamera::CenterOn(Vec3 point) {
+    StopMotion();
+    transform().SetPosition(PlaceFor(point));
 }
 
 void TouchCamera::Drag(Vec2 from, Vec2 to) {

@@ -38,6 +38,8 @@ public:
     void ApplyBounds();
     /// Glides until the centre of view is over `point`.
     void FocusOn(Vec3 point);
+    /// Puts the centre of view over `point` at once.
+    void CenterOn(Vec3 point);
     bool focusing() const { return focus_.has_value(); }
 
     // Gestures, from the input controller. Screen points are window pixels, y down.
@@ -60,6 +62,8 @@ protected:
 
 private:
     Vec3 CentreOfView() const;
+    /// Where the camera stands, inside its bounds, to have `point` in the centre of view.
+    Vec3 PlaceFor(Vec3 point) const;
     void MoveBy(Vec3 offset);
 
     Vec3 velocity_{0};

@@ -11,6 +11,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Input.h"
 #include "engine/scene/Physics.h"
+#include "engine/scene/Probe.h"
 #include "engine/scene/TouchCamera.h"
 
 namespace mw {
@@ -42,7 +43,46 @@ void TouchInputController::Tap(Vec2 screenPoint) {
         if (auto* collider = hit.collider.TryGet()) pick(collider->gameObject());
 }
 
+namespace {
+
+std::string PathOf(const GameObject& object) {
+    std::string path = object.name();
+    for (const GameObject* o = object.parent(); o; o = o->parent()) path = o->name() + "/" + path;
+    return path;
+}
+
+}  // namespace
+
+// Scripts tap the city through the same ray cast as a finger: they may tap whatever has a collider.
+void TouchInputController::OnEnable() {
+    const Ref<TouchInputController> self(this);
+    const auto targets = [] {
+        std::vector<Probe::WorldTarget> found;
+        for (const BoxCollider* collider : Physics::Colliders()) found.push_back({PathOf(collider->gameObject())});
+        return found;
+    };
+    const auto reveal = [self](std::string_view path) -> std::optional<Vec2> {
+        auto* controller = self.TryGet();
+        auto* cam = controller ? controller->camera() : nullptr;
+        const auto* view = controller ? controller->gameObject().GetComponent<Camera>() : nullptr;
+        if (!cam || !view) return std::nullopt;
+        for (const BoxCollider* collider : Physics::Colliders()) {
+            if (PathOf(collider->gameObject()) != path) continue;
+            const Bounds box = collider->bounds();
+            cam->CenterOn(box.Center());
+            const Vec3 top{box.Center().x, box.max.y, box.Center().z};
+            const Vec3 screen = view->WorldToScreenPoint(glm::mix(box.Center(), top, 0.5f));
+            if (screen.z <= 0) return std::nullopt;
+            return Vec2(screen);
+        }
+        return std::nullopt;
+    };
+    probe_ = Probe::AddWorld(targets, reveal);
+}
+
 void TouchInputController::OnDisable() {
+    Probe::Remove(probe_);
+    probe_ = 0;
     tracked_.clear();
     if (auto* cam = camera()) cam->Release();
 }

@@ -40,6 +40,7 @@ public:
                          ())
 
 protected:
+    void OnEnable() override;
     void Update() override;
     void OnDisable() override;
 
@@ -54,6 +55,7 @@ private:
     void Pinch(TouchCamera& camera);
 
     std::vector<Tracked> tracked_;
+    int probe_ = 0;
     float lastPinchDistance_ = 0;
 };
 

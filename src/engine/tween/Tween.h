@@ -20,7 +20,7 @@ enum class LoopType {
 /// ends with exactly its end value. Its target is held by Ref: once the target is destroyed the tween ends quietly.
 ///
 ///     Tweens::MoveLocal(panel, visible, 0.5f).SetEase(Ease::OutBack).OnComplete([] { ... });
-class Tween {
+class Tween : public std::enable_shared_from_this<Tween> {
 public:
     using Action = std::function<void()>;
     static constexpr int kEndless = -1;

@@ -21,7 +21,7 @@ enum class RotateMode {
 
 /// Every running tween, and the ways to make them. A new tween runs from the next tween step on; the engine steps
 /// them all once per frame, after the late updates, with the game clock's delta. The returned reference is valid
-/// while the tween runs, for setting it up; keep nothing but its id or target to reach it later.
+/// while the tween runs, for setting it up; keep a TweenHandle, the id or the target to reach it later.
 class Tweens {
 public:
     static ValueTween<Vec3>& Move(Ref<GameObject> target, Vec3 to, float duration);

@@ -33,8 +33,9 @@ void LayOut(GameObject& object, const Rect& parent) {
     Rect own = parent;
     if (auto* rect = object.GetComponent<RectTransform>()) {
         if (auto* group = object.GetComponent<LayoutGroup>(); group && group->enabled()) {
-            if (group->fitWidth) rect->SetSize(0, group->Preferred().x);
-            if (group->fitHeight) rect->SetSize(1, group->Preferred().y);
+            const Vec2 preferred = group->fitWidth || group->fitHeight ? group->Preferred() : Vec2(0, 0);
+            if (group->fitWidth) rect->SetSize(0, preferred.x);
+            if (group->fitHeight) rect->SetSize(1, preferred.y);
         }
         rect->Place(parent);
         own = rect->rect();
@@ -59,11 +60,11 @@ struct Walk {
 
     template <class Visit>
     void Children(const GameObject& object, const Inherited& from, Visit& visit) const {
-        for (const auto& child : object.children()) Object(*child, from, visit);
+        for (const auto& child : object.children()) One(*child, from, visit);
     }
 
     template <class Visit>
-    void Object(const GameObject& object, const Inherited& from, Visit& visit) const {
+    void One(const GameObject& object, const Inherited& from, Visit& visit) const {
         if (!object.activeSelf()) return;
         Inherited own = from;
         if (const auto* rect = object.GetComponent<RectTransform>()) {

@@ -58,7 +58,11 @@ void Label::Draw(UiRenderer& renderer, const GraphicDraw& draw) {
 // As wide as the text on one line, so that a row that sizes it never squeezes it; as tall as it sets at the width it
 // has, so that a column that stretches a paragraph fits its height to it one layout after the width changes.
 Vec2 Label::PreferredSize() const {
-    const Vec2 natural = TextLayout::Measure(text_, Style());
+    const TextStyle current = Style();
+    if (!natural_ || natural_->first.text != text_ || !SameStyle(natural_->first.style, current)) {
+        natural_.emplace(Cache{text_, current, {0, 0}, {}}, TextLayout::Measure(text_, current));
+    }
+    const Vec2 natural = natural_->second;
     const auto* rect = GetComponent<RectTransform>();
     const float width = rect && rect->placed() ? rect->rect().Size().x : 0;
     if (!wrap || width <= 0 || natural.x <= width) return natural;

@@ -3,6 +3,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include <boost/describe/class.hpp>
 
@@ -59,6 +60,8 @@ private:
         TextLayout layout;
     };
     std::optional<Cache> cache_;
+    // Layouts ask every frame how wide the text is on one line.
+    mutable std::optional<std::pair<Cache, Vec2>> natural_;
 };
 
 }  // namespace mw

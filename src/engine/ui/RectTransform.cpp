@@ -64,6 +64,8 @@ void RectTransform::PlaceAt(const Rect& parent, const Rect& target) {
 Rect RectTransform::CanvasRect() const {
     const Canvas* canvas = gameObject().GetComponentInParent<Canvas>();
     const Transform* space = canvas ? &canvas->transform() : nullptr;
+    // Canvases mostly sit at the world's origin, where their space is the world's and needs no inverse.
+    if (space && space->LocalToWorld() == Mat4(1)) space = nullptr;
     const auto toCanvas = [&](Vec2 p) {
         const Vec3 world = transform().TransformPoint({p.x, p.y, 0});
         return space ? Vec2(space->InverseTransformPoint(world)) : Vec2(world);

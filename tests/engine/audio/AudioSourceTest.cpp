@@ -87,10 +87,10 @@ TEST_F(AudioSourceTest, PlayingAgainRestartsAndSwitchingOffStops) {
 TEST_F(AudioSourceTest, AStreamSourcePlaysTheMusicUntilAnotherTakesIt) {
     auto& first = GameObject::Create("BgSound").AddComponent<AudioSource>();
     auto& second = GameObject::Create("Statue").AddComponent<AudioSource>();
-    first.SetStream(true);
-    second.SetStream(true);
+    first.stream = true;
+    second.stream = true;
     first.SetClip(Clip("twilight"));
-    first.SetLoop(true);
+    first.loop = true;
     second.SetClip(Clip("curiosity"));
     first.Play();
     EXPECT_TRUE(first.isPlaying());
@@ -111,7 +111,7 @@ TEST_F(AudioSourceTest, WithoutADeviceNothingPlaysButLengthsAreKnown) {
     source.SetClip(Clip("quiet"));
     source.Play();
     EXPECT_FALSE(source.isPlaying());
-    EXPECT_FLOAT_EQ(source.clip()->length(), 0.5f);
+    EXPECT_FLOAT_EQ(source.clip->length(), 0.5f);
 }
 
 TEST(AudioClip, LoadsBuiltInSoundsByPathWithoutExtension) {

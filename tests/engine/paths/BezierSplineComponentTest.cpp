@@ -38,7 +38,7 @@ TEST_F(BezierSplineComponentTest, CopiesCarryTheirSpline) {
     const auto* spline = copy.GetComponent<BezierSplineComponent>();
     ASSERT_TRUE(spline);
     EXPECT_EQ(spline->PointCount(), 2);
-    EXPECT_TRUE(spline->Loop());
+    EXPECT_TRUE(spline->localSpline().Loop());
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include "engine/scene/BoxCollider.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Input.h"
+#include "engine/scene/Probe.h"
 #include "engine/scene/TouchCamera.h"
 #include "engine/scene/TouchInputController.h"
 
@@ -150,6 +151,21 @@ TEST_F(TouchCameraTest, ZoomKeepsThePointUnderTheCursorAndItsLimits) {
     EXPECT_NEAR(still.z, under.z, 0.05f);
     camera_->SetZoom(1000);
     EXPECT_FLOAT_EQ(camera_->zoom(), camera_->zoomMax);
+}
+
+TEST_F(TouchCameraTest, ScriptsCanBringATappableObjectIntoViewAndTapIt) {
+    auto& shop = GameObject::Create("Shop");
+    shop.transform().SetLocalPosition({60, 3, 40});
+    shop.AddComponent<BoxCollider>().size = {10, 6, 10};
+    const auto targets = Probe::worldTargets();
+    ASSERT_EQ(targets.size(), 1u);
+    EXPECT_EQ(targets[0].path, "Shop");
+    const auto where = Probe::RevealWorld("Shop");
+    ASSERT_TRUE(where.has_value());
+    Press(*where);
+    Release(*where);
+    EXPECT_EQ(picked_, std::vector<std::string>{"Shop"});
+    EXPECT_FALSE(Probe::RevealWorld("Nowhere").has_value());
 }
 
 TEST_F(TouchCameraTest, FocusGlidesTheCentreOfViewOntoThePoint) {

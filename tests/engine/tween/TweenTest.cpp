@@ -3,6 +3,7 @@
 #include "../scene/SceneTestSupport.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
+#include "engine/tween/TweenHandle.h"
 #include "engine/tween/Tweens.h"
 
 namespace mw {
@@ -117,6 +118,23 @@ TEST_F(TweenTest, KillByTargetOrIdWithOrWithoutCompleting) {
     EXPECT_EQ(Tweens::Kill("grow", true), 1);
     EXPECT_EQ(other.transform().localScale(), Vec3(3));
     EXPECT_EQ(Tweens::Kill("grow"), 0);
+}
+
+TEST_F(TweenTest, AHandleOutlivesItsTween) {
+    TweenHandle handle(Tween(1, 1));
+    EXPECT_TRUE(handle.IsActive());
+    Step(2);
+    EXPECT_FALSE(handle.IsActive());
+    handle.Kill(true);  // the tween is gone: nothing happens
+
+    int completions = 0;
+    handle = TweenHandle(Tween(2, 1).OnComplete([&] { ++completions; }));
+    Step(0.5f);
+    handle.Kill();
+    Step(1);
+    EXPECT_EQ(completions, 0);
+    EXPECT_LT(value, 2);
+    EXPECT_EQ(Tweens::Count(), 0);
 }
 
 TEST_F(TweenTest, KillAllRunsNoCallbacks) {

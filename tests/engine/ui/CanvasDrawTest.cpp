@@ -99,6 +99,15 @@ TEST_F(CanvasDrawTest, AHeldButtonSinksOntoItsLipAndTakesItsChildrenAlong) {
     EXPECT_TRUE(test::Near(At({580, 404}), 0x1C7530));
 }
 
+TEST_F(CanvasDrawTest, FillsADrawableWithMorePixelsThanTheWindowHasPoints) {
+    Screen::Set(360, 640);  // a window half the drawable's size, as on a high-density screen
+    PanelOn(Box(*canvasObject_, "Card", {0, 0}, {720, 1280}), 0xFFF1D6);
+    Draw();
+    EXPECT_FLOAT_EQ(canvas_->scaleFactor(), 0.25f);
+    EXPECT_TRUE(test::Near(gl_.Pixel(359, 639), 0xFFF1D6));
+    EXPECT_TRUE(test::Near(gl_.Pixel(361, 641), kBackground));
+}
+
 TEST_F(CanvasDrawTest, ImagesShowPicturesFromTheContentFilledAndTinted) {
     const std::string root = testing::TempDir() + "canvas-pictures";
     std::filesystem::create_directories(root + "/icons");
