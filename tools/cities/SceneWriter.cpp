@@ -415,7 +415,6 @@ private:
     void StreetElement(std::string& root, const Placed& p, const char* type) {
         const PlanElement& e = *p.element;
         const bool turbine = e.kind == "Wind_Turbine_";
-        templates_.insert(std::string(p.piece.model));
         Element out(turbine ? "MeshRenderer" : "Object");
         out.Set("name", ElementName(p)).Set("id", fmt::format("e{}", e.uid)).Set("active", "false");
         out.At(p.place.position, p.place.yaw);
@@ -423,7 +422,8 @@ private:
             .Set("mesh", std::string(p.piece.model));
         out.Set("size", Vec(p.piece.size)).Set("elementUID", std::to_string(e.uid)).Set("type", type);
         out.Set("districtLevel", std::to_string(p.district->level)).Set("districtUid", std::to_string(p.district->uid));
-        out.Set("prefab", TemplateName(p.piece.model));
+        // The element is its own model: the purchase drops a copy of it.
+        out.Set("prefab", ".");
         if (!turbine) return Line(root, 2, out.Closed());
         Line(root, 2, out.Open());
         Mesh(root, 3, "Rotor", "supply/WindTurbine_Rotor", {0, 17, 1.1f}, 0);
@@ -530,37 +530,25 @@ private:
         views_ += "      </Object>\n";
     }
 
-    // One statue a district, in district order: a saved game refers to them by their place in this list.
+    // One statue a district, in district order: a saved game refers to them by their place in this list. Each has a
+    // camera place of its own for the flight around it.
     void StatueView() {
-        std::vector<std::string> ids;
-        std::string body;
+        views_ += "  <Object name=\"StatueMediator\">\n";
         int index = 0;
         for (const auto& d : plan_.districts) {
             const Placement spot = d.parks.empty() ? Placement{Layout::BlockCorner(plan_, {d.from.x, d.from.z}), 0}
                                                    : Layout::Lot(plan_, d.parks.front().block, d.parks.front().lot);
-            ids.push_back(fmt::format("#s{}", d.uid));
-            body += "    " +
-                    Element("Object")
-                        .Set("name", "Statue_" + d.name)
-                        .Set("id", fmt::format("s{}", d.uid))
-                        .At(spot.position, spot.yaw)
-                        .Set("with", "StatuePresentation")
-                        .Set("districtUid", std::to_string(d.uid))
-                        .Set("cam", "StatueCam")
-                        .Set("statue", "Statue")
-                        .Open() +
-                    "\n";
-            body += fmt::format("      <MeshRenderer name=\"Statue\" active=\"false\" mesh=\"{}\"/>\n",
-                                CityKit::DistrictStatue(index++));
-            body += "      <Object name=\"StatueCam\" position=\"14 9 14\" rotation=\"25 -135 0\"/>\n    </Object>\n";
+            views_ += "    " +
+                      Element("Object")
+                          .Set("name", fmt::format("Statue_{}_{}", index, d.name))
+                          .At(spot.position, spot.yaw)
+                          .Open() +
+                      "\n";
+            views_ += fmt::format("      <MeshRenderer name=\"Statue\" active=\"false\" mesh=\"{}\"/>\n",
+                                  CityKit::DistrictStatue(index++));
+            views_ += "      <Object name=\"StatueCam\" position=\"14 9 14\" rotation=\"25 -135 0\"/>\n    </Object>\n";
         }
-        views_ += Element("Object")
-                      .Set("name", "StatueMediator")
-                      .Set("with", "StatueMediator")
-                      .Set("statues", Join(ids))
-                      .Open() +
-                  "\n";
-        views_ += body + "  </Object>\n";
+        views_ += "  </Object>\n";
     }
 
     // Fireworks rise over the middle of the city along a few paths, watched from a camera of their own.
