@@ -223,7 +223,7 @@ private:
         }
         const Vec3f centre = CityCentre();
         // The land reaches the horizon from every place the camera may stand.
-        Mesh(root, depth, "Land", "ground/Lawn", {centre.x, -0.05f, centre.z}, 0, {180, 1, 180}, false);
+        Mesh(root, depth, "Land", "ground/Lawn", {centre.x, -0.6f, centre.z}, 0, {180, 1, 180}, false);
         for (int x = 0; x < plan_.columns; ++x)
             for (int z = 0; z < plan_.rows; ++z)
                 for (char lot : {'a', 'b', 'c', 'd'}) {
