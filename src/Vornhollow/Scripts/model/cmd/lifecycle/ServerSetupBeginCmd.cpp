@@ -1,12 +1,12 @@
-#include "Vornhollow/Scripts/cmd/lifecycle/ServerSetupBeginCmd.h"
+#include "Vornhollow/Scripts/model/cmd/lifecycle/ServerSetupBeginCmd.h"
 
 #include <algorithm>
 #include <cctype>
 
-#include "Vornhollow/Scripts/cmd/lifecycle/ServerLogCmd.h"
 #include "Vornhollow/Scripts/model/LogProxy.h"
 #include "Vornhollow/Scripts/model/SoundProxy.h"
 #include "Vornhollow/Scripts/model/balancing/BalanceGlobals.h"
+#include "Vornhollow/Scripts/model/cmd/lifecycle/ServerLogCmd.h"
 #include "engine/core/Configuration.h"
 #include "engine/core/Log.h"
 #include "engine/net/Http.h"
