@@ -231,10 +231,36 @@ private:
                     if (!OnLand(p.position.x, p.position.z, 11)) continue;
                     Mesh(root, depth, "Lot", "ground/Lawn", p.position, p.yaw, {1, 1, 1}, false);
                 }
+        for (const auto& d : plan_.districts) {
+            for (const auto& park : d.parks) Garden(root, depth, Layout::Lot(plan_, park.block, park.lot));
+            // A hedge behind every building's lot tells the lots of a block apart before anything stands on them.
+            for (const auto& b : d.buildings) {
+                const Placement lot = Layout::Lot(plan_, b.block, b.lot);
+                const float back = lot.yaw == 0 ? -10.6f : 10.6f;
+                for (float along : {-7.f, 0.f, 7.f})
+                    Mesh(root, depth, "Hedge", "ground/Hedge", {lot.position.x + along, 0, lot.position.z + back}, 0);
+            }
+        }
         Line(root, 2, "</Object>");
         std::string& water = plan_.city == 3 ? Root("TerrainWater") : root;
         for (const auto& s : plan_.shores) Shore(water, s);
         Landscape();
+    }
+
+    // A park is planted before anything in it is bought: hedges along its edges and flower beds between the places
+    // that its elements and statue take.
+    void Garden(std::string& root, int depth, const Placement& lot) {
+        const Vec3f c = lot.position;
+        for (float along : {-7.f, 0.f, 7.f}) {
+            Mesh(root, depth, "Hedge", "ground/Hedge", {c.x + along, 0, c.z - 10.2f}, 0);
+            Mesh(root, depth, "Hedge", "ground/Hedge", {c.x + along, 0, c.z + 10.2f}, 0);
+            Mesh(root, depth, "Hedge", "ground/Hedge", {c.x - 10.2f, 0, c.z + along}, 90);
+            Mesh(root, depth, "Hedge", "ground/Hedge", {c.x + 10.2f, 0, c.z + along}, 90);
+        }
+        Mesh(root, depth, "Flowers", "street/Vegetation_1", {c.x, 0, c.z - 6.5f}, 0);
+        Mesh(root, depth, "Flowers", "street/Vegetation_1", {c.x, 0, c.z + 6.5f}, 180);
+        Mesh(root, depth, "Bushes", "street/Vegetation_0", {c.x - 6.5f, 0, c.z}, 90);
+        Mesh(root, depth, "Bushes", "street/Vegetation_0", {c.x + 6.5f, 0, c.z}, 270);
     }
 
     void Shore(std::string& root, const PlanShore& s) {
