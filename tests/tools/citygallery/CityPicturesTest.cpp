@@ -1,3 +1,4 @@
+#include <cmath>
 #include <filesystem>
 #include <set>
 #include <string>
@@ -19,7 +20,7 @@
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneFiles.h"
 
-// Each city's start view, new and fully built, and its whole map, drawn as the game draws them.
+// Each city's start view, new and fully built, a close view and its whole map, drawn as the game draws them.
 namespace Vornhollow {
 namespace {
 
@@ -105,10 +106,18 @@ TEST_P(CityPicturesTest, StartViewNewAndBuiltAndTheWholeMap) {
     }
     const size_t built = Colours(Picture(camera, name + "_built"));
 
+    // Close: the same view from a third of the way.
+    const float pitch = glm::radians(views[city].rotation.x), yaw = glm::radians(views[city].rotation.y);
+    const mw::Vec3 ahead(std::sin(yaw) * std::cos(pitch), -std::sin(pitch), std::cos(yaw) * std::cos(pitch));
+    const mw::Vec3 focus = views[city].position + ahead * (views[city].position.y / std::sin(pitch));
+    eye.transform().SetPosition(focus + (views[city].position - focus) * 0.35f);
+    const size_t close = Colours(Picture(camera, name + "_close"));
+
     eye.transform().SetPosition(views[city].position + mw::Vec3(120, 500, 120));
     const size_t map = Colours(Picture(camera, name + "_map"));
     EXPECT_GT(fresh, 40u);
     EXPECT_GT(built, fresh);
+    EXPECT_GT(close, 40u);
     EXPECT_GT(map, 40u);
 }
 
