@@ -416,7 +416,14 @@ private:
                  .At({b.size.x / 2 + 1, 0, -b.size.z / 2})
                  .Set("mesh", "construction/Crane_Mast")
                  .Open());
-        Mesh(root, 5, "Jib", "construction/Crane_Jib", {0, 24, 0}, static_cast<float>(b.uid * 37 % 360));
+        Line(root, 5,
+             Element("MeshRenderer")
+                 .Set("name", "Jib")
+                 .At({0, 24, 0}, static_cast<float>(b.uid * 37 % 360))
+                 .Set("mesh", "construction/Crane_Jib")
+                 .Set("with", "Spinner")
+                 .Set("speed", "0 9 0")
+                 .Closed());
         Line(root, 4, "</MeshRenderer>");
         Line(root, 3, "</Object>");
     }
@@ -452,7 +459,15 @@ private:
         out.Set("prefab", ".");
         if (!turbine) return Line(root, 2, out.Closed());
         Line(root, 2, out.Open());
-        Mesh(root, 3, "Rotor", "supply/WindTurbine_Rotor", {0, 17, 1.1f}, 0);
+        // Turbines turn at slightly different speeds, so that a wind farm never moves in step.
+        Line(root, 3,
+             Element("MeshRenderer")
+                 .Set("name", "Rotor")
+                 .At({0, 17, 1.1f})
+                 .Set("mesh", "supply/WindTurbine_Rotor")
+                 .Set("with", "Spinner")
+                 .Set("speed", "0 0 " + std::to_string(50 + e.uid % 5 * 6))
+                 .Closed());
         Line(root, 2, "</MeshRenderer>");
     }
 
