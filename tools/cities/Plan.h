@@ -66,6 +66,13 @@ struct PlanShore {
     float at = 0;     // the water's edge: z for n and s, x for e and w
 };
 
+/// A road piece that opens the public transport when tapped: the middle of the road along a block's front.
+struct PlanTransit {
+    int line = 0;
+    BlockRef block;
+    std::string name;
+};
+
 struct Plan {
     std::string file;
     int city = -1;
@@ -76,6 +83,7 @@ struct Plan {
     float gridX = 0, gridZ = 0;  // south-west corner of block 0 0
     int columns = 0, rows = 0;
     std::vector<PlanShore> shores;
+    std::vector<PlanTransit> transits;
     std::vector<PlanDistrict> districts;
 };
 

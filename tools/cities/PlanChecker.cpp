@@ -82,6 +82,7 @@ public:
         if (plan_.columns <= 0 || plan_.rows <= 0) Fail(0, "the plan", "a grid line gives the blocks");
         Districts();
         for (const auto& d : plan_.districts) District(d);
+        Transits();
         City();
     }
 
@@ -117,6 +118,20 @@ private:
         if (*levels.begin() != 1 || *levels.rbegin() != static_cast<int>(levels.size()))
             Fail(0, "the plan", "district levels run from 1 without a gap");
         StartView();
+    }
+
+    // The names that the tap handling takes for a transit road or station.
+    void Transits() const {
+        static constexpr std::array names = {"Road_1S", "Road_3S", "StreetBigITramStation", "Train_Station_1B",
+                                             "Train_Station_2A"};
+        if (plan_.transits.empty()) Fail(0, "the plan", "every city has a road piece with a transit name");
+        for (const auto& t : plan_.transits) {
+            if (std::none_of(names.begin(), names.end(),
+                             [&](const char* n) { return t.name.find(n) != std::string::npos; }))
+                Fail(t.line, t.name, "a transit road piece's name holds a transit name");
+            if (t.block.x < 0 || t.block.z < 0 || t.block.x >= plan_.columns || t.block.z >= plan_.rows)
+                Fail(t.line, t.name, "its block lies on the grid");
+        }
     }
 
     void InsideBounds(const PlanDistrict& d, std::string_view object) const {

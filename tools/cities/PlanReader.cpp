@@ -80,10 +80,11 @@ public:
 
     void Line(LineReader& in, const std::string& keyword) {
         static const std::map<std::string, void (Parser::*)(LineReader&), std::less<>> statements = {
-            {"city", &Parser::City},     {"style", &Parser::Style},       {"camera", &Parser::Camera},
-            {"bounds", &Parser::Bounds}, {"sun", &Parser::Sun},           {"grid", &Parser::Grid},
-            {"shore", &Parser::Shore},   {"district", &Parser::District}, {"building", &Parser::Building},
-            {"street", &Parser::Street}, {"park", &Parser::Park},         {"supply", &Parser::Supply},
+            {"city", &Parser::City},       {"style", &Parser::Style},       {"camera", &Parser::Camera},
+            {"bounds", &Parser::Bounds},   {"sun", &Parser::Sun},           {"grid", &Parser::Grid},
+            {"shore", &Parser::Shore},     {"district", &Parser::District}, {"building", &Parser::Building},
+            {"street", &Parser::Street},   {"park", &Parser::Park},         {"supply", &Parser::Supply},
+            {"transit", &Parser::Transit},
         };
         const auto found = statements.find(keyword);
         if (found == statements.end()) in.Fail(fmt::format("unknown statement '{}'", keyword));
@@ -120,6 +121,13 @@ private:
         shore.side = side[0];
         shore.at = in.Number("where the water begins");
         plan_.shores.push_back(shore);
+    }
+    void Transit(LineReader& in) {
+        PlanTransit transit;
+        transit.line = in.line();
+        transit.block = in.Block();
+        transit.name = in.Word("the road piece's name");
+        plan_.transits.push_back(std::move(transit));
     }
     void District(LineReader& in) {
         PlanDistrict district;

@@ -326,7 +326,6 @@ private:
 
     void Roads() {
         std::string& root = Root(roots_.roads);
-        // A road piece for the tap that names a transit line.
         int piece = 0;
         for (int i = 0; i <= plan_.columns; ++i)
             for (int j = 0; j <= plan_.rows; ++j) {
@@ -341,9 +340,26 @@ private:
                     if (j < plan_.rows && OnLand(corner.x, corner.z + along, 5))
                         Mesh(root, 2, fmt::format("Road_{}", piece++), model, {corner.x, 0, corner.z + along}, yawNorth,
                              {1, 1, 1}, false);
-                    if (i < plan_.columns && OnLand(corner.x + along, corner.z, 5))
+                    if (i >= plan_.columns || !OnLand(corner.x + along, corner.z, 5)) continue;
+                    const auto transit =
+                        std::find_if(plan_.transits.begin(), plan_.transits.end(),
+                                     [&](const PlanTransit& t) { return k == 2 && t.block.x == i && t.block.z == j; });
+                    if (transit == plan_.transits.end()) {
                         Mesh(root, 2, fmt::format("Road_{}", piece++), model, {corner.x + along, 0, corner.z},
                              90 + yawNorth, {1, 1, 1}, false);
+                        continue;
+                    }
+                    // The stop is a road piece that taps: its collider covers the road.
+                    Line(root, 2,
+                         Element("MeshRenderer")
+                             .Set("name", transit->name)
+                             .At({corner.x + along, 0, corner.z}, 90)
+                             .Set("with", "BoxCollider")
+                             .Set("mesh", "ground/Road")
+                             .Set("castShadows", "false")
+                             .Set("size", "10 1 10")
+                             .Set("center", "0 0.5 0")
+                             .Closed());
                 }
             }
     }

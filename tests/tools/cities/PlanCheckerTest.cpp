@@ -83,6 +83,8 @@ TEST(PlanChecker, NamesTheCityTheObjectAndTheRuleOfTheFirstFault) {
          "ext Antenna_ Water_Tank_ Mailbox_ Skylight_ Billboard_", "at most 4 extensions"},
         {"a level twice", "district 2000 2 ", "district 2000 1 ", "one district a level"},
         {"a word out of place", "floors 4 size", "floors four size", "the floors is not a whole number: 'four'"},
+        {"a stop without a transit name", "transit 6 5 Road_1S_BusStop", "transit 6 5 Bus_Stop",
+         "Bus_Stop: a transit road piece's name holds a transit name"},
         {"an unknown statement", "shore n 305", "beach n 305", "unknown statement 'beach'"},
     };
     for (const auto& c : cases) {
