@@ -1,9 +1,12 @@
+#include <algorithm>
 #include <map>
 #include <set>
 #include <string>
 
 #include <gtest/gtest.h>
 
+#include "Vornhollow/Scripts/model/balancing/BalanceBuildingPrice.h"
+#include "Vornhollow/Scripts/model/balancing/BalanceStreetElements.h"
 #include "Vornhollow/Scripts/view/common/map/BuildingClass.h"
 #include "Vornhollow/Scripts/view/common/map/BuildingReferences.h"
 #include "Vornhollow/Scripts/view/common/map/District.h"
@@ -96,6 +99,34 @@ TEST_P(CityScenesTest, LoadsWithEveryDistrictHoldingItsOwn) {
         EXPECT_TRUE(uids.insert(e->elementUID).second) << e->elementUID;
         EXPECT_EQ(owners[&e->gameObject()], 1) << e->elementUID;
     }
+}
+
+// The tutorial pays for itself: the money a new player starts with buys the first district, its benches and one
+// building of the second.
+TEST_F(CityScenesTest, TheStartingMoneyCoversTheFirstDistrictAndOneBuildingMore) {
+    mw::SceneManager::SetActive(mw::SceneManager::CreateEmpty("City_0"));
+    const auto roots = mw::SceneFiles::Build("scenes/City_0.xml");
+    std::vector<District*> districts;
+    for (auto* root : roots) Collect(*root, districts);
+    const BalanceBuildingPrice prices;
+    const auto price = [&](BuildingReferences& b) {
+        return prices.GetPriceForBuilding(b.GetBuildingOperation(), b.volume(), b.GetBuildingFloors(), b.districtLevel,
+                                          1, Currency::SOFT);
+    };
+    float total = 0, cheapestNext = 1e30f;
+    for (const District* d : districts) {
+        for (const auto& object : d->buildings) {
+            auto& b = *object->GetComponent<BuildingReferences>();
+            if (d->districtLevel == 1) total += price(b);
+            if (d->districtLevel == 2) cheapestNext = std::min(cheapestNext, price(b));
+        }
+        if (d->districtLevel != 1) continue;
+        for (const auto& object : d->streetElements)
+            if (object->GetComponent<StreetElement>()->type == MapElementType::BENCH)
+                total += BalanceStreetElements().GetCostsToActivate(MapElementType::BENCH, 1, 1);
+    }
+    EXPECT_GT(total, 0);
+    EXPECT_LE(total + cheapestNext, 400000) << "first district " << total << ", next building " << cheapestNext;
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryCity, CityScenesTest, testing::Values(0, 1, 2, 3));
