@@ -62,14 +62,14 @@ CommonAlertPopup& CommonAlertPopup::ShowButton(mw::Ref<CommonAlertButton>& butto
     return *this;
 }
 
-CommonAlertPopup& CommonAlertPopup::ShowScButton(const std::string& buttonKey, float /*sum*/,
-                                                 ButtonCallback callback, bool show) {
+CommonAlertPopup& CommonAlertPopup::ShowScButton(const std::string& buttonKey, float /*sum*/, ButtonCallback callback,
+                                                 bool show) {
     // TODO(PresentationUtil): buttonSc->SetUpperText(PresentationUtil::FormatNumber(sum))
     return ShowButton(buttonSc, buttonKey, std::move(callback), show);
 }
 
-CommonAlertPopup& CommonAlertPopup::ShowHcButton(const std::string& buttonKey, float /*sum*/,
-                                                 ButtonCallback callback, bool show) {
+CommonAlertPopup& CommonAlertPopup::ShowHcButton(const std::string& buttonKey, float /*sum*/, ButtonCallback callback,
+                                                 bool show) {
     // TODO(PresentationUtil): buttonHc->SetUpperText(PresentationUtil::FormatNumber(sum))
     return ShowButton(buttonHc, buttonKey, std::move(callback), show);
 }
@@ -171,7 +171,8 @@ CommonAlertPopup& CommonAlertPopup::SetHideCallback(Action c) {
 }
 
 void CommonAlertPopup::SetButtonCallback(CommonAlertButton& btn, ButtonCallback callback) {
-    btn.callback = [self = mw::Ref<CommonAlertPopup>(this), callback = std::move(callback)](CommonAlertButton& pressed) {
+    btn.callback = [self = mw::Ref<CommonAlertPopup>(this),
+                    callback = std::move(callback)](CommonAlertButton& pressed) {
         auto& alert = *self;
         if (!callback) return alert.OnCloseButton();
         if (!alert.persistPopupWhenButtonIsPressed) alert.OnCloseButton();
