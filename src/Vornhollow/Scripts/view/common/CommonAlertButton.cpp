@@ -20,12 +20,18 @@ CommonAlertButton& CommonAlertButton::SetCallback(Callback c) {
 
 CommonAlertButton& CommonAlertButton::SetTitleByKeyOrText(const std::string& keyOrText) {
     // TODO(PresentationUtil): a key for which PresentationUtil::HasTrans holds shows PresentationUtil::Trans(key)
-    if (auto* title = buttonText.TryGet()) title->SetText(keyOrText);
+    if (auto* title = buttonText.TryGet()) {
+        title->key.clear();  // a label that has not started yet would put its file's text back
+        title->SetText(keyOrText);
+    }
     return *this;
 }
 
 CommonAlertButton& CommonAlertButton::SetUpperText(const std::string& text) {
-    if (auto* upper = upperText.TryGet()) upper->SetText(text);
+    auto* upper = upperText.TryGet();
+    if (!upper) return *this;
+    upper->SetText(text);
+    upper->gameObject().SetActive(!text.empty());
     return *this;
 }
 

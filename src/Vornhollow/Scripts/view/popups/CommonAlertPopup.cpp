@@ -20,7 +20,10 @@ void SetActive(const mw::Ref<mw::GameObject>& object, bool active) {
 }
 
 void SetText(const mw::Ref<mw::Label>& label, const std::string& text) {
-    if (auto* alive = label.TryGet()) alive->SetText(text);
+    auto* alive = label.TryGet();
+    if (!alive) return;
+    alive->key.clear();  // a label that has not started yet would put its file's text back
+    alive->SetText(text);
 }
 
 }  // namespace
