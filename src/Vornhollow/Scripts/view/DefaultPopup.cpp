@@ -2,7 +2,10 @@
 
 #include <stdexcept>
 
+#include "Vornhollow/Scripts/model/vo/PopupToastData.h"
 #include "Vornhollow/Scripts/utils/TSequence.h"
+#include "Vornhollow/Scripts/utils/common/RectTransformHelper.h"
+#include "Vornhollow/Scripts/utils/common/ShakeUtil.h"
 #include "engine/render/Camera.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Button.h"
@@ -44,8 +47,8 @@ void DefaultPopup::Show() {
             rect->anchorMax = {0.5f, 1};
             rect->sizeDelta.x = kConstantWidth;
             // Reaches beyond its parent at the top and the bottom.
-            rect->SetOffsetMax({rect->offsetMax().x, kConstantWidthOverhang});
-            rect->SetOffsetMin({rect->offsetMin().x, -kConstantWidthOverhang});
+            RectTransformHelper::SetTop(*rect, -kConstantWidthOverhang);
+            RectTransformHelper::SetBottom(*rect, -kConstantWidthOverhang);
         }
     }
     // TODO(ScreenProxy): ScreenProxy::instance().EnableMovement(false)
@@ -115,6 +118,36 @@ void DefaultPopup::EnableButton(mw::GameObject& btn, bool enable) {
     const float alpha = enable ? 1.0f : 0.5f;
     for (auto* graphic : btn.GetComponentsInChildren<mw::Graphic>()) graphic->color = mw::Color{1, 1, 1, alpha};
     for (auto* button : btn.GetComponentsInChildren<mw::Button>()) button->SetEnabled(enable);
+}
+
+void DefaultPopup::Shake(Currency c) {
+    if (c == Currency::SOFT) return ShakeSc();
+    if (c == Currency::HARD) return ShakeHc();
+}
+
+void DefaultPopup::ShakeSc() {
+    if (auto* open = modalPopup.TryGet()) ShakeUtil::ShakeSC(open->content.TryGet());
+}
+
+void DefaultPopup::ShakeHc() {
+    if (auto* open = modalPopup.TryGet()) ShakeUtil::ShakeHC(open->content.TryGet());
+}
+
+void DefaultPopup::PopupToast(Currency c) {
+    if (c == Currency::SOFT) return PopupToastSc();
+    if (c == Currency::HARD) return PopupToastHc();
+}
+
+void DefaultPopup::PopupToastSc() {
+    // TODO(ScreenProxy): ScreenProxy::instance().ShowPopupToast(PopupToastData::TYPE_SC, 0)
+}
+
+void DefaultPopup::PopupToastHc() {
+    // TODO(ScreenProxy): ScreenProxy::instance().ShowPopupToast(PopupToastData::TYPE_HC, 0)
+}
+
+void DefaultPopup::PopupToastResources(ResourceType /*rt*/) {
+    // TODO(ScreenProxy): ScreenProxy::instance().ShowPopupToast(PopupToastData::TYPE_RES, static_cast<int>(rt))
 }
 
 }  // namespace Vornhollow

@@ -7,6 +7,8 @@
 
 #include <boost/describe.hpp>
 
+#include "Vornhollow/Scripts/model/vo/Currency.h"
+#include "Vornhollow/Scripts/model/vo/ResourceType.h"
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
 #include "engine/scene/Component.h"
@@ -58,6 +60,15 @@ public:
     /// Springs the content in from nothing.
     void ScaleIn();
     static void EnableButton(mw::GameObject& btn, bool enable);
+
+    // What a button that cannot be paid does, in this order: shake for the price's currency, then the toast.
+    static void Shake(Currency c);
+    static void ShakeSc();
+    static void ShakeHc();
+    static void PopupToast(Currency c);
+    static void PopupToastSc();
+    static void PopupToastHc();
+    static void PopupToastResources(ResourceType rt);
 
     bool camDisabled() const { return _disabledCam; }
     bool ticking() const { return currentTickUpdate != nullptr; }
