@@ -1,11 +1,11 @@
 #pragma once
 
-#include "Vornhollow/Scripts/model/vo/CurrencyData.h"
 #include <string>
 #include <string_view>
 
 #include <boost/describe.hpp>
 
+#include "Vornhollow/Scripts/model/vo/CurrencyData.h"
 #include "Vornhollow/Scripts/view/common/WidgetParts.h"
 #include "engine/core/Ref.h"
 #include "engine/scene/Component.h"
@@ -32,7 +32,8 @@ public:
     void SetMaxReached();
     void SetActive(bool a) { gameObject().SetActive(a); }
 
-    BOOST_DESCRIBE_CLASS(CommonBuyButtonLarge, (mw::Component), (sc, hc, value, title, SetTitle, SetTitleByKey, SetMaxReached), (), ())
+    BOOST_DESCRIBE_CLASS(CommonBuyButtonLarge, (mw::Component),
+                         (sc, hc, value, title, SetTitle, SetTitleByKey, SetMaxReached), (), ())
 };
 
 }  // namespace Vornhollow

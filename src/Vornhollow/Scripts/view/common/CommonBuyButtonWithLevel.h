@@ -33,7 +33,9 @@ public:
     void SetPrice(float val);
     void SetMaxReached();
 
-    BOOST_DESCRIBE_CLASS(CommonBuyButtonWithLevel, (mw::Component), (topLevelText, priceText, coinObj, activeImg, inactiveImg, arrowUp, MaxReached, SetMaxReached), (), ())
+    BOOST_DESCRIBE_CLASS(CommonBuyButtonWithLevel, (mw::Component),
+                         (topLevelText, priceText, coinObj, activeImg, inactiveImg, arrowUp, MaxReached, SetMaxReached),
+                         (), ())
 };
 
 }  // namespace Vornhollow

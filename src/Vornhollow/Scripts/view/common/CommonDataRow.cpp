@@ -1,6 +1,5 @@
 #include "Vornhollow/Scripts/view/common/CommonDataRow.h"
 
-#include "engine/ui/UiImage.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/UiImage.h"
@@ -19,8 +18,7 @@ void CommonDataRow::Setup(const std::string& titleKey, const std::string& value,
     _changeValue = changedValue;
 }
 
-void CommonDataRow::Setup(const std::string& /*titleKey*/, int value, int changeValue,
-                          const std::string& valuePrefix) {
+void CommonDataRow::Setup(const std::string& /*titleKey*/, int value, int changeValue, const std::string& valuePrefix) {
     ResetPos();
     // TODO(PresentationUtil): widget::Show(textTitle, PresentationUtil::Trans(titleKey))
     _value = std::to_string(value);

@@ -40,7 +40,8 @@ public:
     const std::string& shownValue() const { return _value; }
     const std::string& shownChange() const { return _changeValue; }
 
-    BOOST_DESCRIBE_CLASS(CommonDataRow, (mw::Component), (optionalIcon, textTitle, textValue, textChangeValue, SetMaxReached, ResetPos), (), ())
+    BOOST_DESCRIBE_CLASS(CommonDataRow, (mw::Component),
+                         (optionalIcon, textTitle, textValue, textChangeValue, SetMaxReached, ResetPos), (), ())
 
 private:
     std::string _value;

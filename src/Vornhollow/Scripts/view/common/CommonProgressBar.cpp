@@ -3,7 +3,6 @@
 #include <cmath>
 
 #include "engine/core/NumberText.h"
-#include "engine/ui/UiImage.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/UiImage.h"

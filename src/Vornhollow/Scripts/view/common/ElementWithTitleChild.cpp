@@ -8,6 +8,4 @@ namespace Vornhollow {
 
 MW_REGISTER_COMPONENT(ElementWithTitleChild);
 
-
-
 }  // namespace Vornhollow

@@ -23,7 +23,6 @@ public:
 
     std::string_view TypeName() const override { return "ElementWithTitleChild"; }
 
-
     BOOST_DESCRIBE_CLASS(ElementWithTitleChild, (mw::Component), (Title), (), ())
 };
 

@@ -31,7 +31,10 @@ public:
     void Setup(float percent, float valueInText);
     static void SetWidth(mw::GameObject& obj, float percent);
 
-    BOOST_DESCRIBE_CLASS(TitledProgressBar, (mw::Component), (upButton, centerNumber, imgProgressGreen, imgProgressYellow, imgProgressRed, upIcon, downIcon), (), ())
+    BOOST_DESCRIBE_CLASS(TitledProgressBar, (mw::Component),
+                         (upButton, centerNumber, imgProgressGreen, imgProgressYellow, imgProgressRed, upIcon,
+                          downIcon),
+                         (), ())
 
 protected:
     void Start() override;
