@@ -45,9 +45,11 @@
 
   // Downloads the files at once, reporting the bytes of all of them together.
   async function download(names) {
+    // A file's size is known once its answer begins; until every size is, the bar cannot say how far it is.
     const loaded = names.map(() => 0);
-    const totals = names.map(() => 0);
+    const totals = names.map(() => null);
     const report = () => {
+      if (totals.includes(null)) return;
       const total = totals.reduce((a, b) => a + b, 0);
       if (total > 0) showProgress(loaded.reduce((a, b) => a + b, 0) / total);
     };
@@ -55,6 +57,7 @@
       const response = await fetch(name, {credentials: 'same-origin'});
       if (!response.ok) throw new Error(name + ': ' + response.status + ' ' + response.statusText);
       totals[index] = Number(response.headers.get('Content-Length')) || 0;
+      report();
       if (!response.body || !totals[index]) return new Uint8Array(await response.arrayBuffer());
       const reader = response.body.getReader();
       const chunks = [];

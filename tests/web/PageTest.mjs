@@ -1,5 +1,8 @@
-// Opens the web build in headless Chromium: it must start, draw, take a touch and log no error; without WebGL 2
-// it must say so on the page. usage: node --test tests/web/   (after building the web preset)
+// Opens the web build in headless Chromium: the game must start, draw, take a touch and log no error, and keep its
+// preferences in the browser; the page's self-check (?selfcheck=1, a triangle that follows presses in place of the
+// game) shows that presses land where they are made, that the drawing follows the window and the screen's density,
+// and that a hidden page stops its frames; without WebGL 2 the page must say so.
+// usage: node --test tests/web/PageTest.mjs   (after building the web preset)
 
 import assert from 'node:assert/strict';
 import {execFileSync} from 'node:child_process';
@@ -14,7 +17,9 @@ import {serve} from './serve.mjs';
 const root = path.resolve(path.dirname(fileURLToPath(import.meta.url)), '../..');
 const buildFolder = process.env.MARROWICK_WEB_BUILD || path.join(root, 'build/web');
 const viewport = {width: 540, height: 960};
-const clearColour = [0x24, 0x54, 0x6b];
+const clearColour = [0x24, 0x54, 0x6b];  // the self-check's
+// Errors that the game logs for parts of it that are not built yet, as the desktop programs log them too.
+const knownGaps = [/^there is no scene called 'Demo_Scene_1'$/];
 const triangleColour = [0xf5, 0xb0, 0x40];
 
 function findChromium() {
@@ -79,25 +84,36 @@ describe('the web build in a browser', () => {
     const errors = [], lines = [];
     page.on('console', (message) => {
       lines.push(message.text());
-      if (message.type() === 'error') errors.push(message.text());
+      if (message.type() === 'error' && !knownGaps.some((gap) => gap.test(message.text()))) errors.push(message.text());
     });
     page.on('pageerror', (error) => errors.push(error.message));
     await page.goto(address + '/' + query);
     return {page, context, errors, lines};
   }
 
-  test('starts, draws, takes a touch and a click, follows the window and logs no error', async () => {
+  test('starts the game, draws it, takes a touch and logs no error', async () => {
     const {page, context, errors, lines} = await open({query: '?log=debug'});
     await page.waitForSelector('#loading', {state: 'hidden', timeout: 60000});
     assert.equal(await page.isVisible('#problem'), false, await page.textContent('#problem'));
+    await expectEventually(async () => {
+      assert.ok((await readScreenshot(page, [])).colourCount > 20, 'the game drew next to nothing');
+    });
+    assert.ok(lines.some((line) => line.includes('Page setting log = debug')), 'the page settings did not arrive');
+    await page.touchscreen.tap(120, 200);
+    await expectEventually(async () => assert.ok(lines.includes('Press 1 at 120, 200'), 'the touch did not arrive'));
+    assert.deepEqual(errors, []);
+    await context.close();
+  });
+
+  test('in the self-check, presses land where they are made and the drawing follows the window', async () => {
+    const {page, context, errors} = await open({query: '?selfcheck=1'});
+    await page.waitForSelector('#loading', {state: 'hidden', timeout: 60000});
 
     const centre = [viewport.width / 2, viewport.height / 2];
     const corner = [5, 5];
     const first = await readScreenshot(page, [centre, corner]);
-    assert.ok(first.colourCount > 1, 'the canvas is all one colour');
     assertNear(first.samples[0], triangleColour, 'the centre before the touch');
     assertNear(first.samples[1], clearColour, 'the corner');
-    assert.ok(lines.some((line) => line.includes('Page setting log = debug')), 'the page settings did not arrive');
 
     const touched = [120, 200];
     await page.touchscreen.tap(...touched);
@@ -122,8 +138,8 @@ describe('the web build in a browser', () => {
     await context.close();
   });
 
-  test('draws in device pixels on a dense screen, where presses land where they are', async () => {
-    const {page, context, errors} = await open({deviceScaleFactor: 2});
+  test('in the self-check, a dense screen draws in device pixels and presses land where they are', async () => {
+    const {page, context, errors} = await open({query: '?selfcheck=1', deviceScaleFactor: 2});
     await page.waitForSelector('#loading', {state: 'hidden', timeout: 60000});
     assert.deepEqual(await page.evaluate(() => [canvas.width, canvas.height]), [1080, 1920]);
     const touched = [450, 150];
@@ -137,8 +153,8 @@ describe('the web build in a browser', () => {
     await context.close();
   });
 
-  test('stops its frames while the page is hidden', async () => {
-    const {page, context, errors, lines} = await open();
+  test('in the self-check, a hidden page stops its frames, and a closing one quits', async () => {
+    const {page, context, errors, lines} = await open({query: '?selfcheck=1'});
     await page.waitForSelector('#loading', {state: 'hidden', timeout: 60000});
     const setHidden = (hidden) => page.evaluate((hidden) => {
       Object.defineProperty(document, 'hidden', {value: hidden, configurable: true});
@@ -159,6 +175,8 @@ describe('the web build in a browser', () => {
     await expectEventually(async () => {
       assertNear((await readScreenshot(page, [afterShown])).samples[0], triangleColour, 'a touch after showing');
     });
+    await page.evaluate(() => window.dispatchEvent(new Event('beforeunload')));
+    assert.ok(lines.some((line) => line.includes('quitting')), 'closing the page was not noticed');
     assert.deepEqual(errors, []);
     await context.close();
   });

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <stdexcept>
 
+#include "engine/core/Failure.h"
 #include "engine/core/Log.h"
 #include "engine/scene/GameObject.h"
 
@@ -26,6 +27,11 @@ std::unique_ptr<SceneBuild> OpenFromSources(std::string_view name) {
     for (const auto& source : state().sources)
         if (auto build = source->Open(name)) return build;
     return nullptr;
+}
+
+// A scene that cannot load is content that is missing or damaged: a failure, so that scripted runs stop on it.
+void ReportFailed(const SceneLoad& load) {
+    Failure::Report("scene load", std::make_exception_ptr(std::runtime_error(load.error())));
 }
 
 void Forget(Scene* scene) {
@@ -116,7 +122,7 @@ void SceneManager::Step() {
             load->build_ = OpenFromSources(load->name_);
             if (!load->build_) {
                 load->error_ = "there is no scene called '" + load->name_ + "'";
-                Log::Error("{}", load->error_);
+                ReportFailed(*load);
                 load->done_ = true;
                 continue;
             }
@@ -132,7 +138,7 @@ void SceneManager::Step() {
             load->progress_ = std::clamp(load->build_->Step(*scene), 0.0f, 1.0f);
         } catch (const std::exception& e) {
             load->error_ = "cannot load scene '" + load->name_ + "': " + e.what();
-            Log::Error("{}", load->error_);
+            ReportFailed(*load);
             load->progress_ = 1;
             // A failed load leaves no half-built scene behind.
             Unload(*scene);

@@ -27,6 +27,9 @@ public:
     virtual bool Delete(std::string_view name) = 0;
     /// The names of the files, sorted.
     virtual std::vector<std::string> List() const = 0;
+    /// Keeps a file in the subfolder `folder`, out of the way of `List` and the other operations: a copy kept for
+    /// the player's sake, such as a save that could not be read. False when it could not be written.
+    virtual bool WriteAside(std::string_view folder, std::string_view name, std::span<const std::uint8_t> bytes) = 0;
 
     std::optional<std::string> ReadText(std::string_view name) const;
     bool WriteText(std::string_view name, std::string_view text) { return WriteBytes(name, AsBytes(text)); }

@@ -34,4 +34,16 @@ std::vector<std::string> MemoryFileStore::List() const {
     return names;
 }
 
+bool MemoryFileStore::WriteAside(std::string_view folder, std::string_view name, std::span<const std::uint8_t> bytes) {
+    if (!IsValidName(folder) || !IsValidName(name) || failingWrites_) return false;
+    aside_.insert_or_assign(std::string(folder) + "/" + std::string(name), Bytes(bytes.begin(), bytes.end()));
+    return true;
+}
+
+std::optional<std::string> MemoryFileStore::Aside(std::string_view folder, std::string_view name) const {
+    const auto it = aside_.find(std::string(folder) + "/" + std::string(name));
+    if (it == aside_.end()) return std::nullopt;
+    return AsText(it->second);
+}
+
 }  // namespace mw

@@ -25,6 +25,12 @@ void MemoryPreferences::SetInt(std::string_view key, int value) {
 bool MemoryPreferences::HasKey(std::string_view key) const { return values_.contains(std::string(key)); }
 void MemoryPreferences::DeleteKey(std::string_view key) { values_.erase(std::string(key)); }
 
+std::vector<std::string> MemoryPreferences::Keys() const {
+    std::vector<std::string> keys;
+    for (const auto& [key, value] : values_) keys.push_back(key);
+    return keys;
+}
+
 bool MemoryPreferences::Save() {
     ++saves_;
     return true;

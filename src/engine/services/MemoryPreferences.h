@@ -20,6 +20,7 @@ public:
     void SetInt(std::string_view key, int value) override;
     bool HasKey(std::string_view key) const override;
     void DeleteKey(std::string_view key) override;
+    std::vector<std::string> Keys() const override;
     bool Save() override;
 
     const Values& values() const { return values_; }

@@ -2,6 +2,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 // Small values the app keeps between runs under text keys: texts and whole numbers. Changes are kept in memory
 // until Save, which the caller asks for when a value must survive a crash.
@@ -19,6 +20,8 @@ public:
     virtual void SetInt(std::string_view key, int value) = 0;
     virtual bool HasKey(std::string_view key) const = 0;
     virtual void DeleteKey(std::string_view key) = 0;
+    /// Every key, in the order the keys were first set.
+    virtual std::vector<std::string> Keys() const = 0;
     /// Stores every value; false when that failed, in which case what was stored before is still there.
     virtual bool Save() = 0;
 };

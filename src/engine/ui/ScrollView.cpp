@@ -5,6 +5,8 @@
 #include "engine/core/Time.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/Input.h"
+#include "engine/ui/Canvas.h"
 
 namespace mw {
 
@@ -98,6 +100,22 @@ void ScrollView::OnDisable() {
     StopMovement();
 }
 
+// The mouse wheel over the view scrolls it a step at a time, along its vertical axis if it has one, and never past
+// an edge.
+bool ScrollView::Wheel(Vec2& position) {
+    const float steps = Input::wheel();
+    if (steps == 0) return false;
+    const auto* canvas = gameObject().GetComponentInParent<Canvas>();
+    const auto* rect = GetComponent<RectTransform>();
+    if (!canvas || !rect || !rect->CanvasRect().Contains(canvas->ScreenToCanvas(Input::mousePosition()))) return false;
+    const int axis = vertical ? 1 : 0;
+    if (axis == 0 && !horizontal) return false;
+    position[axis] += (axis == 1 ? -steps : steps) * wheelStep;
+    position += Overshoot();
+    velocity_ = {0, 0};
+    return true;
+}
+
 void ScrollView::LateUpdate() {
     const float delta = Time::deltaTime();
     if (!content || delta <= 0) return;
@@ -108,6 +126,7 @@ void ScrollView::LateUpdate() {
         lastPoint_ = position;
         return;
     }
+    if (Wheel(position)) return;
     const Vec2 back = Overshoot();
     for (int axis = 0; axis < 2; ++axis) {
         if (back[axis] != 0) {

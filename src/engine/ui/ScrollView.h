@@ -25,6 +25,8 @@ public:
     float decelerationRate = 0.135f;
     /// Content may be pulled past its edges and springs back in about this many seconds; 0 clamps it.
     float elasticity = 0.1f;
+    /// Canvas units that one step of the mouse wheel scrolls.
+    float wheelStep = 120;
     UiEvent<> onBeginDrag;
 
     std::string_view TypeName() const override { return "ScrollView"; }
@@ -41,7 +43,7 @@ public:
     void OnPointerUp(const PointerEvent& event, bool over) override;
 
     BOOST_DESCRIBE_CLASS(ScrollView, (Component),
-                         (content, horizontal, vertical, inertia, decelerationRate, elasticity, onBeginDrag,
+                         (content, horizontal, vertical, inertia, decelerationRate, elasticity, wheelStep, onBeginDrag,
                           StopMovement),
                          (), ())
 
@@ -51,6 +53,7 @@ protected:
 
 private:
     Rect Viewport() const;
+    bool Wheel(Vec2& position);
     Rect ContentRect() const;
     /// How far the content must move on each axis to be back inside its bounds.
     Vec2 Overshoot(Vec2 shift = {0, 0}) const;

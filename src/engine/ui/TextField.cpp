@@ -6,6 +6,7 @@
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Input.h"
+#include "engine/services/Services.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/RectTransform.h"
@@ -76,6 +77,7 @@ void TextField::Update() {
         }
     }
     if (!Input::text().empty()) Insert(Utf8::Decode(Input::text()));
+    UseClipboard();
     std::u32string codes = Utf8::Decode(text_);
     const std::size_t before = codes.size();
     if (Input::KeyPressed(Key::Backspace) && caret_ > 0) codes.erase(--caret_, 1);
@@ -105,6 +107,25 @@ void TextField::Insert(std::u32string_view typed) {
     Changed();
 }
 
+void TextField::UseClipboard() {
+    auto& clipboard = Services::Get().clipboard;
+    if (!clipboard) return;
+    if (!masked && (Input::KeyPressed(Key::Copy) || Input::KeyPressed(Key::Cut))) clipboard->SetText(text_);
+    if (Input::KeyPressed(Key::Cut) && !text_.empty()) {
+        text_.clear();
+        caret_ = 0;
+        Changed();
+    }
+    if (Input::KeyPressed(Key::Paste)) Insert(Utf8::Decode(clipboard->GetText()));
+}
+
+std::string TextField::Shown(std::string_view text) const {
+    if (!masked) return std::string(text);
+    std::string dots;
+    for (std::size_t i = Utf8::Decode(text).size(); i > 0; --i) dots += "\u2022";
+    return dots;
+}
+
 void TextField::Changed() {
     blinkStart_ = static_cast<float>(Time::realtimeSinceStartup());
     Show();
@@ -112,7 +133,7 @@ void TextField::Changed() {
 }
 
 void TextField::Show() {
-    if (textLabel) textLabel->SetText(text_);
+    if (textLabel) textLabel->SetText(Shown(text_));
     if (placeholder) placeholder->gameObject().SetActive(text_.empty());
 }
 
@@ -123,8 +144,8 @@ void TextField::Draw(UiRenderer& renderer, const GraphicDraw& draw) {
     const auto* labelRect = textLabel->GetComponent<RectTransform>();
     const Rect box = labelRect ? labelRect->CanvasRect() : draw.rect;
     const std::u32string codes = Utf8::Decode(text_);
-    const float prefix = textLabel->Measure(Utf8::Encode(codes.substr(0, caret_))).x * draw.scale;
-    const float whole = textLabel->Measure(text_).x * draw.scale;
+    const float prefix = textLabel->Measure(Shown(Utf8::Encode(codes.substr(0, caret_)))).x * draw.scale;
+    const float whole = textLabel->Measure(Shown(text_)).x * draw.scale;
     const float shares[] = {0, 0.5f, 1};  // by TextAlign
     const float start = box.min.x + (box.Size().x - whole) * shares[static_cast<int>(textLabel->align)];
     const float half = textLabel->fontSize * 0.6f * draw.scale;

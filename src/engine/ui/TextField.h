@@ -18,6 +18,8 @@ class Label;
 /// A line that the player types into. A press focuses it and puts the caret at the end; typed text goes in at the
 /// caret, arrows, Home, End, Backspace and Delete edit, and Enter or a press elsewhere ends the edit. It shows its
 /// text in `textLabel`, as plain text whatever tags it holds, and `placeholder` while it is empty. It draws the caret.
+/// The clipboard keys copy, cut and paste the whole text; a masked field shows a dot for each character and never
+/// gives its text to the clipboard.
 class TextField : public Graphic, public PointerHandler {
 public:
     Ref<Label> textLabel;
@@ -25,6 +27,8 @@ public:
     /// Most characters it takes, not bytes; 0 for no limit.
     std::size_t characterLimit = 0;
     bool interactable = true;
+    /// For passwords.
+    bool masked = false;
     float caretWidth = 4;
     UiEvent<const std::string&> onValueChanged;
     UiEvent<const std::string&> onEndEdit;
@@ -48,7 +52,8 @@ public:
     void Draw(UiRenderer& renderer, const GraphicDraw& draw) override;
 
     BOOST_DESCRIBE_CLASS(TextField, (Graphic),
-                         (textLabel, placeholder, characterLimit, interactable, caretWidth, Focus, Blur), (), ())
+                         (textLabel, placeholder, characterLimit, interactable, masked, caretWidth, Focus, Blur), (),
+                         ())
 
 protected:
     void Start() override;
@@ -60,6 +65,9 @@ private:
     void Insert(std::u32string_view typed);
     void Changed();
     void Show();
+    void UseClipboard();
+    /// What the label shows: the text, or a dot for each of its characters.
+    std::string Shown(std::string_view text) const;
 
     std::string text_;
     std::size_t caret_ = 0;

@@ -87,7 +87,26 @@ bool PosixFileStore::WriteBytes(std::string_view name, std::span<const std::uint
         Log::Warning("refusing to write the file name \"{}\"", name);
         return false;
     }
-    const std::string temporary = PathOf(std::string(kPendingPrefix) + Md5::Hex(name).substr(0, 16));
+    return WriteInto(folder_, name, bytes);
+}
+
+bool PosixFileStore::WriteAside(std::string_view folder, std::string_view name, std::span<const std::uint8_t> bytes) {
+    if (!IsValidName(folder) || !IsValidName(name)) {
+        Log::Warning("refusing to keep the file name \"{}/{}\"", folder, name);
+        return false;
+    }
+    const std::string path = folder_ + "/" + std::string(folder);
+    std::error_code error;
+    std::filesystem::create_directories(path, error);
+    if (error) {
+        Log::Warning("cannot create the folder {}: {}", path, error.message());
+        return false;
+    }
+    return WriteInto(path, name, bytes);
+}
+
+bool PosixFileStore::WriteInto(const std::string& folder, std::string_view name, std::span<const std::uint8_t> bytes) {
+    const std::string temporary = folder + "/" + std::string(kPendingPrefix) + Md5::Hex(name).substr(0, 16);
     const auto fail = [&](std::string_view step) {
         Log::Warning("cannot write {} ({}): {}", name, step, ErrorText());
         ::unlink(temporary.c_str());
@@ -104,11 +123,12 @@ bool PosixFileStore::WriteBytes(std::string_view name, std::span<const std::uint
     }
     if (Fails("fsync") || ::fsync(fd.get()) != 0) return fail("fsync");
     if (Fails("close") || ::close(fd.release()) != 0) return fail("close");
-    if (Fails("rename") || ::rename(temporary.c_str(), PathOf(name).c_str()) != 0) return fail("rename");
+    if (Fails("rename") || ::rename(temporary.c_str(), (folder + "/" + std::string(name)).c_str()) != 0)
+        return fail("rename");
 
     // The rename itself lasts only once the folder is synced; the new file is complete either way.
-    FileDescriptor folder(::open(folder_.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-    if (folder.get() >= 0) ::fsync(folder.get());
+    FileDescriptor synced(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    if (synced.get() >= 0) ::fsync(synced.get());
     return true;
 }
 

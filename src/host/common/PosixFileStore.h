@@ -25,6 +25,7 @@ public:
     bool Exists(std::string_view name) const override;
     bool Delete(std::string_view name) override;
     std::vector<std::string> List() const override;
+    bool WriteAside(std::string_view folder, std::string_view name, std::span<const std::uint8_t> bytes) override;
 
     void SetFaultInjector(FaultInjector faults) { faults_ = std::move(faults); }
 
@@ -34,6 +35,7 @@ public:
 private:
     std::string PathOf(std::string_view name) const { return folder_ + "/" + std::string(name); }
     bool Fails(std::string_view call) const;
+    bool WriteInto(const std::string& folder, std::string_view name, std::span<const std::uint8_t> bytes);
 
     std::string folder_;
     FaultInjector faults_;

@@ -2,9 +2,9 @@
 
 #include "engine/core/Math.h"
 
-// A clear colour and one triangle, drawn as the engine's first pass: proof that the page's drawing context works
-// while the game has no scene to show. The triangle follows the engine's latest press, so a press can be seen to
-// arrive. Whatever the game draws later covers it.
+// A clear colour and one triangle, drawn in place of the game when the page asks for a self-check: proof that
+// the drawing context, the frames and the input work, whatever the game's content. The triangle follows the
+// engine's latest press, so a press can be seen to arrive where it was made.
 namespace mw {
 
 class TestPattern {

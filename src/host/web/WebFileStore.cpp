@@ -86,6 +86,12 @@ bool WebFileStore::WriteBytes(std::string_view name, std::span<const std::uint8_
     return StorageWrite(Key(name).c_str(), StoredValue::Encode(bytes).c_str()) != 0;
 }
 
+bool WebFileStore::WriteAside(std::string_view folder, std::string_view name, std::span<const std::uint8_t> bytes) {
+    if (!IsValidName(folder) || !IsValidName(name)) return false;
+    const std::string key = Key(folder) + "/" + std::string(name);
+    return StorageWrite(key.c_str(), StoredValue::Encode(bytes).c_str()) != 0;
+}
+
 bool WebFileStore::Exists(std::string_view name) const {
     if (!IsValidName(name)) return false;
     return JsText(StorageRead(Key(name).c_str())) != nullptr;

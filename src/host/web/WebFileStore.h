@@ -18,6 +18,8 @@ public:
     bool Exists(std::string_view name) const override;
     bool Delete(std::string_view name) override;
     std::vector<std::string> List() const override;
+    /// Under "<prefix><folder>/<name>", which List skips since it is no bare name.
+    bool WriteAside(std::string_view folder, std::string_view name, std::span<const std::uint8_t> bytes) override;
 
 private:
     std::string Key(std::string_view name) const { return prefix_ + std::string(name); }

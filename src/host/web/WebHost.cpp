@@ -3,29 +3,26 @@
 #include <exception>
 
 #include <GLES3/gl3.h>
-#include <emscripten.h>
 #include <emscripten/html5.h>
 
 #include "engine/Engine.h"
+#include "engine/Startup.h"
 #include "engine/audio/Audio.h"
 #include "engine/core/Log.h"
 #include "engine/core/Screen.h"
 #include "engine/core/Time.h"
 #include "engine/net/Http.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Scene.h"
 #include "host/web/TestPattern.h"
 #include "host/web/WebAudioDevice.h"
 #include "host/web/WebHttpTransport.h"
+#include "host/web/WebPage.h"
 
 namespace mw {
 namespace {
 
-// clang-format off: the body is JavaScript
-EM_JS(void, ShowProblem, (const char* text), {
-    if (Module.showProblem) Module.showProblem(UTF8ToString(text));
-});
-// clang-format on
-
-// Below every pass the game adds.
+// Below every pass the engine has.
 constexpr int kPatternOrder = -1000;
 
 }  // namespace
@@ -38,7 +35,7 @@ WebHost::~WebHost() {
     if (context_) emscripten_webgl_destroy_context(context_);
 }
 
-bool WebHost::Start() {
+bool WebHost::Start(bool selfCheck) {
     EmscriptenWebGLContextAttributes attributes;
     emscripten_webgl_init_context_attributes(&attributes);
     attributes.majorVersion = 2;
@@ -51,20 +48,28 @@ bool WebHost::Start() {
     context_ = emscripten_webgl_create_context("#canvas", &attributes);
     if (context_ <= 0) {
         Log::Error("No WebGL2 context ({})", context_);
-        ShowProblem("This browser cannot draw the game: it has no WebGL 2.");
+        WebPage::ShowProblem("This browser cannot draw the game: it has no WebGL 2.");
         return false;
     }
     emscripten_webgl_make_context_current(context_);
     emscripten_set_visibilitychange_callback(this, true, &WebHost::OnVisibility);
+    emscripten_set_beforeunload_callback(this, &WebHost::OnUnload);
     canvas_.Follow();
     Screen::Set(canvas_.PixelWidth(), canvas_.PixelHeight(), static_cast<float>(canvas_.PixelRatio()));
     Http::SetTransport(std::make_unique<WebHttpTransport>());
     if (auto audio = WebAudioDevice::Open()) Audio::SetDevice(std::move(audio));
 
-    pattern_ = std::make_unique<TestPattern>();
-    patternPass_ = Engine::AddDrawPass(kPatternOrder, [this](int width, int height) { pattern_->Draw(width, height); });
-    // TODO(SceneManager): load the game's first scene here, once the game has one.
     Log::Info("Drawing on WebGL2, {} x {} pixels", canvas_.PixelWidth(), canvas_.PixelHeight());
+    if (selfCheck) {
+        pattern_ = std::make_unique<TestPattern>();
+        patternPass_ =
+            Engine::AddDrawPass(kPatternOrder, [this](int width, int height) { pattern_->Draw(width, height); });
+        return true;
+    }
+    // The same start as the desktop programs; the first scene arrives over the next frames.
+    Startup::StartDrawing();
+    Startup::UseSceneFiles();
+    SceneManager::LoadAdditive("PreloaderScene");
     return true;
 }
 
@@ -109,6 +114,13 @@ bool WebHost::OnVisibility(int, const EmscriptenVisibilityChangeEvent* event, vo
     host.pacer_.Restart();
     emscripten_resume_main_loop();
     return false;
+}
+
+// The page goes away without another frame: this is the game's last chance to save.
+const char* WebHost::OnUnload(int, const void*, void*) {
+    Log::Info("Page closing: quitting");
+    Engine::Quit();
+    return nullptr;  // no question to the player
 }
 
 }  // namespace mw

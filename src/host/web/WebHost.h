@@ -9,7 +9,7 @@
 struct EmscriptenVisibilityChangeEvent;
 
 // The game in a browser tab: owns the WebGL2 context on the page's canvas, drives the engine's frame 30 times a
-// second from the browser's animation callbacks, and pauses the game while the tab is hidden.
+// second from the browser's animation callbacks, pauses the game while the tab is hidden and quits it with the page.
 namespace mw {
 
 class TestPattern;
@@ -21,14 +21,16 @@ public:
     WebHost(const WebHost&) = delete;
     WebHost& operator=(const WebHost&) = delete;
 
-    /// Makes the drawing context; false, with the reason shown on the page, when the browser has no WebGL2.
-    bool Start();
+    /// Makes the drawing context and starts loading the game; false, with the reason shown on the page, when the
+    /// browser has no WebGL2. A self-check draws the test pattern in place of the game.
+    bool Start(bool selfCheck);
     /// Hands the frames to the browser. Returns at once; the host must live on.
     void Run();
 
 private:
     static void OnAnimationFrame(void* self);
     static bool OnVisibility(int type, const EmscriptenVisibilityChangeEvent* event, void* self);
+    static const char* OnUnload(int type, const void* reserved, void* self);
     void Frame(double now);
 
     WebCanvas canvas_;

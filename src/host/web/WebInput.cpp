@@ -6,6 +6,7 @@
 
 #include <emscripten/html5.h>
 
+#include "engine/core/Log.h"
 #include "engine/scene/Input.h"
 #include "engine/ui/Utf8.h"
 #include "host/web/WebCanvas.h"
@@ -80,6 +81,7 @@ bool WebInput::OnMouse(int type, const EmscriptenMouseEvent* event, void* self) 
     if (event->button != 0) return false;
     if (type == EMSCRIPTEN_EVENT_MOUSEDOWN) {
         input.mouseHeld_ = true;
+        Log::Debug("Press 0 at {}, {}", position.x, position.y);
         Input::PointerDown(0, position, true);
         // A press on the canvas is the game's alone: no text selection, no drag of the page.
         return true;
@@ -110,7 +112,10 @@ bool WebInput::OnTouch(int type, const EmscriptenTouchEvent* event, void* self) 
         // The page's touch identifiers may start at 0, which is the mouse's pointer.
         const int id = static_cast<int>(touch.identifier) + 1;
         const Vec2 position = input.ToPixels(touch.targetX, touch.targetY);
-        if (type == EMSCRIPTEN_EVENT_TOUCHSTART) Input::PointerDown(id, position, false);
+        if (type == EMSCRIPTEN_EVENT_TOUCHSTART) {
+            Log::Debug("Press {} at {}, {}", id, position.x, position.y);
+            Input::PointerDown(id, position, false);
+        }
         if (type == EMSCRIPTEN_EVENT_TOUCHMOVE) Input::PointerMove(id, position);
         if (type == EMSCRIPTEN_EVENT_TOUCHEND) Input::PointerUp(id, position);
     }

@@ -1,23 +1,35 @@
-// The browser's entry: reads the page's settings from the arguments, sets up the log and starts the host.
+// The browser's entry: reads the page's settings from the arguments, makes the same start as the desktop
+// programs (log, content, configuration, app facts, services, texts, random seed) and starts the host.
 
+#include <exception>
 #include <map>
+#include <random>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 
 #include <emscripten/console.h>
 
+#include "engine/core/App.h"
 #include "engine/core/Configuration.h"
 #include "engine/core/Log.h"
+#include "engine/core/Random.h"
 #include "engine/core/Resources.h"
+#include "engine/core/Translations.h"
 #include "engine/services/Services.h"
 #include "host/web/WebHost.h"
+#include "host/web/WebPage.h"
 #include "host/web/WebServices.h"
 
 namespace {
 
+using Settings = std::map<std::string, std::string, std::less<>>;
+
+constexpr const char* kDefaultBundleId = "app.marrowick";
+
 // The page passes its settings as "key=value" arguments.
-std::map<std::string, std::string, std::less<>> ReadSettings(int argc, char** argv) {
-    std::map<std::string, std::string, std::less<>> settings;
+Settings ReadSettings(int argc, char** argv) {
+    Settings settings;
     for (int i = 1; i < argc; ++i) {
         const std::string_view argument = argv[i];
         const auto equals = argument.find('=');
@@ -25,6 +37,11 @@ std::map<std::string, std::string, std::less<>> ReadSettings(int argc, char** ar
         settings.emplace(argument.substr(0, equals), argument.substr(equals + 1));
     }
     return settings;
+}
+
+std::string SettingOf(const Settings& settings, std::string_view key) {
+    const auto it = settings.find(key);
+    return it == settings.end() ? std::string() : it->second;
 }
 
 mw::LogLevel ReadLevel(std::string_view name) {
@@ -45,29 +62,55 @@ void ToConsole(mw::LogLevel level, std::string_view line) {
     emscripten_console_log(text.c_str());
 }
 
+// The texts in the language the page asks for, else in the player's or the browser's. An unknown language is
+// the page's mistake, not the player's, so the game still starts.
+void ChooseLanguage(const std::string& language) {
+    auto& texts = mw::Translations::Get();
+    texts.LoadFolder();
+    auto& services = mw::Services::Get();
+    texts.Start(*services.preferences, services.device->SystemLanguageCode());
+    if (!language.empty() && !texts.SetLanguage(language)) {
+        mw::Log::Warning("There are no texts in the language '{}'; showing '{}'", language, texts.Code());
+    }
+}
+
+void SetUp(const Settings& settings) {
+    // The page's data file puts the content here.
+    mw::Resources::SetRoot("/content");
+    if (!mw::Configuration::Get().LoadFile()) throw std::runtime_error("the game's configuration cannot be read");
+    mw::App::Set({.version = MARROWICK_VERSION, .language = SettingOf(settings, "language")});
+    mw::WebServices::Install(mw::App::version(), mw::Configuration::Get().GetString("bundleId", kDefaultBundleId));
+    ChooseLanguage(mw::App::language());
+    mw::Random::Shared().Seed(std::random_device{}());
+
+    // The hosting page tells whether the player is in a private session.
+    if (const auto incognito = SettingOf(settings, "incognito"); !incognito.empty()) {
+        auto& preferences = *mw::Services::Get().preferences;
+        preferences.SetInt("incognito", incognito == "1" ? 1 : 0);
+        preferences.Save();
+    }
+    mw::Log::Info("Marrowick {}: texts in {}", mw::App::version(), mw::Translations::Get().Code());
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
     const auto settings = ReadSettings(argc, argv);
-    const auto level = settings.find("log");
-    mw::Log::SetLevel(ReadLevel(level == settings.end() ? "info" : level->second));
+    mw::Log::SetLevel(ReadLevel(SettingOf(settings, "log")));
     mw::Log::SetSink(&ToConsole);
     for (const auto& [key, value] : settings) mw::Log::Debug("Page setting {} = {}", key, value);
 
-    // The page's data file puts the content here.
-    mw::Resources::SetRoot("/content");
-    mw::Configuration::Get().LoadFile();
-    mw::WebServices::Install();
-    // The hosting page tells whether the player is in a private session.
-    if (const auto incognito = settings.find("incognito"); incognito != settings.end()) {
-        auto& preferences = *mw::Services::Get().preferences;
-        preferences.SetInt("incognito", incognito->second == "1" ? 1 : 0);
-        preferences.Save();
+    try {
+        SetUp(settings);
+    } catch (const std::exception& error) {
+        mw::Log::Error("The game cannot start: {}", error.what());
+        mw::WebPage::ShowProblem("The game cannot start: " + std::string(error.what()) + ". Please reload the page.");
+        return 1;
     }
 
     // Lives as long as the page: the browser calls its frames after main has returned.
     static mw::WebHost host;
-    if (!host.Start()) return 1;
+    if (!host.Start(SettingOf(settings, "selfcheck") == "1")) return 1;
     host.Run();
     return 0;
 }

@@ -66,6 +66,18 @@ TEST_F(ScrollViewTest, FollowsTheFingerAlongItsAxisOnly) {
     EXPECT_NEAR(scroll_->normalizedPosition().y, 1 - 400.0f / 2000, 1e-4f);
 }
 
+TEST_F(ScrollViewTest, TheWheelOverTheViewScrollsStepByStepAndStopsAtTheEnds) {
+    Input::Wheel(-3, Screen({400, 600}));  // towards the player: further down the content
+    Frames();
+    EXPECT_FLOAT_EQ(Top(), 3 * scroll_->wheelStep);
+    Input::Wheel(-3, Screen({900, 600}));  // beside the view: nothing
+    Frames();
+    EXPECT_FLOAT_EQ(Top(), 3 * scroll_->wheelStep);
+    Input::Wheel(50, Screen({400, 600}));
+    Frames();
+    EXPECT_FLOAT_EQ(Top(), 0);  // the top edge holds
+}
+
 TEST_F(ScrollViewTest, GlidesAfterAFlingSlowsDownAndStops) {
     Drag({400, 200}, {400, 600}, 4);  // 100 units a frame
     const float released = Top();

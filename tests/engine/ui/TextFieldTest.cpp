@@ -2,6 +2,8 @@
 
 #include "UiTestSupport.h"
 #include "engine/scene/Input.h"
+#include "engine/services/MemoryClipboard.h"
+#include "engine/services/Services.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Panel.h"
 #include "engine/ui/TextField.h"
@@ -106,6 +108,31 @@ TEST_F(TextFieldTest, EnterOrAPressElsewhereEndsTheEdit) {
     field_->interactable = false;
     Press({500, 1060});
     EXPECT_FALSE(field_->focused());
+}
+
+TEST_F(TextFieldTest, TheClipboardKeysCopyCutAndPasteButAMaskedFieldKeepsItsText) {
+    Services::Get().clipboard.Set(std::make_unique<MemoryClipboard>());
+    auto& clipboard = *Services::Get().clipboard;
+    field_->characterLimit = 8;
+    Press({500, 1060});
+    Type("harbour");
+    Key(Key::Copy);
+    EXPECT_EQ(clipboard.GetText(), "harbour");
+    Key(Key::Cut);
+    EXPECT_EQ(field_->text(), "");
+    clipboard.SetText("lighthouse");
+    Key(Key::Paste);
+    EXPECT_EQ(field_->text(), "lighthou");  // the limit holds for pasted text too
+
+    field_->masked = true;
+    field_->SetText("");
+    Type("secret");
+    EXPECT_EQ(Shown(), "\u2022\u2022\u2022\u2022\u2022\u2022");
+    clipboard.SetText("before");
+    Key(Key::Copy);
+    Key(Key::Cut);
+    EXPECT_EQ(clipboard.GetText(), "before");
+    Services::Get().clipboard.Reset();
 }
 
 }  // namespace

@@ -62,6 +62,20 @@ TEST_F(PosixFileStoreTest, NamesThatHoldAPathAreRefused) {
     EXPECT_TRUE(OnDisk().empty());
 }
 
+TEST_F(PosixFileStoreTest, FilesKeptAsideLieInTheirSubfolderOutOfTheListing) {
+    mw::PosixFileStore files(folder.string());
+    ASSERT_TRUE(files.WriteText("PlayerProxy", "{}"));
+    EXPECT_TRUE(files.WriteAside("damaged", "PlayerProxy", mw::AsBytes("{broken")));
+    EXPECT_TRUE(files.WriteAside("damaged", "PlayerProxy", mw::AsBytes("{broken again")));
+    EXPECT_FALSE(files.WriteAside("../up", "PlayerProxy", mw::AsBytes("x")));
+    EXPECT_FALSE(files.WriteAside("damaged", "../PlayerProxy", mw::AsBytes("x")));
+    EXPECT_EQ(files.List(), std::vector<std::string>{"PlayerProxy"});
+    EXPECT_EQ(files.ReadText("PlayerProxy"), "{}");
+    std::ifstream kept(folder / "damaged" / "PlayerProxy");
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(kept), {}), "{broken again");
+    EXPECT_EQ(fs::directory_iterator(folder / "damaged")->path().filename(), "PlayerProxy");  // no temporary left
+}
+
 TEST_F(PosixFileStoreTest, AFailingStepKeepsTheOldFileAndLeavesNoTemporary) {
     mw::PosixFileStore files(folder.string());
     ASSERT_TRUE(files.WriteText("CityProxy", "old"));

@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 
+#include "Vornhollow/Scripts/utils/GameSaveUtils.h"
 #include "engine/core/Log.h"
 
 namespace Vornhollow {
@@ -56,6 +57,28 @@ std::optional<std::string> DefaultProxy::GetSaveFileByCity(const std::string& sa
         return std::nullopt;
     }
     return std::to_string(cityIndex) + "_" + saveFile;
+}
+
+std::string DefaultProxy::DataPath() { return GameSaveUtils::DataPath(); }
+
+bool DefaultProxy::SaveFile(std::string_view fileName, std::string_view content) {
+    return GameSaveUtils::SaveFile(fileName, content);
+}
+
+bool DefaultProxy::SaveFileUnsafe(std::string_view fileName, std::string_view content) {
+    return GameSaveUtils::SaveFileUnsafe(fileName, content);
+}
+
+std::optional<std::string> DefaultProxy::ReadFile(std::string_view fileName) {
+    return GameSaveUtils::ReadFile(fileName);
+}
+
+bool DefaultProxy::FileExists(std::string_view fileName) { return GameSaveUtils::FileExists(fileName); }
+
+void DefaultProxy::DeleteFile(std::string_view fileName) { GameSaveUtils::DeleteFile(fileName); }
+
+void DefaultProxy::KeepDamagedFile(std::string_view fileName, std::string_view content) {
+    GameSaveUtils::KeepDamaged(fileName, content);
 }
 
 }  // namespace Vornhollow

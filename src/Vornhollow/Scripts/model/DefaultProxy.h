@@ -45,6 +45,18 @@ public:
     /// City 0 keeps the bare name; cities 1 to 3 put their number and "_" in front; -1 names nothing.
     static std::optional<std::string> GetSaveFileByCity(const std::string& saveFile, int cityIndex);
 
+    // The save store by bare file name (the folder, or the web build's preferences, is implied).
+    static std::string DataPath();
+    /// Refuses empty content with an error line. False when nothing was written: the model should stay dirty.
+    bool SaveFile(std::string_view fileName, std::string_view content);
+    static bool SaveFileUnsafe(std::string_view fileName, std::string_view content);
+    /// The content, or nothing when the file is missing, empty or cannot be decoded.
+    static std::optional<std::string> ReadFile(std::string_view fileName);
+    static bool FileExists(std::string_view fileName);
+    static void DeleteFile(std::string_view fileName);
+    /// For a model whose file does not parse: keeps the text under damaged/ before a fresh record replaces it.
+    static void KeepDamagedFile(std::string_view fileName, std::string_view content);
+
 private:
     GameEvent* Find(const std::string& eventName);
 

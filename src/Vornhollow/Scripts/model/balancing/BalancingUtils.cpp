@@ -1,13 +1,19 @@
 #include "Vornhollow/Scripts/model/balancing/BalancingUtils.h"
 
 #include <algorithm>
+#include <limits>
 
+#include "Vornhollow/Scripts/model/BuildingProxy.h"
+#include "Vornhollow/Scripts/model/DistrictProxy.h"
+#include "Vornhollow/Scripts/model/PlayerProxy.h"
 #include "Vornhollow/Scripts/model/vo/BuildingData.h"
 #include "Vornhollow/Scripts/model/vo/BuildingOperationUtil.h"
 #include "Vornhollow/Scripts/model/vo/CHFTypeUtil.h"
 #include "Vornhollow/Scripts/model/vo/MapElementTypeUtils.h"
 #include "Vornhollow/Scripts/model/vo/ResourceTypeUtil.h"
 #include "Vornhollow/Scripts/utils/MathUtil.h"
+#include "Vornhollow/Scripts/view/common/map/BuildingReferences.h"
+#include "Vornhollow/Scripts/view/common/map/District.h"
 
 namespace Vornhollow {
 namespace {
@@ -16,15 +22,9 @@ constexpr int kMaxCars = 6;
 constexpr int kCarPrices[] = {1, 2, 4, 7, 11, 16};
 constexpr int kCarPriceAbove = 22;
 
-int CurrentDistrictLevel() {
-    // TODO(DistrictProxy): return DistrictProxy::instance().DistrictLevel();
-    return 1;
-}
+int CurrentDistrictLevel() { return DistrictProxy::instance().DistrictLevel(); }
 
-bool PurchasedNoBuildtimeOffer() {
-    // TODO(PlayerProxy): return PlayerProxy::instance().PurchasedNoBuildtimeOffer();
-    return false;
-}
+bool PurchasedNoBuildtimeOffer() { return PlayerProxy::instance().PurchasedNoBuildtimeOffer(); }
 
 int Triangle(int k) { return k <= 0 ? 0 : k * (k + 1) / 2; }
 
@@ -104,10 +104,74 @@ MapElementType BalancingUtils::GetMTypeForResource(ResourceType rt) const {
     return MapElementTypeUtils::GetMTypeForResource(rt);
 }
 
-float BalancingUtils::GetDistrictHcPriceMult(int) const {
-    // TODO(BuildingProxy): const auto* building = BuildingProxy::instance().GetBuildingRefByUid(buildingUid);
-    // TODO(DistrictProxy): the first of DistrictProxy::instance().districts whose HasBuildingOrStreetElement holds
-    //   the building's object gives DistrictProxy::instance().GetDistrictHcPriceMult(district uid).
+float BalancingUtils::GetPriceForBuilding(BuildingReferences& building, Currency currency) const {
+    return balanceBuildingPrice.GetPriceForBuilding(building.GetBuildingOperation(), building.volume(),
+                                                    building.GetBuildingFloors(), building.districtLevel,
+                                                    GetDistrictHcPriceMult(building.uid), currency);
+}
+
+float BalancingUtils::GetRentPerApartment(BuildingReferences& building, int rentLevel, float extensionMult) const {
+    return balanceRent.GetRentPerApartment(rentLevel, building.districtLevel, building.volume(), extensionMult);
+}
+
+float BalancingUtils::CalculateExtensionPrice(BuildingReferences& building, std::string_view extensionShortName) const {
+    return balanceExtension.CalculateExtensionPrice(building.GetBuildingOperation(), building.volume(),
+                                                    building.districtLevel, extensionShortName);
+}
+
+float BalancingUtils::CalculateExtensionPrice(int buildingUid, std::string_view extensionShortName) const {
+    BuildingReferences* building = BuildingProxy::instance().GetBuildingRefByUid(buildingUid);
+    return building ? CalculateExtensionPrice(*building, extensionShortName) : 0;
+}
+
+float BalancingUtils::CalculateExtensionsPrice(int buildingUid, const std::vector<ExtensionData>& list) const {
+    BuildingReferences* building = BuildingProxy::instance().GetBuildingRefByUid(buildingUid);
+    if (!building) return 0;
+    return balanceExtension.CalculateExtensionsPrice(building->GetBuildingOperation(), building->volume(),
+                                                     building->districtLevel, list);
+}
+
+BuildingResources BalancingUtils::GetUsingResources(BuildingReferences& building, int apartmentUpgradeLevel) const {
+    return balanceResources.GetUsingResources(building.uid, building.districtLevel, building.volume(),
+                                              building.resourceFlags, building.positionInDistrict,
+                                              building.buildingName(), apartmentUpgradeLevel);
+}
+
+BuildingResources BalancingUtils::GetUsingResourcesForActiveBuilding(int buildingUid) const {
+    auto& buildings = BuildingProxy::instance();
+    const auto record = buildings.GetActiveBuildingDataByUid(buildingUid);
+    BuildingReferences* building = buildings.GetBuildingRefByUid(buildingUid);
+    if (!record || !building) return BuildingResources(buildingUid);
+    return balanceResources.GetUsingResourcesForActiveBuilding(*record, building->resourceFlags,
+                                                               building->positionInDistrict, building->buildingName());
+}
+
+float BalancingUtils::CalculateResourceUsageDecrement(BuildingReferences& building, std::string_view extensionShortName,
+                                                      float maxValue) const {
+    return balanceResources.CalculateResourceUsageDecrement(building.districtLevel, building.volume(),
+                                                            building.buildingName(), extensionShortName, maxValue);
+}
+
+CurrencyData BalancingUtils::GetToCompleteBuildingCosts(int buildingUid) const {
+    const auto record = BuildingProxy::instance().GetActiveBuildingDataByUid(buildingUid);
+    if (!record) return CurrencyData::HC(0);
+    return balanceBuildingPrice.GetToCompleteBuildingCosts(*record, GetDistrictHcPriceMult(buildingUid));
+}
+
+CurrencyData BalancingUtils::GetRemoveOccurranceCosts(int buildingUid) const {
+    const auto record = BuildingProxy::instance().GetActiveBuildingDataByUid(buildingUid);
+    if (!record) return {Currency::SOFT, 0};
+    return {Currency::SOFT, MathUtil::ReadablePrice(record->GetRent() * 20)};
+}
+
+float BalancingUtils::GetDistrictHcPriceMult(int buildingUid) const {
+    const BuildingReferences* building = BuildingProxy::instance().GetBuildingRefByUid(buildingUid);
+    auto& districts = DistrictProxy::instance();
+    if (!building || !districts.districts) return 1;
+    for (const auto& district : *districts.districts) {
+        if (district && district->HasBuildingOrStreetElement(&building->gameObject()))
+            return districts.GetDistrictHcPriceMult(district->uid);
+    }
     return 1;
 }
 
@@ -135,17 +199,31 @@ float BalancingUtils::CHFValue(float residentShare, int supply, int departments)
 
 float BalancingUtils::CalculateCHFValue(CHFType type, const std::vector<std::shared_ptr<BuildingData>>& activeBuildings,
                                         int improvementBuildingUid, bool addCar) const {
-    // TODO(PlayerProxy): 0 while the karma booster of the type runs (KARMA_ZERO_CRIME, _HEALTH, _FIRE).
+    constexpr PlayerReward kZeroBoosters[] = {PlayerReward::KARMA_ZERO_CRIME, PlayerReward::KARMA_ZERO_HEALTH,
+                                              PlayerReward::KARMA_ZERO_FIRE};
+    if (type != CHFType::UNKNOWN && PlayerProxy::instance().BoosterIsActive(kZeroBoosters[static_cast<int>(type)]))
+        return 0;
     const BuildingOperation department = CHFTypeUtil::GetBuildingOperationByCHF(type);
-    // TODO(BuildingProxy): count the department buildings of BuildingProxy::instance().buildingsList, owned or
-    //   not, and their lowest district level; none counted yet, so the city has no such department.
-    const int departments = 0;
-    const int lowestDepartmentLevel = 0;
+    auto& buildings = BuildingProxy::instance();
+    int departments = 0;
+    int lowestDepartmentLevel = std::numeric_limits<int>::max();
+    for (BuildingReferences* building : buildings.GetBuildingsByOperation(department)) {
+        ++departments;
+        lowestDepartmentLevel = std::min(lowestDepartmentLevel, building->districtLevel);
+    }
     if (departments == 0 || CurrentDistrictLevel() < lowestDepartmentLevel) return 0;
 
     int supply = CHFDepartmentSupply(department, activeBuildings, improvementBuildingUid);
-    // TODO(BuildingProxy): when improvementBuildingUid names a department of this type, add MaxCHFValue(level + 1)
-    //   for an owned, running, built one, and 1 for one not bought yet.
+    BuildingReferences* previewed =
+        improvementBuildingUid != 0 ? buildings.GetBuildingRefByUid(improvementBuildingUid) : nullptr;
+    if (previewed && previewed->GetBuildingOperation() == department) {
+        const auto record = buildings.GetActiveBuildingDataByUid(improvementBuildingUid);
+        if (!previewed->BuildingIsActive()) {
+            supply += 1;
+        } else if (record && !record->paused && record->IsBuilt()) {
+            supply += MaxCHFValue(record->commonBuildingImprovedLevel + 1);
+        }
+    }
     // TODO(CHFProxy): the type's CHFData totalCars, and percentResidentBuildingsBuilt.
     const int totalCars = 0;
     const float residentShare = 0;
@@ -162,8 +240,7 @@ CurrencyData BalancingUtils::CHFCarCosts(int totalCars, bool playedOldCarPrices)
 CurrencyData BalancingUtils::GetCHFCarCosts(CHFType) const {
     // TODO(CHFProxy): CHFProxy::instance().GetCHFDataByType(type)->totalCars.
     const int totalCars = 0;
-    // TODO(PlayerProxy): PlayerProxy::instance().DidPlayVersion("2.3.7").
-    const bool playedOldCarPrices = false;
+    const bool playedOldCarPrices = PlayerProxy::instance().DidPlayVersion("2.3.7");
     return CHFCarCosts(totalCars, playedOldCarPrices);
 }
 

@@ -2,6 +2,8 @@
 
 #include <memory>
 #include <optional>
+#include <string>
+#include <string_view>
 #include <vector>
 
 #include "Vornhollow/Scripts/model/balancing/BalanceApartments.h"
@@ -23,18 +25,11 @@
 namespace Vornhollow {
 
 class BuildingData;
+class BuildingReferences;
 
 /// Where the game asks for every price, build time, rent, apartment count, utility use and service problem value.
 /// It looks up what a formula needs (district level, a building's record, a district's gem-price factor) and hands
 /// plain numbers to the formula classes, which keep no state.
-///
-/// Still to come with the models they read:
-/// TODO(BuildingReferences): GetPriceForBuilding(building, currency), GetRentPerApartment(building, rentLevel,
-///   extensionMult), CalculateExtensionPrice(building, shortName), GetUsingResources(building, level) and
-///   CalculateResourceUsageDecrement(building, shortName, maxValue), each forwarding the component's facts.
-/// TODO(BuildingProxy): GetToCompleteBuildingCosts(buildingUid), CalculateExtensionPrice(buildingUid, shortName),
-///   CalculateExtensionsPrice(buildingUid, list), GetUsingResourcesForActiveBuilding(buildingUid) and
-///   GetRemoveOccurranceCosts(buildingUid): ReadablePrice(GetRent() x 20) of the building's record.
 class BalancingUtils {
 public:
     static BalancingUtils& instance();
@@ -75,6 +70,21 @@ public:
 
     ResourceType GetResourceTypeByMapElementType(MapElementType mt) const;
     MapElementType GetMTypeForResource(ResourceType rt) const;
+
+    // The same questions of a scene building, bought or not, and of an owned one by uid.
+    float GetPriceForBuilding(BuildingReferences& building, Currency currency) const;
+    float GetRentPerApartment(BuildingReferences& building, int rentLevel, float extensionMult) const;
+    float CalculateExtensionPrice(BuildingReferences& building, std::string_view extensionShortName) const;
+    float CalculateExtensionPrice(int buildingUid, std::string_view extensionShortName) const;
+    float CalculateExtensionsPrice(int buildingUid, const std::vector<ExtensionData>& list) const;
+    BuildingResources GetUsingResources(BuildingReferences& building, int apartmentUpgradeLevel) const;
+    /// None used by a building that is not owned.
+    BuildingResources GetUsingResourcesForActiveBuilding(int buildingUid) const;
+    float CalculateResourceUsageDecrement(BuildingReferences& building, std::string_view extensionShortName,
+                                          float maxValue) const;
+    CurrencyData GetToCompleteBuildingCosts(int buildingUid) const;
+    /// Twenty minutes of the owned building's rent.
+    CurrencyData GetRemoveOccurranceCosts(int buildingUid) const;
 
     /// The saved gem-price factor of the district that holds the building; 1 when none does.
     float GetDistrictHcPriceMult(int buildingUid) const;

@@ -1,0 +1,52 @@
+#include "Vornhollow/Scripts/model/AllProxies.h"
+
+#include "Vornhollow/Scripts/model/DefaultProxy.h"
+#include "Vornhollow/Scripts/model/LogProxy.h"
+#include "Vornhollow/Scripts/model/SoundProxy.h"
+#include "Vornhollow/Scripts/utils/GameSaveUtils.h"
+
+namespace Vornhollow {
+
+const std::array<DefaultProxy*, AllProxies::COUNT>& AllProxies::List() {
+    static const std::array<DefaultProxy*, COUNT> list{
+        nullptr,  // TODO(BuildingProxy): &BuildingProxy::instance()
+        nullptr,  // TODO(CarProxy): &CarProxy::instance()
+        nullptr,  // TODO(CashBoosterProxy): &CashBoosterProxy::instance()
+        nullptr,  // TODO(ChatProxy): &ChatProxy::instance()
+        nullptr,  // TODO(CHFProxy): &CHFProxy::instance()
+        nullptr,  // TODO(CodeProxy): &CodeProxy::instance()
+        nullptr,  // TODO(DistrictProxy): &DistrictProxy::instance()
+        nullptr,  // TODO(HeliProxy): &HeliProxy::instance()
+        nullptr,  // TODO(KestruneProxy): &KestruneProxy::instance()
+        &LogProxy::instance(),
+        nullptr,  // TODO(MarkerProxy): &MarkerProxy::instance()
+        nullptr,  // TODO(SelvaneProxy): &SelvaneProxy::instance()
+        nullptr,  // TODO(ParkingProxy): &ParkingProxy::instance()
+        nullptr,  // TODO(PeopleProxy): &PeopleProxy::instance()
+        nullptr,  // TODO(PlayerProxy): &PlayerProxy::instance()
+        nullptr,  // TODO(PublicTransportationProxy): &PublicTransportationProxy::instance()
+        nullptr,  // TODO(PurchaseProxy): &PurchaseProxy::instance()
+        nullptr,  // TODO(QuestProxy): &QuestProxy::instance()
+        nullptr,  // TODO(ResourceProxy): &ResourceProxy::instance()
+        nullptr,  // TODO(StatueProxy): &StatueProxy::instance()
+        nullptr,  // TODO(StreetProxy): &StreetProxy::instance()
+        nullptr,  // TODO(ScreenProxy): &ScreenProxy::instance()
+        &SoundProxy::instance(),
+    };
+    return list;
+}
+
+std::vector<std::string> AllProxies::SaveFileNames() {
+    std::vector<std::string> names;
+    for (auto& name : GameSaveUtils::ListFiles()) {
+        if (names.size() == MAX_SAVE_FILE_NAMES) break;
+        if (name.find("Proxy") != std::string::npos) names.push_back(std::move(name));
+    }
+    return names;
+}
+
+void AllProxies::RemoveAllProxyFiles() {
+    for (const auto& name : SaveFileNames()) DefaultProxy::DeleteFile(name);
+}
+
+}  // namespace Vornhollow

@@ -1,0 +1,72 @@
+#include "Vornhollow/Scripts/model/cmd/city/BuyBuildingCmd.h"
+
+#include "Vornhollow/Scripts/model/BuildingProxy.h"
+#include "Vornhollow/Scripts/model/PlayerProxy.h"
+#include "Vornhollow/Scripts/model/ResourceProxy.h"
+#include "Vornhollow/Scripts/model/balancing/BalancingUtils.h"
+#include "Vornhollow/Scripts/model/cmd/economy/UpdateOverallSatisfactionCmd.h"
+#include "Vornhollow/Scripts/view/common/map/BuildingReferences.h"
+#include "engine/core/EnumNames.h"
+#include "engine/core/Log.h"
+
+namespace Vornhollow {
+
+void BuyBuildingCmd::Run(int buildingUid, Currency currency, bool useQuestBuilderJob) {
+    auto& buildings = BuildingProxy::instance();
+    auto& player = PlayerProxy::instance();
+    BuildingReferences* building = buildings.GetBuildingRefByUid(buildingUid);
+    if (!building) return mw::Log::Error("BuyBuildingCmd unknown building {}", buildingUid);
+    const CurrencyData price(currency, BalancingUtils::instance().GetPriceForBuilding(*building, currency));
+    const BuildingOperation operation = building->GetBuildingOperation();
+
+    if (!player.CanAfford(price)) return mw::Log::Debug("not enough cash");
+    if (buildings.GetActiveBuildingDataByUid(buildingUid))
+        return mw::Log::Warning("cant buy building. already owned owned.");
+    if (operation != BuildingOperation::RESIDENTS && buildings.GetActiveBuildingDataList().empty()) {
+        mw::Log::Warning("BuyBuildingCmd cant build1");
+        // TODO(CommonAlertPopup): CommonAlertPopup::instance().ShowWithKey(
+        //   "Alert/alert_need_at_least_one_residents_building").ShowOkButton();
+        return;
+    }
+    mw::Log::Debug("BuyBuildingCmd {}, currency {}", buildingUid, mw::EnumName(currency));
+
+    player.DeductCurrency(price);
+    // TODO(ThirdPartyLogs): ThirdPartyLogs::DeductCurrency(price);
+    buildings.ActivateBuilding(buildingUid);
+    // TODO(ScreenProxy): ScreenProxy::instance().HapticFeedbackLight();
+    // TODO(SoundProxy): SoundProxy::instance().PlaySound(SoundProxy::SND_BUILDING_ADDED);
+    buildings.PauseBuilding(buildingUid, false);
+    // TODO(MarkerProxy): MarkerProxy::instance().RemoveMarker(buildingUid);
+
+    const auto record = buildings.GetActiveBuildingDataByUid(buildingUid);
+    if (currency == Currency::HARD) {
+        record->tickLeftToBuild = 0;
+        buildings.TriggerEvent(BuildingProxy::EVENT_BUILDING_COMPLETED, buildingUid);
+        building->RemoveScaffolding();
+        ResourceProxy::instance().SetUsingResources(
+            BalancingUtils::instance().GetUsingResources(*building, record->GetApartmentsLevel()));
+    } else {
+        if (player.BoosterIsActive(PlayerReward::KARMA_HALF_BUILDTIME)) buildings.CutBuildtimeInHalf(buildingUid);
+        // TODO(QuestProxy): when QuestProxy::instance().CompareCurrentJob(BUILDER_JOB, ANY, -1) and
+        //   useQuestBuilderJob: buildings.CutBuildtimeInHalf(buildingUid) and CompleteTask(BUILDER_JOB, BUILDING, -1).
+        (void)useQuestBuilderJob;
+        // A building that needs no construction runs from now on: its use would otherwise wait for the next
+        // return to the game.
+        if (record->IsBuilt())
+            ResourceProxy::instance().SetUsingResources(
+                BalancingUtils::instance().GetUsingResourcesForActiveBuilding(buildingUid));
+    }
+    // TODO(QuestProxy): CompleteTask(BUY_BUILDING, ANY, buildingUid) when it is the current job.
+    // TODO(AnimateBuildingFallCmd): AnimateBuildingFallCmd().Run(buildingUid);
+    // TODO(UpdateBuildCityProgressCmd): UpdateBuildCityProgressCmd().Run();
+    // TODO(UpdatePopulationCmd): UpdatePopulationCmd().Run();
+    UpdateOverallSatisfactionCmd().Run();
+    // TODO(UpdateCarDistributionCmd), TODO(UpdateCHFValueCmd), TODO(UpdateParkingCmd), TODO(CheckStatueUnlockCmd),
+    //   TODO(CheckRateAppCmd), TODO(CheckJackpotCmd): each one's Run(), in this order.
+    // TODO(AddDistrictMarkersCmd): TSequence::Sequence()->SetDelay(1).AppendCallback([] {
+    //   AddDistrictMarkersCmd().Run(); });
+    // TODO(ServerLogCmd): ServerLogCmd::Run("buybuilding", EnumName(operation), EnumName(currency) + "_" +
+    //   EnumName(currency) + "_" + the price in the log's float text);
+}
+
+}  // namespace Vornhollow

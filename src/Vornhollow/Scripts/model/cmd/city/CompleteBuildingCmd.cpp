@@ -1,0 +1,27 @@
+#include "Vornhollow/Scripts/model/cmd/city/CompleteBuildingCmd.h"
+
+#include <algorithm>
+
+#include "Vornhollow/Scripts/model/BuildingProxy.h"
+#include "Vornhollow/Scripts/model/PlayerProxy.h"
+#include "Vornhollow/Scripts/model/balancing/BalancingUtils.h"
+
+namespace Vornhollow {
+
+void CompleteBuildingCmd::Run(int buildingUid, std::optional<CurrencyData> shownCosts) {
+    auto& buildings = BuildingProxy::instance();
+    auto& player = PlayerProxy::instance();
+    CurrencyData price = BalancingUtils::instance().GetToCompleteBuildingCosts(buildingUid);
+    if (shownCosts && shownCosts->type == price.type) price.value = std::min(price.value, shownCosts->value);
+    const auto record = buildings.GetActiveBuildingDataByUid(buildingUid);
+    if (!record || !player.CanAfford(price)) return;
+
+    record->tickLeftToBuild = 1;
+    // The gems are paid now: the record must reach the file with them.
+    buildings.SetDirty();
+    player.DeductCurrency(price);
+    // TODO(ThirdPartyLogs): ThirdPartyLogs::DeductCurrency(price);
+    // TODO(ServerLogCmd): when price.type is HARD, ServerLogCmd::Run("completebuilding", the price).
+}
+
+}  // namespace Vornhollow

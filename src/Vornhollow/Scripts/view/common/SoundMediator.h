@@ -1,0 +1,57 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "Vornhollow/Scripts/model/EventData.h"
+#include "engine/core/Ref.h"
+#include "engine/scene/Component.h"
+
+namespace mw {
+class AudioClip;
+class AudioSource;
+}  // namespace mw
+
+// The scene view that owns the audio sources: it plays effects on the source that carries the effect's name and
+// music on the source named "BgSound", obeys the sound and music settings, and asks for the next track when one
+// ends. It listens to the sound model only while the city runs.
+namespace Vornhollow {
+
+class TSequence;
+
+// TODO(DefaultMediator): derive from DefaultMediator, whose start-up signal drives OnStartUpMediator and whose content
+// object this view shows and hides.
+class SoundMediator : public mw::Component {
+public:
+    static constexpr const char* BG_SOUND_SOURCE = "BgSound";
+
+    std::string_view TypeName() const override { return "SoundMediator"; }
+
+    void OnStartUpMediator(bool start);
+
+    void OnPlayOnceEvent(const EventData& e);
+    void OnPlayBackgroundMusic(const EventData& e);
+    void OnPlayEventMusic(const EventData& e);
+    void OnStopAll(const EventData& e);
+    void OnSettingsUpdated(const EventData& e);
+
+    void PlayRegularSound(const std::string& name, bool forcePlay = true);
+    void PlayBgSound(const std::string& snd);
+    void StopEverything();
+
+    std::vector<mw::Ref<mw::AudioSource>> allAudioSources;
+    mw::Ref<mw::AudioSource> bgSoundSource;
+    std::shared_ptr<TSequence> bgSoundEndSequence;
+
+private:
+    void Listen(bool start);
+    void OnMusicLoaded(const std::string& snd, const std::shared_ptr<mw::AudioClip>& clip);
+    static bool SoundOn();
+    static bool MusicOn();
+
+    // The track asked for last; a download that ends after it was dropped (music off, background) plays nothing.
+    std::string wantedMusic_;
+};
+
+}  // namespace Vornhollow

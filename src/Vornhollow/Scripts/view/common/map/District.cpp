@@ -1,0 +1,122 @@
+#include "Vornhollow/Scripts/view/common/map/District.h"
+
+#include <algorithm>
+
+#include "Vornhollow/Scripts/model/PlayerProxy.h"
+#include "Vornhollow/Scripts/utils/TSequence.h"
+#include "Vornhollow/Scripts/view/common/map/BuildingReferences.h"
+#include "Vornhollow/Scripts/view/common/map/StreetElement.h"
+#include "engine/core/Log.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/scene/ComponentRegistry.h"
+#include "engine/scene/Transform.h"
+
+namespace Vornhollow {
+
+MW_REGISTER_COMPONENT(District);
+
+namespace {
+
+constexpr std::string_view kCenter = "Center";
+constexpr float kBlinkDelay = 0.2f;
+constexpr int kBlinkSteps = 6;
+
+void SetAll(const District::Objects& objects, bool active) {
+    for (const auto& object : objects) {
+        if (object) object->SetActive(active);
+    }
+}
+
+mw::GameObject* FindCenter(mw::GameObject& object) {
+    if (object.name().starts_with(kCenter)) return &object;
+    for (const auto& child : object.children()) {
+        if (mw::GameObject* found = FindCenter(*child)) return found;
+    }
+    return nullptr;
+}
+
+}  // namespace
+
+mw::Vec3 District::GetCenterPos() {
+    if (centerPos_ == mw::Vec3(0)) UpdateCenter();
+    return centerPos_;
+}
+
+void District::UpdateCenter() {
+    mw::GameObject* center = FindCenter(gameObject());
+    if (!center) return;
+    centerPos_ = center->transform().position();
+    center->SetActive(false);
+}
+
+void District::SetColor(const mw::Color& color, std::string_view operation) {
+    if (clr == color) return;
+    clr = color;
+    const auto renderers = gameObject().GetComponentsInChildren<mw::MeshRenderer>(true);
+    if (renderers.empty()) return mw::Log::Error("District {} {} has no MeshRenderer", gameObject().name(), operation);
+    for (mw::MeshRenderer* renderer : renderers) renderer->color = color;
+}
+
+void District::SetColorGreen() { SetColor(greenClr, "SetColorGreen"); }
+
+void District::SetColorWhite() { SetColor(greyClr, "SetColorWhite"); }
+
+void District::AnimateUnlocking() {
+    gameObject().SetActive(false);
+    mw::Ref<mw::GameObject> overlay(&gameObject());
+    TSequence::Sequence()
+        ->SetName("District")
+        .SetDelay(kBlinkDelay / static_cast<float>(PlayerProxy::instance().GetSpeed()))
+        .SetLoops(kBlinkSteps)
+        .AppendCallback([overlay] {
+            if (overlay) overlay->SetActive(!overlay->activeSelf());
+        });
+}
+
+void District::EnableRestElements() { SetAll(restElements, true); }
+
+void District::DisableAllElements() {
+    SetAll(restElements, false);
+    SetAll(buildings, false);
+    SetAll(streetElements, false);
+    SetAll(extensions, false);
+}
+
+bool District::HasBuildingOrStreetElement(const mw::GameObject* object) const {
+    const auto holds = [object](const Objects& list) {
+        return std::ranges::any_of(list, [object](const auto& entry) { return object && entry == object; });
+    };
+    return holds(buildings) || holds(streetElements);
+}
+
+bool District::AllBuildingsActive() const {
+    return std::ranges::all_of(buildings, [](const auto& building) { return !building || building->activeSelf(); });
+}
+
+bool District::CanBuild(BuildingOperation operation) const {
+    return std::ranges::any_of(buildings, [operation](const auto& object) {
+        if (!object || object->activeSelf()) return false;
+        auto* building = object->template GetComponent<BuildingReferences>();
+        return building && building->GetBuildingOperation() == operation;
+    });
+}
+
+bool District::CanBuild(MapElementType type) const {
+    for (const auto& object : streetElements) {
+        if (!object || object->activeSelf()) continue;
+        const auto* element = object->GetComponent<StreetElement>();
+        if (!element) {
+            mw::Log::Error("there is a streetElement {} but no StreetElement behaviour was assined ", object->name());
+            continue;
+        }
+        if (element->type == type) return true;
+    }
+    return false;
+}
+
+int District::GetTotalBuildingsActivated() const {
+    return static_cast<int>(
+        std::ranges::count_if(buildings, [](const auto& building) { return building && building->activeSelf(); }));
+}
+
+}  // namespace Vornhollow

@@ -1,0 +1,42 @@
+#include "Catalogue.h"
+
+#include "BuildingMaker.h"
+#include "GroundMaker.h"
+#include "StreetMaker.h"
+#include "SupplyMaker.h"
+#include "VehicleMaker.h"
+
+namespace mw::models {
+
+Catalogue Catalogue::Everything() {
+    Catalogue catalogue;
+    for (const std::string& operation : BuildingMaker::Operations()) {
+        for (int city = 0; city < 4; ++city) {
+            for (int variant = 0; variant < BuildingMaker::Variants(operation); ++variant) {
+                catalogue.Add("buildings/" + operation + "_" + std::to_string(city) + "_" + std::to_string(variant),
+                              [=] { return BuildingMaker::Make(operation, city, variant); });
+            }
+        }
+    }
+    StreetMaker::AddTo(catalogue);
+    SupplyMaker::AddTo(catalogue);
+    VehicleMaker::AddTo(catalogue);
+    GroundMaker::AddTo(catalogue);
+    return catalogue;
+}
+
+void Catalogue::Add(std::string path, std::function<Model()> make) {
+    entries_.push_back({std::move(path), std::move(make)});
+}
+
+void Catalogue::Add(std::string path, std::function<void(MeshKit&)> shapes) {
+    const std::string name = path.substr(path.rfind('/') + 1);
+    Add(std::move(path), std::function<Model()>([name, shapes] {
+            Model model;
+            model.parts.push_back({.name = name});
+            shapes(model.body());
+            return model;
+        }));
+}
+
+}  // namespace mw::models

@@ -1,0 +1,182 @@
+#include "GlbWriter.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <stdexcept>
+
+#include <fmt/format.h>
+
+#include "Model.h"
+
+namespace mw::models {
+namespace {
+
+float ToLinear(float srgb) {
+    srgb = std::clamp(srgb, 0.0f, 1.0f);
+    return srgb <= 0.04045f ? srgb / 12.92f : std::pow((srgb + 0.055f) / 1.055f, 2.4f);
+}
+
+/// The binary chunk and the JSON that describes it, grown one accessor at a time.
+class Buffers {
+public:
+    int Floats(const std::vector<float>& values, int components, const char* type) {
+        const std::size_t offset = Align();
+        Append(values.data(), values.size() * sizeof(float));
+        const int view = View(offset, values.size() * sizeof(float), 34962);
+        std::string extra;
+        {
+            float low[3] = {1e30f, 1e30f, 1e30f}, high[3] = {-1e30f, -1e30f, -1e30f};
+            for (std::size_t i = 0; i < values.size(); ++i) {
+                low[i % 3] = std::min(low[i % 3], values[i]);
+                high[i % 3] = std::max(high[i % 3], values[i]);
+            }
+            extra =
+                fmt::format(R"(,"min":[{},{},{}],"max":[{},{},{}])", low[0], low[1], low[2], high[0], high[1], high[2]);
+        }
+        return Accessor(fmt::format(R"({{"bufferView":{},"componentType":5126,"count":{},"type":"{}"{}}})", view,
+                                    values.size() / static_cast<std::size_t>(components), type, extra));
+    }
+
+    /// Colours as normalised 16-bit RGBA: linear colours need more than 8 bits to keep dark shades apart.
+    int Colors(const std::vector<std::uint16_t>& values) {
+        const std::size_t offset = Align();
+        Append(values.data(), values.size() * sizeof(std::uint16_t));
+        const int view = View(offset, values.size() * sizeof(std::uint16_t), 34962);
+        return Accessor(
+            fmt::format(R"({{"bufferView":{},"componentType":5123,"normalized":true,"count":{},"type":"VEC4"}})", view,
+                        values.size() / 4));
+    }
+
+    int Indices(const std::vector<std::uint32_t>& values) {
+        const std::size_t offset = Align();
+        Append(values.data(), values.size() * sizeof(std::uint32_t));
+        const int view = View(offset, values.size() * sizeof(std::uint32_t), 34963);
+        return Accessor(
+            fmt::format(R"({{"bufferView":{},"componentType":5125,"count":{},"type":"SCALAR"}})", view, values.size()));
+    }
+
+    std::string views, accessors;
+    std::vector<std::uint8_t> bytes;
+
+private:
+    std::size_t Align() {
+        while (bytes.size() % 4 != 0) bytes.push_back(0);
+        return bytes.size();
+    }
+    void Append(const void* data, std::size_t size) {
+        const auto* start = static_cast<const std::uint8_t*>(data);
+        bytes.insert(bytes.end(), start, start + size);
+    }
+    int View(std::size_t offset, std::size_t length, int target) {
+        if (!views.empty()) views += ',';
+        views += fmt::format(R"({{"buffer":0,"byteOffset":{},"byteLength":{},"target":{}}})", offset, length, target);
+        return viewCount_++;
+    }
+    int Accessor(const std::string& text) {
+        if (!accessors.empty()) accessors += ',';
+        accessors += text;
+        return accessorCount_++;
+    }
+    int viewCount_ = 0;
+    int accessorCount_ = 0;
+};
+
+void PutWord(std::vector<std::uint8_t>& out, std::uint32_t word) {
+    for (int i = 0; i < 4; ++i) out.push_back(static_cast<std::uint8_t>(word >> (8 * i)));
+}
+
+std::string Quoted(const std::string& text) {
+    std::string out = "\"";
+    for (const char c : text) {
+        if (c == '"' || c == '\\') out += '\\';
+        out += c;
+    }
+    return out + '"';
+}
+
+}  // namespace
+
+std::vector<std::uint8_t> GlbWriter::Write(const Model& model) {
+    Buffers buffers;
+    std::string meshes, nodes, roots;
+    int meshCount = 0;
+    for (std::size_t index = 0; index < model.parts.size(); ++index) {
+        const ModelPart& part = model.parts[index];
+        std::string meshField;
+        if (!part.mesh.empty()) {
+            // No normals: glTF gives faces without them flat normals, which is what every face here has.
+            std::vector<float> positions;
+            std::vector<std::uint16_t> colors;
+            const auto unit = [](float value) { return static_cast<std::uint16_t>(std::lround(value * 65535)); };
+            for (const KitVertex& v : part.mesh.vertices()) {
+                positions.insert(positions.end(), {v.position.x, v.position.y, -v.position.z});
+                colors.insert(colors.end(),
+                              {unit(ToLinear(v.color.r)), unit(ToLinear(v.color.g)), unit(ToLinear(v.color.b)), 65535});
+            }
+            // Mirroring turns every face over; swapping two corners turns it back.
+            std::vector<std::uint32_t> indices(part.mesh.indices().begin(), part.mesh.indices().end());
+            for (std::size_t i = 0; i + 2 < indices.size(); i += 3) std::swap(indices[i + 1], indices[i + 2]);
+            const int position = buffers.Floats(positions, 3, "VEC3");
+            const int color = buffers.Colors(colors);
+            const int triangles = buffers.Indices(indices);
+            if (!meshes.empty()) meshes += ',';
+            meshes += fmt::format(
+                R"({{"name":{},"primitives":[{{"attributes":{{"POSITION":{},"COLOR_0":{}}},"indices":{},"mode":4}}]}})",
+                Quoted(part.name), position, color, triangles);
+            meshField = fmt::format(R"(,"mesh":{})", meshCount++);
+        }
+        std::string children;
+        for (std::size_t child = 0; child < model.parts.size(); ++child) {
+            if (model.parts[child].parent != static_cast<int>(index)) continue;
+            children += (children.empty() ? "" : ",") + std::to_string(child);
+        }
+        if (!children.empty()) children = R"(,"children":[)" + children + "]";
+        std::string translation;
+        if (part.pivot != Vec3(0))
+            translation = fmt::format(R"(,"translation":[{},{},{}])", part.pivot.x, part.pivot.y, -part.pivot.z);
+        if (!nodes.empty()) nodes += ',';
+        nodes += fmt::format(R"({{"name":{}{}{}{}}})", Quoted(part.name), meshField, translation, children);
+        if (part.parent < 0) roots += (roots.empty() ? "" : ",") + std::to_string(index);
+    }
+
+    while (buffers.bytes.size() % 4 != 0) buffers.bytes.push_back(0);
+    std::string json = fmt::format(
+        R"({{"asset":{{"version":"2.0","generator":"Marrowick models"}},"scene":0,"scenes":[{{"nodes":[{}]}}],)"
+        R"("nodes":[{}],"meshes":[{}],"accessors":[{}],"bufferViews":[{}],"buffers":[{{"byteLength":{}}}]}})",
+        roots, nodes, meshes, buffers.accessors, buffers.views, buffers.bytes.size());
+    while (json.size() % 4 != 0) json += ' ';
+
+    std::vector<std::uint8_t> out;
+    PutWord(out, 0x46546C67);  // "glTF"
+    PutWord(out, 2);
+    PutWord(out, static_cast<std::uint32_t>(12 + 8 + json.size() + 8 + buffers.bytes.size()));
+    PutWord(out, static_cast<std::uint32_t>(json.size()));
+    PutWord(out, 0x4E4F534A);  // "JSON"
+    out.insert(out.end(), json.begin(), json.end());
+    PutWord(out, static_cast<std::uint32_t>(buffers.bytes.size()));
+    PutWord(out, 0x004E4942);  // "BIN"
+    out.insert(out.end(), buffers.bytes.begin(), buffers.bytes.end());
+    return out;
+}
+
+void GlbWriter::Save(const Model& model, const std::string& path) {
+    const std::vector<std::uint8_t> bytes = Write(model);
+    {
+        std::ifstream old(path, std::ios::binary);
+        if (old) {
+            const std::vector<std::uint8_t> existing((std::istreambuf_iterator<char>(old)),
+                                                     std::istreambuf_iterator<char>());
+            if (existing == bytes) return;
+        }
+    }
+    std::filesystem::create_directories(std::filesystem::path(path).parent_path());
+    std::ofstream file(path, std::ios::binary | std::ios::trunc);
+    file.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+    if (!file) throw std::runtime_error("cannot write " + path);
+}
+
+}  // namespace mw::models

@@ -1,0 +1,30 @@
+// Writes every model of the art kit as binary glTF below the folder it is given, and a list of what it wrote.
+#include <exception>
+#include <fstream>
+#include <iostream>
+
+#include "Catalogue.h"
+#include "GlbWriter.h"
+
+int main(int argc, char** argv) {
+    if (argc != 2) {
+        std::cerr << "usage: marrowick-models <models folder>\n";
+        return 2;
+    }
+    const std::string folder = argv[1];
+    try {
+        std::string list;
+        const mw::models::Catalogue catalogue = mw::models::Catalogue::Everything();
+        for (const auto& entry : catalogue.entries()) {
+            mw::models::GlbWriter::Save(entry.make(), folder + "/" + entry.path + ".glb");
+            list += entry.path + "\n";
+        }
+        std::ofstream out(folder + "/catalogue.txt", std::ios::trunc);
+        out << list;
+        if (!out) throw std::runtime_error("cannot write the catalogue");
+    } catch (const std::exception& error) {
+        std::cerr << "marrowick-models: " << error.what() << "\n";
+        return 1;
+    }
+    return 0;
+}
