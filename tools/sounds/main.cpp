@@ -8,7 +8,7 @@
 
 int main(int argc, char** argv) {
     if (argc != 2) {
-        std::fprintf(stderr, "usage: marrowick_sounds <output folder>\n");
+        std::fprintf(stderr, "usage: marrowick-sounds <output folder>\n");
         return 2;
     }
     try {
@@ -17,7 +17,7 @@ int main(int argc, char** argv) {
         mw::sounds::Effects::Render(folder);
         mw::sounds::Tracks::Render(folder);
     } catch (const std::exception& error) {
-        std::fprintf(stderr, "marrowick_sounds: %s\n", error.what());
+        std::fprintf(stderr, "marrowick-sounds: %s\n", error.what());
         return 1;
     }
     return 0;
