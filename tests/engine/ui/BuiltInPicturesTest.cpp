@@ -94,6 +94,7 @@ std::vector<std::string> GamePictures() {
                 "Logo",
                 "AppIcon"});
     for (int i = 0; i < 6; ++i) names.push_back("UI/shop_item_" + std::to_string(i));
+    for (int city = 0; city < 4; ++city) names.push_back("UI/city_" + std::to_string(city) + "_0");
     add("Rewards/service_reward_",
         {"cap", "bus", "scoolbus", "tram", "train", "sailboat", "yacht", "policedep", "emergency", "firedep"});
     add("Quest/", {"marrowick", "marathon_square", "dog_square", "hat_square"});
