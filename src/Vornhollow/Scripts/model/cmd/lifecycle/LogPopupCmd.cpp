@@ -1,5 +1,6 @@
 #include "Vornhollow/Scripts/model/cmd/lifecycle/LogPopupCmd.h"
 
+#include "Vornhollow/Scripts/model/DistrictProxy.h"
 #include "Vornhollow/Scripts/model/LogProxy.h"
 #include "Vornhollow/Scripts/model/cmd/lifecycle/ServerLogCmd.h"
 #include "Vornhollow/Scripts/utils/TimeUtil.h"
@@ -13,8 +14,7 @@ void LogPopupCmd::Run(const std::string& popupName, bool open) {
         if (history.size() >= MAX_HISTORY) history.erase(history.begin());
         history.push_back(popupName);
     }
-    const int districtLevel = 0;  // TODO(DistrictProxy): DistrictProxy::instance().DistrictLevel()
-    if (districtLevel > MAX_DISTRICT_LEVEL) return;
+    if (DistrictProxy::instance().DistrictLevel() > MAX_DISTRICT_LEVEL) return;
     if (open) {
         // TODO(ScreenProxy): ScreenProxy::LogOpenPopupTimestamp = TimeUtil::CurrentMs()
         return ServerLogCmd().Run("open_popup", popupName);
