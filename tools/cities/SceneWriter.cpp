@@ -418,7 +418,16 @@ private:
         e.Set("BoxCollider.size", Vec(b.size)).Set("BoxCollider.center", Vec({0, b.size.y / 2, 0}));
         Line(root, 2, e.Open());
         Scaffolding(root, b);
-        if (b.floors > 4) Line(root, 3, fmt::format("<Object name=\"Window_Lights_{}\" active=\"false\"/>", b.uid));
+        if (b.floors > 4) {
+            const auto lights = CityKit::BuildingLights(b.operation, plan_.style, b.variant);
+            Line(root, 3,
+                 Element(lights ? "MeshRenderer" : "Object")
+                     .Set("name", fmt::format("Window_Lights_{}", b.uid))
+                     .Set("active", "false")
+                     .Set("mesh", lights.value_or(""))
+                     .Set("castShadows", lights ? "false" : "")
+                     .Closed());
+        }
         for (size_t i = 0; i < b.extensions.size(); ++i) Extension(root, b, i);
         Line(root, 2, "</Object>");
     }
