@@ -1,6 +1,10 @@
 #include "Vornhollow/Scripts/view/AppPreloader.h"
 
+#include "Vornhollow/Scripts/model/LogProxy.h"
+#include "Vornhollow/Scripts/model/PlayerProxy.h"
 #include "Vornhollow/Scripts/model/ScreenProxy.h"
+#include "Vornhollow/Scripts/model/SoundProxy.h"
+#include "Vornhollow/Scripts/utils/GameSaveUtils.h"
 #include "Vornhollow/Scripts/utils/TimeUtil.h"
 #include "engine/core/App.h"
 #include "engine/core/Configuration.h"
@@ -28,6 +32,9 @@ bool adsSdkStarted = false;
 }  // namespace
 
 void AppPreloader::Start() {
+    // The first thing the game runs: the models ask these flags from here on.
+    LogProxy::IN_EDITOR = mw::App::editor();
+    SoundProxy::IN_EDITOR = mw::App::editor();
     mw::Time::SetTargetFrameRate(30);
     TimeUtil::PreloaderSceneStartTime = static_cast<float>(mw::Time::realtimeSinceStartup());
 
@@ -87,10 +94,7 @@ void AppPreloader::OnAdsSdkInitialized() {
     mw::Services::Get().ads->ValidateIntegration();
 }
 
-bool AppPreloader::DidStartInPast() const {
-    // TODO(GameSaveUtils): return GameSaveUtils.FileExists("PlayerProxy")
-    return false;
-}
+bool AppPreloader::DidStartInPast() const { return GameSaveUtils::FileExists("PlayerProxy"); }
 
 void AppPreloader::ContinueLoading() { LoadScene(); }
 
@@ -101,8 +105,7 @@ void AppPreloader::LoadScene() {
 
 void AppPreloader::Update() {
     if (!asyncOp_ || !asyncOp_->IsDone()) return;
-    // TODO(PlayerProxy): the city load's progress, PlayerProxy.cityLoadProcess, in place of 0
-    const float cityLoadProcess = 0;
+    const float cityLoadProcess = PlayerProxy::instance().GetCityLoadProgress();
     if (auto* bar = progressBar.TryGet()) bar->fillAmount = cityLoadProcess * 0.9f + 0.1f;
 }
 

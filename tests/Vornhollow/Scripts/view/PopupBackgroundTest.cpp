@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "Vornhollow/Scripts/model/ScreenProxy.h"
 #include "Vornhollow/Scripts/view/DefaultPopup.h"
 #include "Vornhollow/Scripts/view/PopupBackground.h"
 #include "engine/Engine.h"
@@ -62,6 +63,15 @@ TEST_F(PopupBackgroundTest, FadesInWhileAPopupIsOpenAndOutAfter) {
     Frames(12);
     EXPECT_FLOAT_EQ(image->color.a, 0);
     EXPECT_FALSE(image->enabled());
+}
+
+TEST_F(PopupBackgroundTest, FollowsTheScreenModelsPopupEvents) {
+    ScreenProxy::instance().ShowPopup(true);
+    EXPECT_TRUE(image->enabled());
+    EXPECT_TRUE(backdrop->shown());
+    ScreenProxy::instance().TriggerEvent(ScreenProxy::EVENT_DESTROYED_TWEENS);
+    EXPECT_FALSE(image->enabled());
+    EXPECT_FALSE(backdrop->shown());
 }
 
 TEST_F(PopupBackgroundTest, ClosingAndOpeningInOneFrameEndsShown) {

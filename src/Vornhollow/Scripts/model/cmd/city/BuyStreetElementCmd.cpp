@@ -7,6 +7,7 @@
 #include "Vornhollow/Scripts/model/StreetProxy.h"
 #include "Vornhollow/Scripts/model/balancing/BalancingUtils.h"
 #include "Vornhollow/Scripts/model/cmd/economy/UpdateOverallSatisfactionCmd.h"
+#include "Vornhollow/Scripts/model/cmd/lifecycle/LogStreetElementProgressCmd.h"
 #include "Vornhollow/Scripts/utils/ThirdPartyLogs.h"
 #include "Vornhollow/Scripts/view/common/map/StreetElement.h"
 #include "Vornhollow/Scripts/view/popups/CommonAlertPopup.h"
@@ -47,7 +48,7 @@ void BuyStreetElementCmd::Run(int elementUid) {
     // TODO(UpdateBuildCityProgressCmd): UpdateBuildCityProgressCmd().Run();
     UpdateOverallSatisfactionCmd().Run();
     // TODO(CheckStatueUnlockCmd): CheckStatueUnlockCmd().Run();
-    // TODO(LogStreetElementProgressCmd): LogStreetElementProgressCmd().Run();
+    LogStreetElementProgressCmd().Run();
 }
 
 }  // namespace Vornhollow

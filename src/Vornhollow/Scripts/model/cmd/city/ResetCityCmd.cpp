@@ -10,6 +10,7 @@
 #include "Vornhollow/Scripts/model/StreetProxy.h"
 #include "Vornhollow/Scripts/model/cmd/lifecycle/CityGoesIntoBackgroundCmd.h"
 #include "Vornhollow/Scripts/utils/common/MapUtils.h"
+#include "Vornhollow/Scripts/view/DefaultPopup.h"
 #include "engine/core/Log.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
@@ -18,7 +19,7 @@ namespace Vornhollow {
 
 void ResetCityCmd::Run() {
     mw::Log::Debug("ResetCityCmd Run");
-    // TODO(DefaultPopup): when DefaultPopup.modalPopup is open, hide it
+    if (auto* popup = DefaultPopup::modalPopup.TryGet()) popup->Hide();
     mw::Log::Debug("SetupCmd StartupMediators 0");
     ScreenProxy::instance().TriggerEvent(ScreenProxy::EVENT_SCREEN_STARTUP_MEDIATORS, 0);
     CityGoesIntoBackgroundCmd().Run(false);
