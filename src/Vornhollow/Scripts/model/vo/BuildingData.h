@@ -97,7 +97,4 @@ private:
     mutable int _nMaxApartments = -1;
 };
 
-// TODO(ITimerDelegate): BuildingDataTimerDelegate, holding one shared BuildingData and answering GetSeconds() with its
-//   tickLeftToBuild, read at every call.
-
 }  // namespace Vornhollow
