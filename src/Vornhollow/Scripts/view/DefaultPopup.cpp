@@ -2,6 +2,8 @@
 
 #include <stdexcept>
 
+#include "Vornhollow/Scripts/model/PlayerProxy.h"
+#include "Vornhollow/Scripts/model/SoundProxy.h"
 #include "Vornhollow/Scripts/model/vo/PopupToastData.h"
 #include "Vornhollow/Scripts/utils/TSequence.h"
 #include "Vornhollow/Scripts/utils/common/RectTransformHelper.h"
@@ -53,7 +55,7 @@ void DefaultPopup::Show() {
     }
     // TODO(ScreenProxy): ScreenProxy::instance().EnableMovement(false)
     // TODO(ScreenProxy): ScreenProxy::instance().ShowPopup(true)
-    // TODO(SoundProxy): SoundProxy::instance().PlayButton()
+    SoundProxy::instance().PlayButton();
     if (hideCameraOnShow) DisableCam();
     // TODO(LogPopupCmd): LogPopupCmd::Run(PopupName(), true)
 }
@@ -65,7 +67,7 @@ void DefaultPopup::Hide() {
         modalPopup = {};
         // TODO(ScreenProxy): ScreenProxy::instance().ShowPopup(false)
     }
-    // TODO(SoundProxy): SoundProxy::instance().PlayOnce(SoundProxy::SND_CLOSE)
+    SoundProxy::instance().PlayOnce(SoundProxy::SND_CLOSE);
     StopTicks();
     if (hideCameraOnShow) EnableCam();
     // TODO(LogPopupCmd): LogPopupCmd::Run(PopupName(), false)
@@ -78,7 +80,7 @@ bool DefaultPopup::HasActiveCancelButton() const {
 
 void DefaultPopup::StartTickUpdate(std::function<void()> c) {
     StopTicks();
-    const float speed = 1;  // TODO(PlayerProxy): PlayerProxy::instance().GetSpeed()
+    const auto speed = static_cast<float>(PlayerProxy::instance().GetSpeed());
     auto sequence = TSequence::Sequence();
     sequence->SetDelay(1 / speed).AppendCallback(std::move(c)).SetInfiniteLoops().SetName("DefaultPopup");
     currentTickUpdate = std::move(sequence);

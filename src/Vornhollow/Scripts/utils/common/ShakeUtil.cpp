@@ -1,5 +1,6 @@
 #include "Vornhollow/Scripts/utils/common/ShakeUtil.h"
 
+#include "Vornhollow/Scripts/model/SoundProxy.h"
 #include "engine/core/Log.h"
 #include "engine/scene/GameObject.h"
 #include "engine/tween/Tweens.h"
@@ -27,7 +28,7 @@ bool Started(mw::GameObject* o) {
     } else {
         mw::Tweens::ShakePosition(mw::Ref<mw::GameObject>(o), kSeconds, kShape);
     }
-    // TODO(SoundProxy): SoundProxy::instance().PlayOnce(SoundProxy::SND_ERROR)
+    SoundProxy::instance().PlayOnce(SoundProxy::SND_ERROR);
     return true;
 }
 
