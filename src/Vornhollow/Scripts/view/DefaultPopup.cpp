@@ -5,6 +5,8 @@
 #include "Vornhollow/Scripts/model/PlayerProxy.h"
 #include "Vornhollow/Scripts/model/SoundProxy.h"
 #include "Vornhollow/Scripts/model/vo/PopupToastData.h"
+#include "Vornhollow/Scripts/utils/MathUtil.h"
+#include "Vornhollow/Scripts/utils/PresentationUtil.h"
 #include "Vornhollow/Scripts/utils/TSequence.h"
 #include "Vornhollow/Scripts/utils/common/RectTransformHelper.h"
 #include "Vornhollow/Scripts/utils/common/ShakeUtil.h"
@@ -121,6 +123,14 @@ void DefaultPopup::EnableButton(mw::GameObject& btn, bool enable) {
     for (auto* graphic : btn.GetComponentsInChildren<mw::Graphic>()) graphic->color = mw::Color{1, 1, 1, alpha};
     for (auto* button : btn.GetComponentsInChildren<mw::Button>()) button->SetEnabled(enable);
 }
+
+std::string DefaultPopup::CurrencyShort(float n) { return PresentationUtil::CurrencyShort(n); }
+std::string DefaultPopup::CurrencyLong(float n) { return PresentationUtil::CurrencyLong(n); }
+std::string DefaultPopup::CurrencyPerMin(float n) { return PresentationUtil::CurrencyPerMin(n); }
+std::string DefaultPopup::CurrencyPerMin(int n) { return PresentationUtil::CurrencyPerMin(n); }
+std::string DefaultPopup::Abbriviate(float n) { return MathUtil::Abbriviate(n); }
+bool DefaultPopup::CanAffordSc(float val) { return PlayerProxy::instance().CanAffordSc(val); }
+bool DefaultPopup::CanAffordHc(int val) { return PlayerProxy::instance().CanAffordHc(val); }
 
 void DefaultPopup::Shake(Currency c) {
     if (c == Currency::SOFT) return ShakeSc();

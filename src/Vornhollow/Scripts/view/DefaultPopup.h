@@ -61,6 +61,18 @@ public:
     void ScaleIn();
     static void EnableButton(mw::GameObject& btn, bool enable);
 
+    static std::string CurrencyShort(float n);
+    static std::string CurrencyShort(int n) { return CurrencyShort(static_cast<float>(n)); }
+    static std::string CurrencyLong(float n);
+    static std::string CurrencyLong(int n) { return CurrencyLong(static_cast<float>(n)); }
+    static std::string CurrencyPerMin(float n);
+    static std::string CurrencyPerMin(int n);
+    static std::string Abbriviate(float n);
+    static std::string Abbriviate(int n) { return Abbriviate(static_cast<float>(n)); }
+    static bool CanAffordSc(float val);
+    static bool CanAffordSc(int val) { return CanAffordSc(static_cast<float>(val)); }
+    static bool CanAffordHc(int val);
+
     // What a button that cannot be paid does, in this order: shake for the price's currency, then the toast.
     static void Shake(Currency c);
     static void ShakeSc();
