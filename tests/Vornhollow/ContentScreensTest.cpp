@@ -10,6 +10,7 @@
 #include "engine/scene/files/SceneFileError.h"
 #include "engine/scene/files/SceneLibrary.h"
 #include "engine/scene/files/SceneScope.h"
+#include "engine/services/Services.h"
 
 // Every screen the game ships, built with every component the program registers, and woken for a few frames.
 namespace mw {
@@ -25,8 +26,13 @@ protected:
         Resources::SetRoot(MARROWICK_TEST_CONTENT);
         SceneFiles::ClearCache();
         Failure::ResetCount();
+        // The main scene's root sets the game up, which reads the save store and the device.
+        Services::Get().UseMemory();
     }
-    void TearDown() override { Engine::Reset(); }
+    void TearDown() override {
+        Engine::Reset();
+        Services::Get().Clear();
+    }
 };
 
 // Built, then woken for a few frames: what the components check of their fields when they wake counts too.

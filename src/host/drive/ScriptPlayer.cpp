@@ -8,6 +8,7 @@
 
 #include <fmt/format.h>
 
+#include "Vornhollow/Scripts/model/ScreenProxy.h"
 #include "engine/Engine.h"
 #include "engine/core/Failure.h"
 #include "engine/core/Screen.h"
@@ -60,6 +61,8 @@ const ScriptPlayer::Entry ScriptPlayer::kHandlers[] = {
 ScriptPlayer::ScriptPlayer(Settings settings, std::ostream& out)
     : settings_(std::move(settings)), out_(out), clock_(settings_.clock), failuresSeen_(Failure::Count()) {
     Screen::Set(settings_.width, settings_.height);
+    Vornhollow::ScreenProxy::instance().StartListening(Vornhollow::ScreenProxy::EVENT_SCREEN_TICK,
+                                                       [ticks = ticks_](const Vornhollow::EventData&) { ++*ticks; });
     Failure::SetListener([this](std::string_view where, std::string_view what) {
         if (firstFailure_.empty()) firstFailure_ = fmt::format("{} failed: {}", where, what);
     });
@@ -147,7 +150,7 @@ void ScriptPlayer::Start(const ScriptStep&) {
     RequireRunning("start");
     if (frames_ == 0) Frame();
     AcceptTerms();
-    // TODO(TickCmd): wait for the first game tick
+    if (*ticks_ == 0) RunTicks(1);
 }
 
 // The terms dialog comes up in the preloader's first frame when the player has not accepted them yet.
@@ -161,8 +164,24 @@ void ScriptPlayer::AcceptTerms() {
 void ScriptPlayer::Wait(const ScriptStep& step) { Frames(std::llround(step.seconds / DriveClock::kFrameSeconds)); }
 
 void ScriptPlayer::Ticks(const ScriptStep& step) {
-    // TODO(TickCmd): count game ticks rather than frames
-    Frames(step.count);
+    if (Engine::paused()) return clock_.Pass(static_cast<double>(step.count));
+    RunTicks(step.count);
+}
+
+// A tick comes every second of game time, or faster with the speed booster; a minute of frames without one means the
+// game stopped ticking.
+void ScriptPlayer::RunTicks(std::int64_t count) {
+    constexpr auto kFramesWithoutTick = static_cast<std::int64_t>(60 / DriveClock::kFrameSeconds);
+    const std::int64_t target = *ticks_ + count;
+    std::int64_t sinceLast = 0;
+    while (*ticks_ < target && !QuitSignal::Received()) {
+        const std::int64_t before = *ticks_;
+        Frame();
+        sinceLast = *ticks_ > before ? 0 : sinceLast + 1;
+        if (sinceLast > kFramesWithoutTick)
+            throw StepFailed(
+                fmt::format("the game stopped ticking after {} of {} ticks", count - (target - *ticks_), count));
+    }
 }
 
 void ScriptPlayer::Press(const ScriptStep& step) {

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <iosfwd>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -57,6 +58,8 @@ private:
     void RequireRunning(const char* what) const;
     void PressAt(Vec2 where);
     void AcceptTerms();
+    /// Runs frames until the game ticked `count` more times; fails when it stops ticking.
+    void RunTicks(std::int64_t count);
 
     void Start(const ScriptStep&);
     void Wait(const ScriptStep&);
@@ -82,6 +85,8 @@ private:
     std::optional<Ending> ending_;
     std::string failure_;
     std::int64_t frames_ = 0;
+    /// Game ticks seen; shared with the listener on the screen model, which outlives the player.
+    std::shared_ptr<std::int64_t> ticks_ = std::make_shared<std::int64_t>(0);
     int failuresSeen_ = 0;
     std::string firstFailure_;   // of the step that runs, which may catch several
     int failureExpectedAt_ = 0;  // the line of an expect-failure not yet met, or 0

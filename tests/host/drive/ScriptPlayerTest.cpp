@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include "Vornhollow/Scripts/model/ScreenProxy.h"
 #include "engine/Engine.h"
 #include "engine/core/Failure.h"
 #include "engine/core/Time.h"
@@ -38,6 +39,8 @@ protected:
                 presses.push_back({pointer.id, pointer.position, pointer.phase});
             if (Input::KeyPressed(Key::Back)) ++backs;
             typed += Input::text();
+            // Stands in for the game, which ticks once a second: here once a frame, so steps count frames.
+            if (ticking) Vornhollow::ScreenProxy::instance().TriggerEvent(Vornhollow::ScreenProxy::EVENT_SCREEN_TICK);
         });
     }
     void TearDown() override {
@@ -72,6 +75,7 @@ protected:
     std::ostringstream out;
     std::string failure;
     int frames = 0;
+    bool ticking = true;
     int backs = 0;
     std::string typed;
     std::vector<double> unixAtFrame;
@@ -82,6 +86,13 @@ TEST_F(ScriptPlayerTest, TimeStepsRunThirtyFramesASecondAndTheClockFollows) {
     EXPECT_EQ(Play("start\nwait 1\nticks 5\n"), ScriptPlayer::Ending::Quit);
     EXPECT_EQ(frames, 1 + 30 + 5);
     EXPECT_NEAR(unixAtFrame.back(), 1000 + 36.0 / 30, 1e-9);
+}
+
+TEST_F(ScriptPlayerTest, AGameThatNeverTicksFailsTheStepThatWaitsForIt) {
+    ticking = false;
+    EXPECT_EQ(Play("start\n"), ScriptPlayer::Ending::Failed);
+    EXPECT_EQ(failure, "line 1: the game stopped ticking after 0 of 1 ticks");
+    EXPECT_EQ(frames, 1 + 60 * 30 + 1);
 }
 
 TEST_F(ScriptPlayerTest, APausedGameRunsNoFramesButItsClockGoesOn) {

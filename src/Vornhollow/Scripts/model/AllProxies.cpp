@@ -1,21 +1,27 @@
 #include "Vornhollow/Scripts/model/AllProxies.h"
 
+#include "Vornhollow/Scripts/model/BuildingProxy.h"
 #include "Vornhollow/Scripts/model/DefaultProxy.h"
+#include "Vornhollow/Scripts/model/DistrictProxy.h"
 #include "Vornhollow/Scripts/model/LogProxy.h"
+#include "Vornhollow/Scripts/model/PlayerProxy.h"
+#include "Vornhollow/Scripts/model/ResourceProxy.h"
+#include "Vornhollow/Scripts/model/ScreenProxy.h"
 #include "Vornhollow/Scripts/model/SoundProxy.h"
+#include "Vornhollow/Scripts/model/StreetProxy.h"
 #include "Vornhollow/Scripts/utils/GameSaveUtils.h"
 
 namespace Vornhollow {
 
 const std::array<DefaultProxy*, AllProxies::COUNT>& AllProxies::List() {
     static const std::array<DefaultProxy*, COUNT> list{
-        nullptr,  // TODO(BuildingProxy): &BuildingProxy::instance()
+        &BuildingProxy::instance(),
         nullptr,  // TODO(CarProxy): &CarProxy::instance()
         nullptr,  // TODO(CashBoosterProxy): &CashBoosterProxy::instance()
         nullptr,  // TODO(ChatProxy): &ChatProxy::instance()
         nullptr,  // TODO(CHFProxy): &CHFProxy::instance()
         nullptr,  // TODO(CodeProxy): &CodeProxy::instance()
-        nullptr,  // TODO(DistrictProxy): &DistrictProxy::instance()
+        &DistrictProxy::instance(),
         nullptr,  // TODO(HeliProxy): &HeliProxy::instance()
         nullptr,  // TODO(KestruneProxy): &KestruneProxy::instance()
         &LogProxy::instance(),
@@ -23,14 +29,14 @@ const std::array<DefaultProxy*, AllProxies::COUNT>& AllProxies::List() {
         nullptr,  // TODO(SelvaneProxy): &SelvaneProxy::instance()
         nullptr,  // TODO(ParkingProxy): &ParkingProxy::instance()
         nullptr,  // TODO(PeopleProxy): &PeopleProxy::instance()
-        nullptr,  // TODO(PlayerProxy): &PlayerProxy::instance()
+        &PlayerProxy::instance(),
         nullptr,  // TODO(PublicTransportationProxy): &PublicTransportationProxy::instance()
         nullptr,  // TODO(PurchaseProxy): &PurchaseProxy::instance()
         nullptr,  // TODO(QuestProxy): &QuestProxy::instance()
-        nullptr,  // TODO(ResourceProxy): &ResourceProxy::instance()
+        &ResourceProxy::instance(),
         nullptr,  // TODO(StatueProxy): &StatueProxy::instance()
-        nullptr,  // TODO(StreetProxy): &StreetProxy::instance()
-        nullptr,  // TODO(ScreenProxy): &ScreenProxy::instance()
+        &StreetProxy::instance(),
+        &ScreenProxy::instance(),
         &SoundProxy::instance(),
     };
     return list;

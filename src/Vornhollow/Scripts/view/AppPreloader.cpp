@@ -1,5 +1,6 @@
 #include "Vornhollow/Scripts/view/AppPreloader.h"
 
+#include "Vornhollow/Scripts/model/ScreenProxy.h"
 #include "Vornhollow/Scripts/utils/TimeUtil.h"
 #include "engine/core/App.h"
 #include "engine/core/Configuration.h"
@@ -38,7 +39,8 @@ void AppPreloader::Start() {
     if (auto* text = version.TryGet()) text->SetText("v" + mw::App::version());
     if (auto* bar = progressBar.TryGet()) bar->fillAmount = 0.1f;
 
-    // TODO(ScreenProxy): ScreenProxy.instance.StartListening(EVENT_SCREEN_STARTUP_MEDIATORS, OnCityLoaded)
+    ScreenProxy::instance().StartListening(ScreenProxy::EVENT_SCREEN_STARTUP_MEDIATORS,
+                                           EventListener(this, &AppPreloader::OnCityLoaded));
     const bool startedBefore = DidStartInPast();
     InitSocialSdk();
 
@@ -106,7 +108,8 @@ void AppPreloader::Update() {
 
 void AppPreloader::OnCityLoaded(const EventData&) {
     asyncOp_.reset();
-    // TODO(ScreenProxy): ScreenProxy.instance.StopListening(EVENT_SCREEN_STARTUP_MEDIATORS, OnCityLoaded)
+    ScreenProxy::instance().StopListening(ScreenProxy::EVENT_SCREEN_STARTUP_MEDIATORS,
+                                          EventListener(this, &AppPreloader::OnCityLoaded));
     mw::GameObject::Destroy(gameObject());
     if (auto* scene = mw::SceneManager::Find(kPreloaderScene)) mw::SceneManager::Unload(*scene);
 }

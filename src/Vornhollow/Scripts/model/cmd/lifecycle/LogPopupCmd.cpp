@@ -1,6 +1,11 @@
 #include "Vornhollow/Scripts/model/cmd/lifecycle/LogPopupCmd.h"
 
+#include <cstdint>
+#include <string>
+
+#include "Vornhollow/Scripts/model/DistrictProxy.h"
 #include "Vornhollow/Scripts/model/LogProxy.h"
+#include "Vornhollow/Scripts/model/ScreenProxy.h"
 #include "Vornhollow/Scripts/model/cmd/lifecycle/ServerLogCmd.h"
 #include "Vornhollow/Scripts/utils/TimeUtil.h"
 
@@ -13,14 +18,16 @@ void LogPopupCmd::Run(const std::string& popupName, bool open) {
         if (history.size() >= MAX_HISTORY) history.erase(history.begin());
         history.push_back(popupName);
     }
-    const int districtLevel = 0;  // TODO(DistrictProxy): DistrictProxy::instance().DistrictLevel()
-    if (districtLevel > MAX_DISTRICT_LEVEL) return;
+    if (DistrictProxy::instance().DistrictLevel() > MAX_DISTRICT_LEVEL) return;
     if (open) {
-        // TODO(ScreenProxy): ScreenProxy::LogOpenPopupTimestamp = TimeUtil::CurrentMs()
+        ScreenProxy::instance().LogOpenPopupTimestamp = TimeUtil::CurrentMs();
         return ServerLogCmd().Run("open_popup", popupName);
     }
-    // TODO(ScreenProxy): when ScreenProxy::LogOpenPopupTimestamp is not -1, log "close_popup" with the name and
-    // TimeUtil::CurrentMs() minus the stamp, and set the stamp back to -1
+    auto& screen = ScreenProxy::instance();
+    if (screen.LogOpenPopupTimestamp == -1) return;
+    const std::int64_t elapsed = TimeUtil::CurrentMs() - screen.LogOpenPopupTimestamp;
+    screen.LogOpenPopupTimestamp = -1;
+    ServerLogCmd().Run("close_popup", popupName, std::to_string(elapsed));
 }
 
 }  // namespace Vornhollow

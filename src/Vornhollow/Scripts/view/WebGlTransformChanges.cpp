@@ -1,0 +1,9 @@
+#include "Vornhollow/Scripts/view/WebGlTransformChanges.h"
+
+#include "engine/scene/ComponentRegistry.h"
+
+namespace Vornhollow {
+
+MW_REGISTER_COMPONENT(WebGlTransformChanges);
+
+}  // namespace Vornhollow
