@@ -1,5 +1,6 @@
 #include "Vornhollow/Scripts/view/CameraFreezeOnPopup.h"
 
+#include "Vornhollow/Scripts/model/ScreenProxy.h"
 #include "engine/core/Screen.h"
 #include "engine/render/Camera.h"
 #include "engine/render/RenderTexture.h"
@@ -11,8 +12,7 @@ MW_REGISTER_COMPONENT(CameraFreezeOnPopup);
 
 void CameraFreezeOnPopup::Start() {
     mainCam = mw::Ref<mw::Camera>(mw::Camera::main());
-    // TODO(ScreenProxy): ScreenProxy::instance().Listen(true, ScreenProxy::EVENT_SHOW_POPUP,
-    //                    {this, &CameraFreezeOnPopup::FreezeCamera})
+    ScreenProxy::instance().Listen(true, ScreenProxy::EVENT_SHOW_POPUP, {this, &CameraFreezeOnPopup::FreezeCamera});
 }
 
 void CameraFreezeOnPopup::FreezeCamera(const EventData& ed) {

@@ -3,6 +3,7 @@
 #include <stdexcept>
 
 #include "Vornhollow/Scripts/model/PlayerProxy.h"
+#include "Vornhollow/Scripts/model/ScreenProxy.h"
 #include "Vornhollow/Scripts/model/SoundProxy.h"
 #include "Vornhollow/Scripts/model/vo/PopupToastData.h"
 #include "Vornhollow/Scripts/utils/MathUtil.h"
@@ -55,8 +56,8 @@ void DefaultPopup::Show() {
             RectTransformHelper::SetBottom(*rect, -kConstantWidthOverhang);
         }
     }
-    // TODO(ScreenProxy): ScreenProxy::instance().EnableMovement(false)
-    // TODO(ScreenProxy): ScreenProxy::instance().ShowPopup(true)
+    ScreenProxy::instance().EnableMovement(false);
+    ScreenProxy::instance().ShowPopup(true);
     SoundProxy::instance().PlayButton();
     if (hideCameraOnShow) DisableCam();
     // TODO(LogPopupCmd): LogPopupCmd::Run(PopupName(), true)
@@ -64,10 +65,10 @@ void DefaultPopup::Show() {
 
 void DefaultPopup::Hide() {
     if (auto* shown = content.TryGet()) shown->SetActive(false);
-    // TODO(ScreenProxy): ScreenProxy::instance().EnableMovement(true)
+    ScreenProxy::instance().EnableMovement(true);
     if (modalPopup == this) {
         modalPopup = {};
-        // TODO(ScreenProxy): ScreenProxy::instance().ShowPopup(false)
+        ScreenProxy::instance().ShowPopup(false);
     }
     SoundProxy::instance().PlayOnce(SoundProxy::SND_CLOSE);
     StopTicks();
@@ -97,20 +98,15 @@ void DefaultPopup::StopTicks() {
 void DefaultPopup::DisableCam() {
     if (_disabledCam) return;
     _disabledCam = true;
-    // TODO(ScreenProxy): ScreenProxy::instance().mainCamera, in place of the engine's main camera
-    if (auto* camera = mw::Camera::main()) {
-        camera->SetEnabled(false);
-        disabledCamera_ = mw::Ref<mw::Camera>(camera);
-    }
-    // TODO(ScreenProxy): ScreenProxy::instance().HideUi(true)
+    if (auto* camera = ScreenProxy::instance().mainCamera.TryGet()) camera->SetEnabled(false);
+    ScreenProxy::instance().HideUi(true);
 }
 
 void DefaultPopup::EnableCam() {
     if (!_disabledCam) return;
     _disabledCam = false;
-    if (auto* camera = disabledCamera_.TryGet()) camera->SetEnabled(true);
-    disabledCamera_ = {};
-    // TODO(ScreenProxy): ScreenProxy::instance().HideUi(false)
+    if (auto* camera = ScreenProxy::instance().mainCamera.TryGet()) camera->SetEnabled(true);
+    ScreenProxy::instance().HideUi(false);
 }
 
 void DefaultPopup::ScaleIn() {
@@ -150,16 +146,12 @@ void DefaultPopup::PopupToast(Currency c) {
     if (c == Currency::HARD) return PopupToastHc();
 }
 
-void DefaultPopup::PopupToastSc() {
-    // TODO(ScreenProxy): ScreenProxy::instance().ShowPopupToast(PopupToastData::TYPE_SC, 0)
-}
+void DefaultPopup::PopupToastSc() { ScreenProxy::instance().ShowPopupToast(PopupToastData::TYPE_SC, 0); }
 
-void DefaultPopup::PopupToastHc() {
-    // TODO(ScreenProxy): ScreenProxy::instance().ShowPopupToast(PopupToastData::TYPE_HC, 0)
-}
+void DefaultPopup::PopupToastHc() { ScreenProxy::instance().ShowPopupToast(PopupToastData::TYPE_HC, 0); }
 
-void DefaultPopup::PopupToastResources(ResourceType /*rt*/) {
-    // TODO(ScreenProxy): ScreenProxy::instance().ShowPopupToast(PopupToastData::TYPE_RES, static_cast<int>(rt))
+void DefaultPopup::PopupToastResources(ResourceType rt) {
+    ScreenProxy::instance().ShowPopupToast(PopupToastData::TYPE_RES, static_cast<int>(rt));
 }
 
 }  // namespace Vornhollow

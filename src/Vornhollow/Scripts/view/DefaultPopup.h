@@ -94,7 +94,6 @@ protected:
 private:
     bool _disabledCam = false;
     std::shared_ptr<TSequence> currentTickUpdate;
-    mw::Ref<mw::Camera> disabledCamera_;
 };
 
 }  // namespace Vornhollow

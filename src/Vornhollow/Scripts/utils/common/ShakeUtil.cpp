@@ -1,5 +1,6 @@
 #include "Vornhollow/Scripts/utils/common/ShakeUtil.h"
 
+#include "Vornhollow/Scripts/model/ScreenProxy.h"
 #include "Vornhollow/Scripts/model/SoundProxy.h"
 #include "engine/core/Log.h"
 #include "engine/scene/GameObject.h"
@@ -40,12 +41,12 @@ void ShakeUtil::Shake(mw::GameObject* o) { Started(o); }
 
 void ShakeUtil::ShakeSC(mw::GameObject* o) {
     if (!Started(o)) return;
-    // TODO(ScreenProxy): ScreenProxy::instance().ShakeScView()
+    ScreenProxy::instance().ShakeScView();
 }
 
 void ShakeUtil::ShakeHC(mw::GameObject* o) {
     if (!Started(o)) return;
-    // TODO(ScreenProxy): ScreenProxy::instance().ShakeHcView()
+    ScreenProxy::instance().ShakeHcView();
 }
 
 void ShakeUtil::Shake(mw::GameObject* o, Currency c) {

@@ -1,5 +1,6 @@
 #include "Vornhollow/Scripts/view/common/DoubleTap.h"
 
+#include "Vornhollow/Scripts/model/ScreenProxy.h"
 #include "Vornhollow/Scripts/view/DefaultPopup.h"
 #include "engine/core/Time.h"
 #include "engine/scene/ComponentRegistry.h"
@@ -26,7 +27,7 @@ void DoubleTap::HandleTouch(int /*touchFingerId*/, mw::PointerPhase phase) {
     if (TapCount == 1) NewTime = now + MaxDubbleTapTime;
     if (TapCount != 2) return;
     if (now < NewTime) {
-        // TODO(ScreenProxy): ScreenProxy::instance().CamZoom(zoomIn)
+        ScreenProxy::instance().CamZoom(zoomIn);
         zoomIn = !zoomIn;
     }
     TapCount = 0;

@@ -1,5 +1,6 @@
 #include "Vornhollow/Scripts/view/common/EventTriggerButton.h"
 
+#include "Vornhollow/Scripts/model/ScreenProxy.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/GameObject.h"
@@ -10,8 +11,7 @@ namespace Vornhollow {
 MW_REGISTER_COMPONENT(EventTriggerButton);
 
 void EventTriggerButton::OnPointerDown(const mw::PointerEvent& event) {
-    // TODO(ScreenProxy): ScreenProxy::instance().mainCamera, in place of the engine's main camera
-    auto* camera = mw::Camera::main();
+    auto* camera = ScreenProxy::instance().mainCamera.TryGet();
     auto* input = camera ? camera->gameObject().GetComponent<mw::TouchInputController>() : nullptr;
     if (input) input->BeginFromInterface(event.pointerId);
 }

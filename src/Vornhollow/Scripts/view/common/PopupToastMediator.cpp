@@ -1,5 +1,6 @@
 #include "Vornhollow/Scripts/view/common/PopupToastMediator.h"
 
+#include "Vornhollow/Scripts/model/ScreenProxy.h"
 #include "Vornhollow/Scripts/model/vo/ResourceType.h"
 #include "Vornhollow/Scripts/utils/PresentationUtil.h"
 #include "Vornhollow/Scripts/utils/TSequence.h"
@@ -41,10 +42,11 @@ const ToastLook* LookOf(int type) {
 
 }  // namespace
 
-void PopupToastMediator::OnStartUpMediator(bool /*start*/) {
+void PopupToastMediator::OnStartUpMediator(bool start) {
     HideContent();
     content->transform().SetLocalScale(DefaultPopup::PopupContentScaling);
-    // TODO(ScreenProxy): Listen(start, ScreenProxy::EVENT_SHOW_POPUP_TOAST, {this, &PopupToastMediator::OnShowToast})
+    ScreenProxy::instance().Listen(start, ScreenProxy::EVENT_SHOW_POPUP_TOAST,
+                                   {this, &PopupToastMediator::OnShowToast});
     if (visiblePos == mw::Vec3(0)) visiblePos = mw::Vec3(Rect().anchoredPosition, 0);
     if (invisiblePos == mw::Vec3(0)) invisiblePos = visiblePos - mw::Vec3(0, kSlideDown, 0);
 }

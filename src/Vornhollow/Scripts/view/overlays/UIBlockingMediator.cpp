@@ -1,6 +1,7 @@
 #include "Vornhollow/Scripts/view/overlays/UIBlockingMediator.h"
 
 #include "Vornhollow/Scripts/model/PlayerProxy.h"
+#include "Vornhollow/Scripts/model/ScreenProxy.h"
 #include "Vornhollow/Scripts/utils/PresentationUtil.h"
 #include "Vornhollow/Scripts/view/common/WidgetParts.h"
 #include "engine/core/Log.h"
@@ -13,7 +14,8 @@ namespace Vornhollow {
 MW_REGISTER_COMPONENT(UIBlockingMediator);
 
 void UIBlockingMediator::OnStartUpMediator(bool start) {
-    // TODO(ScreenProxy): Listen(start, ScreenProxy::EVENT_SHOW_BLOCKING_SCREEN, {this, &OnShowBlockingScreen})
+    ScreenProxy::instance().Listen(start, ScreenProxy::EVENT_SHOW_BLOCKING_SCREEN,
+                                   {this, &UIBlockingMediator::OnShowBlockingScreen});
     PlayerProxy::instance().Listen(start, PlayerProxy::EVENT_CITY_GOES_INTO_FOREGROUND,
                                    {this, &UIBlockingMediator::OnForeground});
     content->SetActive(false);

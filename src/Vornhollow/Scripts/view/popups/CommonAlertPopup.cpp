@@ -2,6 +2,7 @@
 
 #include <exception>
 
+#include "Vornhollow/Scripts/model/ScreenProxy.h"
 #include "Vornhollow/Scripts/utils/PresentationUtil.h"
 #include "Vornhollow/Scripts/view/common/IdleTimeProgressBarSmall.h"
 #include "engine/core/Log.h"
@@ -39,7 +40,7 @@ CommonAlertPopup& CommonAlertPopup::Show(const std::string& msg) {
     SetText(desc, msg);
     RemoveOptionalElements();
     DefaultPopup::Show();
-    // TODO(ScreenProxy): ScreenProxy::instance().HideTutorialArrow(nullptr)
+    ScreenProxy::instance().HideTutorialArrow(nullptr);
     return *this;
 }
 
@@ -139,8 +140,7 @@ CommonAlertPopup& CommonAlertPopup::ShowTimerCountdown(std::shared_ptr<ITimerDel
     timerCompleteCallback = std::move(completeCallback);
     if (auto* timer = timerProgressBar.TryGet()) timer->SetFixedTime(timerDelegate->GetSeconds());
     SetActive(timerContainer, true);
-    // TODO(ScreenProxy): ScreenProxy::instance().StartListening(ScreenProxy::EVENT_SCREEN_TICK,
-    //                    {this, &CommonAlertPopup::OnTick})
+    ScreenProxy::instance().StartListening(ScreenProxy::EVENT_SCREEN_TICK, {this, &CommonAlertPopup::OnTick});
     return *this;
 }
 
@@ -157,8 +157,7 @@ void CommonAlertPopup::OnTick(const EventData& /*ed*/) {
 }
 
 void CommonAlertPopup::StopCountdown() {
-    // TODO(ScreenProxy): ScreenProxy::instance().StopListening(ScreenProxy::EVENT_SCREEN_TICK,
-    //                    {this, &CommonAlertPopup::OnTick})
+    ScreenProxy::instance().StopListening(ScreenProxy::EVENT_SCREEN_TICK, {this, &CommonAlertPopup::OnTick});
 }
 
 CommonAlertPopup& CommonAlertPopup::PersistPopupWhenButtonIsPressed() {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "Vornhollow/Scripts/model/ScreenProxy.h"
 #include "Vornhollow/Scripts/utils/PresentationUtil.h"
 #include "Vornhollow/Scripts/view/DefaultPopup.h"
 #include "Vornhollow/Scripts/view/common/BuyButtonShort.h"
@@ -7,6 +8,7 @@
 #include "Vornhollow/Scripts/view/common/RotateAroundTransform.h"
 #include "engine/Engine.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/TouchCamera.h"
 #include "engine/ui/Label.h"
 
 namespace Vornhollow {
@@ -38,6 +40,8 @@ public:
 };
 
 TEST_F(CityGesturesTest, TwoQuickTapsZoomInAndTheNextTwoOut) {
+    auto& camera = mw::GameObject::Create("Main Camera");
+    ScreenProxy::instance().mtc = mw::Ref<mw::TouchCamera>(&camera.AddComponent<mw::TouchCamera>());
     auto& tap = mw::GameObject::Create("Camera").AddComponent<DoubleTap>();
     Frames(1);
     Tap(tap);
