@@ -110,6 +110,11 @@ std::string CityKit::BuildingModel(std::string_view operation, int style, int va
     return fmt::format("buildings/{}_{}_{}", operation, style, variant);
 }
 
+std::optional<std::string> CityKit::BuildingLights(std::string_view operation, int style, int variant) {
+    if (operation == "PARKING") return std::nullopt;
+    return BuildingModel(operation, style, variant) + "_Lights";
+}
+
 std::string_view CityKit::BuildingName(std::string_view operation, int style) {
     const Operation* found = FindOperation(operation);
     return found ? found->names[static_cast<size_t>(std::clamp(style, 0, 3))] : std::string_view("Building_");

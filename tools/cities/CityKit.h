@@ -22,6 +22,8 @@ public:
     /// The number of model variants of an operation; 0 when the kit has none.
     static int BuildingVariants(std::string_view operation);
     static std::string BuildingModel(std::string_view operation, int style, int variant);
+    /// The building's lit window panes, drawn over its windows at night; none for an operation the kit lights not.
+    static std::optional<std::string> BuildingLights(std::string_view operation, int style, int variant);
     /// The object name prefix of a building, chosen to suit the city's style.
     static std::string_view BuildingName(std::string_view operation, int style);
     /// One of the street element kinds with a button in the street menu; none for other kinds.

@@ -292,10 +292,20 @@ private:
             for (int x = d.from.x; x <= d.to.x; ++x)
                 for (int z = d.from.z; z <= d.to.z; ++z) districtBlocks.insert({x, z});
         int n = 0;
-        for (int gx = -14; gx < 14; ++gx)
-            for (int gz = -14; gz < 14; ++gz) {
-                const float x = centre.x + (static_cast<float>(gx) + 0.5f) * 45,
-                            z = centre.z + (static_cast<float>(gz) + 0.5f) * 45;
+        // From wherever the camera may go, the view reaches about 300 m past it.
+        constexpr float cell = 45, reach = 300;
+        const auto lowX =
+            static_cast<int>(std::floor((std::min(plan_.boundsMin[0], centre.x - halfX) - reach - centre.x) / cell));
+        const auto highX =
+            static_cast<int>(std::ceil((std::max(plan_.boundsMax[0], centre.x + halfX) + reach - centre.x) / cell));
+        const auto lowZ =
+            static_cast<int>(std::floor((std::min(plan_.boundsMin[1], centre.z - halfZ) - reach - centre.z) / cell));
+        const auto highZ =
+            static_cast<int>(std::ceil((std::max(plan_.boundsMax[1], centre.z + halfZ) + reach - centre.z) / cell));
+        for (int gx = lowX; gx < highX; ++gx)
+            for (int gz = lowZ; gz < highZ; ++gz) {
+                const float x = centre.x + (static_cast<float>(gx) + 0.5f) * cell,
+                            z = centre.z + (static_cast<float>(gz) + 0.5f) * cell;
                 const bool inGrid = std::fabs(x - centre.x) < halfX + 10 && std::fabs(z - centre.z) < halfZ + 10;
                 if (inGrid || !OnLand(x, z, 8)) continue;
                 // A fixed scatter: the same scene every build, without a pattern the eye picks up.
@@ -418,7 +428,16 @@ private:
         e.Set("BoxCollider.size", Vec(b.size)).Set("BoxCollider.center", Vec({0, b.size.y / 2, 0}));
         Line(root, 2, e.Open());
         Scaffolding(root, b);
-        if (b.floors > 4) Line(root, 3, fmt::format("<Object name=\"Window_Lights_{}\" active=\"false\"/>", b.uid));
+        if (b.floors > 4) {
+            const auto lights = CityKit::BuildingLights(b.operation, plan_.style, b.variant);
+            Line(root, 3,
+                 Element(lights ? "MeshRenderer" : "Object")
+                     .Set("name", fmt::format("Window_Lights_{}", b.uid))
+                     .Set("active", "false")
+                     .Set("mesh", lights.value_or(""))
+                     .Set("castShadows", lights ? "false" : "")
+                     .Closed());
+        }
         for (size_t i = 0; i < b.extensions.size(); ++i) Extension(root, b, i);
         Line(root, 2, "</Object>");
     }
@@ -544,6 +563,7 @@ private:
         views_ += Element("Object")
                       .Set("name", "DistrictMediator")
                       .Set("with", "DistrictMediator")
+                      .Set("content", "Content")
                       .Set("AllBuildings", Join(allBuildings))
                       .Set("AllStreetElements", Join(allElements))
                       .Open() +

@@ -5,7 +5,11 @@
 
 #include <gtest/gtest.h>
 
+#include "Vornhollow/Scripts/model/ResourceProxy.h"
 #include "Vornhollow/Scripts/model/balancing/BalanceBuildingPrice.h"
+#include "Vornhollow/Scripts/model/balancing/BalanceGlobals.h"
+#include "Vornhollow/Scripts/model/balancing/BalanceMults.h"
+#include "Vornhollow/Scripts/model/balancing/BalanceResources.h"
 #include "Vornhollow/Scripts/model/balancing/BalanceStreetElements.h"
 #include "Vornhollow/Scripts/view/common/map/BuildingClass.h"
 #include "Vornhollow/Scripts/view/common/map/BuildingReferences.h"
@@ -127,6 +131,40 @@ TEST_F(CityScenesTest, TheStartingMoneyCoversTheFirstDistrictAndOneBuildingMore)
     }
     EXPECT_GT(total, 0);
     EXPECT_LE(total + cheapestNext, 400000) << "first district " << total << ", next building " << cheapestNext;
+}
+
+// Every structure at its highest level makes at least what every building uses at its highest apartments level.
+TEST_P(CityScenesTest, FullyUpgradedStructuresCoverTheFullyBuiltCity) {
+    const std::string name = "City_" + std::to_string(GetParam());
+    mw::SceneManager::SetActive(mw::SceneManager::CreateEmpty(name));
+    const auto roots = mw::SceneFiles::Build("scenes/" + name + ".xml");
+    std::vector<BuildingReferences*> buildings;
+    std::vector<StreetElement*> elements;
+    for (auto* root : roots) {
+        Collect(*root, buildings);
+        Collect(*root, elements);
+    }
+    float use[3] = {0, 0, 0}, made[3] = {0, 0, 0};  // electricity, water, garbage
+    const BalanceResources resources;
+    for (BuildingReferences* b : buildings) {
+        const BuildingResources r =
+            resources.GetUsingResources(b->uid, b->districtLevel, b->volume(), b->resourceFlags, b->positionInDistrict,
+                                        b->buildingName(), BalanceGlobals::MAX_LEVEL);
+        use[0] += r.electricity;
+        use[1] += r.water;
+        use[2] += r.garbage;
+    }
+    for (const StreetElement* e : elements) {
+        const int slot = e->type == MapElementType::RESOURCE_ELECTRICITY ? 0
+                         : e->type == MapElementType::RESOURCE_WATER     ? 1
+                         : e->type == MapElementType::RESOURCE_GARBAGE   ? 2
+                                                                         : -1;
+        if (slot < 0) continue;
+        made[slot] += ResourceProxy::CalculateProducingResources(
+            BalanceGlobals::MAX_LEVEL,
+            BalanceMults::GetResourceStructureProductionMultByFullName(e->gameObject().name()));
+    }
+    for (int i = 0; i < 3; ++i) EXPECT_GE(made[i], use[i]) << name << " utility " << i;
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryCity, CityScenesTest, testing::Values(0, 1, 2, 3));

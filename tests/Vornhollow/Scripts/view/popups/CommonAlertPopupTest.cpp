@@ -58,14 +58,15 @@ protected:
 
 TEST_F(CommonAlertPopupTest, APressClosesTheAlertBeforeItsCallbackRuns) {
     int calls = 0;
-    alert->Show("Not enough cash").ShowOkButton(
-        [&](CommonAlertButton&) {
-            ++calls;
-            EXPECT_FALSE(Shown());
-            EXPECT_FALSE(DefaultPopup::modalPopup);
-            alert->Show("Again");  // a callback may open the alert anew
-        },
-        true);
+    alert->Show("Not enough cash")
+        .ShowOkButton(
+            [&](CommonAlertButton&) {
+                ++calls;
+                EXPECT_FALSE(Shown());
+                EXPECT_FALSE(DefaultPopup::modalPopup);
+                alert->Show("Again");  // a callback may open the alert anew
+            },
+            true);
     EXPECT_EQ(alert->desc->text(), "Not enough cash");
     EXPECT_EQ(ShownButtons(), std::vector<std::string>{"ButtonText"});
 
@@ -79,8 +80,10 @@ TEST_F(CommonAlertPopupTest, APressClosesTheAlertBeforeItsCallbackRuns) {
 
 TEST_F(CommonAlertPopupTest, PersistKeepsTheAlertOpenForEveryPress) {
     int calls = 0;
-    alert->Show("Finish now?").PersistPopupWhenButtonIsPressed().ShowHcButton("finish", 5, [&](auto&) { ++calls; },
-                                                                               true);
+    alert->Show("Finish now?")
+        .PersistPopupWhenButtonIsPressed()
+        .ShowHcButton(
+            "finish", 5, [&](auto&) { ++calls; }, true);
     Press(alert->buttonHc);
     Press(alert->buttonHc);
     EXPECT_EQ(calls, 2);
@@ -118,7 +121,8 @@ TEST_F(CommonAlertPopupTest, TheHideCallbackRunsBeforeTheButtonsCallback) {
     std::vector<std::string> order;
     alert->Show("Pay?")
         .SetHideCallback([&] { order.emplace_back("hide"); })
-        .ShowScButton("pay", 100, [&](auto&) { order.emplace_back("press"); }, true);
+        .ShowScButton(
+            "pay", 100, [&](auto&) { order.emplace_back("press"); }, true);
     Press(alert->buttonSc);
     EXPECT_EQ(order, (std::vector<std::string>{"hide", "press"}));
 }
