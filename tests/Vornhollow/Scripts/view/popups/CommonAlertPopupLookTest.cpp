@@ -6,6 +6,7 @@
 #include "../../../../engine/ui/OffscreenGl.h"
 #include "Vornhollow/Scripts/view/PopupBackground.h"
 #include "Vornhollow/Scripts/view/common/PopupToastMediator.h"
+#include "Vornhollow/Scripts/view/overlays/CircleOpener.h"
 #include "Vornhollow/Scripts/view/popups/CommonAlertPopup.h"
 #include "engine/Engine.h"
 #include "engine/core/Resources.h"
@@ -133,6 +134,20 @@ TEST_P(CommonAlertPopupLookTest, TheToastSitsAboveTheHomeBarWithItsTextsWhole) {
         ExpectWhole(*toast.content, *toast.content);
     }
     Snapshot("PopupToast");
+}
+
+TEST_P(CommonAlertPopupLookTest, TheIrisIsRoundAndCoversTheCornersUntilItOpens) {
+    auto* overlays = mw::SceneManager::active().FindRoot("OverlayCanvas");
+    ASSERT_NE(overlays, nullptr);
+    auto& iris = *overlays->Find("CircleOpener")->GetComponent<CircleOpener>();
+    Draw();
+    gl_->Read();
+    EXPECT_TRUE(mw::test::Near(gl_->Pixel(gl_->Width() / 2, gl_->Height() / 2), 0x38305A)) << "closed at first";
+    iris.OnStartUpMediator(true);
+    for (int i = 0; i < 8; ++i) Draw();
+    Snapshot("CircleOpener");
+    EXPECT_TRUE(mw::test::Near(gl_->Pixel(gl_->Width() / 2, gl_->Height() / 2), 0x9CD158)) << "open in the middle";
+    EXPECT_TRUE(mw::test::Near(gl_->Pixel(2, 2), 0x38305A)) << "still covering the corners";
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, CommonAlertPopupLookTest,
