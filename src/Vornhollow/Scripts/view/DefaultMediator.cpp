@@ -40,6 +40,8 @@ std::array<float, 2> DefaultMediator::GetSafeAreaSpaceForTopAndBottom() {
     return canvas->SafeInsets();
 }
 
+ScreenProxy& DefaultMediator::screenProxy() { return ScreenProxy::instance(); }
+
 void DefaultMediator::Log(const std::string& msg) const { mw::Log::Debug("{}: {}", TypeName(), msg); }
 
 void DefaultMediator::RemoveFromList(std::vector<mw::Ref<mw::Component>>& list) {

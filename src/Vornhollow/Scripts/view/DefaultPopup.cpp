@@ -2,9 +2,13 @@
 
 #include <stdexcept>
 
+#include "Vornhollow/Scripts/model/BuildingProxy.h"
 #include "Vornhollow/Scripts/model/PlayerProxy.h"
+#include "Vornhollow/Scripts/model/ResourceProxy.h"
 #include "Vornhollow/Scripts/model/ScreenProxy.h"
 #include "Vornhollow/Scripts/model/SoundProxy.h"
+#include "Vornhollow/Scripts/model/StreetProxy.h"
+#include "Vornhollow/Scripts/model/balancing/BalancingUtils.h"
 #include "Vornhollow/Scripts/model/vo/PopupToastData.h"
 #include "Vornhollow/Scripts/utils/MathUtil.h"
 #include "Vornhollow/Scripts/utils/PresentationUtil.h"
@@ -126,6 +130,13 @@ std::string DefaultPopup::CurrencyPerMin(float n) { return PresentationUtil::Cur
 std::string DefaultPopup::CurrencyPerMin(int n) { return PresentationUtil::CurrencyPerMin(n); }
 std::string DefaultPopup::Abbriviate(float n) { return MathUtil::Abbriviate(n); }
 bool DefaultPopup::CanAffordSc(float val) { return PlayerProxy::instance().CanAffordSc(val); }
+ScreenProxy& DefaultPopup::sproxy() { return ScreenProxy::instance(); }
+BuildingProxy& DefaultPopup::bproxy() { return BuildingProxy::instance(); }
+PlayerProxy& DefaultPopup::pproxy() { return PlayerProxy::instance(); }
+ResourceProxy& DefaultPopup::rproxy() { return ResourceProxy::instance(); }
+BalancingUtils& DefaultPopup::bu() { return BalancingUtils::instance(); }
+StreetProxy& DefaultPopup::stproxy() { return StreetProxy::instance(); }
+
 bool DefaultPopup::CanAffordHc(int val) { return PlayerProxy::instance().CanAffordHc(val); }
 
 void DefaultPopup::Shake(Currency c) {

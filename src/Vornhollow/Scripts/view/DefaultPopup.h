@@ -19,6 +19,12 @@
 namespace Vornhollow {
 
 class TSequence;
+class ScreenProxy;
+class BuildingProxy;
+class PlayerProxy;
+class ResourceProxy;
+class BalancingUtils;
+class StreetProxy;
 }  // namespace Vornhollow
 
 namespace mw {
@@ -81,6 +87,15 @@ public:
     static void PopupToastSc();
     static void PopupToastHc();
     static void PopupToastResources(ResourceType rt);
+
+    // The models a popup reads most.
+    // TODO(CHFProxy): chfProxy(), CHFProxy::instance()
+    static ScreenProxy& sproxy();
+    static BuildingProxy& bproxy();
+    static PlayerProxy& pproxy();
+    static ResourceProxy& rproxy();
+    static BalancingUtils& bu();
+    static StreetProxy& stproxy();
 
     bool camDisabled() const { return _disabledCam; }
     bool ticking() const { return currentTickUpdate != nullptr; }
