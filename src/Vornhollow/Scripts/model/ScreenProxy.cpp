@@ -6,6 +6,7 @@
 #include "Vornhollow/Scripts/model/vo/Currency.h"
 #include "Vornhollow/Scripts/model/vo/GamestateProgress.h"
 #include "Vornhollow/Scripts/model/vo/MapElementType.h"
+#include "Vornhollow/Scripts/model/vo/PopupToastData.h"
 #include "Vornhollow/Scripts/utils/TSequence.h"
 #include "engine/core/Screen.h"
 #include "engine/render/Camera.h"
@@ -166,8 +167,7 @@ void ScreenProxy::HideTutorialArrow(mw::GameObject* target) {
 void ScreenProxy::ShowPopupToast(int type, int data) {
     const int n = ++toastTypeToCount[type];
     if (!ToastCountShows(n)) return;
-    // TODO(PopupToastData): TriggerEvent(EVENT_SHOW_POPUP_TOAST, PopupToastData{type, data})
-    (void)data;
+    TriggerEvent(EVENT_SHOW_POPUP_TOAST, PopupToastData{type, data});
 }
 
 void ScreenProxy::ShowPopupToast(Currency c, int data) {

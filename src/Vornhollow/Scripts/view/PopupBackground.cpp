@@ -22,9 +22,8 @@ void Enable(mw::Component* component, bool enabled) {
 
 void PopupBackground::Start() {
     auto& screen = ScreenProxy::instance();
-    screen.StartListening(ScreenProxy::EVENT_SHOW_POPUP, EventListener(this, &PopupBackground::OnShowPopup));
-    screen.StartListening(ScreenProxy::EVENT_DESTROYED_TWEENS,
-                          EventListener(this, &PopupBackground::OnDestroyedTweens));
+    screen.StartListening(ScreenProxy::EVENT_SHOW_POPUP, {this, &PopupBackground::OnShowPopup});
+    screen.StartListening(ScreenProxy::EVENT_DESTROYED_TWEENS, {this, &PopupBackground::OnDestroyedTweens});
     Enable(GetComponent<mw::Graphic>(), _isShown);
     Enable(GetComponent<mw::Button>(), _isShown);
 }
