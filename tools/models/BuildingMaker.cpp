@@ -135,13 +135,13 @@ public:
         return top;
     }
 
-    /// Art deco pilasters between the window columns, rising a little past the roof.
+    /// Art deco pilasters between the window columns.
     void Fins(float width, float bottom, float top) {
         const int columns = Columns(width);
         const float spacing = width / static_cast<float>(columns);
         for (int i = 1; i < columns; ++i) {
             const float x = spacing * static_cast<float>(i);
-            kit.Box(Vec3(x - 0.22f, bottom + 0.5f, 0), Vec3(x + 0.22f, top + 0.9f, 0.3f), Palette::kTrim);
+            kit.Box(Vec3(x - 0.22f, bottom + 0.5f, 0), Vec3(x + 0.22f, top - 0.05f, 0.3f), Palette::kTrim);
         }
     }
 
@@ -190,7 +190,7 @@ public:
             case RoofKind::Hipped:
                 Architecture::HippedRoof(kit, min, max, y, std::min(size.x, size.y) * 0.38f, roof, seed, 0.6f, Tile());
                 break;
-            case RoofKind::Pagoda: Pagoda(min, max, y); break;
+            case RoofKind::Pagoda: Pagoda(min, max, y, levels); break;
             case RoofKind::Flat:
                 Architecture::Cornice(kit, min, max, y - 0.4f, 0.55f, Palette::kTrim);
                 Architecture::FlatRoof(kit, min, max, y + 0.3f, Palette::kTrim);
@@ -228,7 +228,7 @@ public:
     }
 
     /// Tiled hipped roofs with upturned corners and lanterns under the eaves; a second, smaller tier on big ones.
-    void Pagoda(Vec2 min, Vec2 max, float y) {
+    void Pagoda(Vec2 min, Vec2 max, float y, int levels = 1) {
         const Vec2 size = max - min;
         // Wide eaves, as far as the lot allows with the upturned corners.
         const float reach = std::max({-min.x, max.x, -min.y, max.y});
@@ -238,7 +238,29 @@ public:
         Architecture::Skirt(kit, min, max, eave, o, in, 1.3f, roof, seed, Tile());
         const Vec2 upperMin = min + Vec2(in), upperMax = max - Vec2(in);
         const float rise = std::min(size.x, size.y) * 0.3f;
+        Corners(min, max, eave, o);
+        if (levels > 1 && std::min(size.x, size.y) > 9) {
+            // A smaller storey with its own roof stands on the skirt.
+            const float base = eave + 1.3f, top = base + 2.8f;
+            kit.Quad(Vec3(upperMin.x, base, upperMin.y), Vec3(upperMax.x, base, upperMin.y),
+                     Vec3(upperMax.x, base, upperMax.y), Vec3(upperMin.x, base, upperMax.y), kUp,
+                     Palette::Shade(roof, 0.85f));
+            const Vec2 storeyMin = upperMin + Vec2(1.2f), storeyMax = upperMax - Vec2(1.2f);
+            Architecture::Block(kit, storeyMin, storeyMax, base, top, wall, Palette::kDeck);
+            const Vec2 span = storeyMax - storeyMin;
+            for (const Wall& w : Architecture::WallsOf(span.x, span.y, (storeyMin + storeyMax) * 0.5f))
+                kit.With(w.Frame(),
+                         [&] { Architecture::GlassBand(kit, w.width, base + 0.8f, 1.3f, 1.5f, look.frame); });
+            Pagoda(storeyMin, storeyMax, top, levels - 1);
+            return;
+        }
         Architecture::HippedRoof(kit, upperMin, upperMax, eave + 1.3f, rise, roof, seed + 9, 0.05f, Tile());
+        kit.Cylinder(Vec3((min.x + max.x) / 2, eave + 1.3f + rise + 0.2f, (min.y + max.y) / 2), 0.3f, 1.4f, 6,
+                     Palette::kGold, Palette::kGold, 0);
+    }
+
+    /// Upturned tips at the corners of an eave, and lanterns hanging under its front.
+    void Corners(Vec2 min, Vec2 max, float eave, float o) {
         for (const Vec2& corner : {Vec2(min.x - o, min.y - o), Vec2(max.x + o, min.y - o), Vec2(max.x + o, max.y + o),
                                    Vec2(min.x - o, max.y + o)}) {
             const Vec2 out = glm::normalize(corner - (min + max) * 0.5f);
@@ -252,8 +274,6 @@ public:
             for (const float x : {min.x + 1.2f, max.x - 1.2f})
                 Architecture::Lantern(kit, Vec3(x, eave - 0.9f, max.y + std::min(o, 0.9f)), Palette::kLantern);
         }
-        kit.Cylinder(Vec3((min.x + max.x) / 2, eave + 1.3f + rise + 0.2f, (min.y + max.y) / 2), 0.3f, 1.4f, 6,
-                     Palette::kGold, Palette::kGold, 0);
     }
 
     /// Red posts along the front, as the East Asian quarter's shops have.
@@ -279,6 +299,8 @@ public:
     }
 
     MeshKit kit;
+    /// Storeys of roof that a pagoda roof has.
+    int levels = 1;
     int city;
     int variant;
     int detail;
@@ -360,6 +382,8 @@ void Residents(Builder& b) {
     }
     const float top = b.Storeys(min, max, 0, floors, false);
     RoofKind kind = b.look.pitched;
+    if (b.city == 2 && b.variant >= 4) b.levels = 2;
+    if (b.city == 2 && b.variant == 3) kind = RoofKind::Gabled;
     if (b.city == 0 && b.variant >= 4) kind = RoofKind::Flat;
     if (b.city == 0 && b.variant == 3) kind = RoofKind::Hipped;
     if (b.city == 1 && b.variant % 3 == 2) kind = RoofKind::Hipped;
@@ -397,6 +421,7 @@ void Hotel(Builder& b) {
         b.kit.Box(Vec3(max.x - 1.25f, 6.6f + i * 2.2f, max.y + 0.5f),
                   Vec3(max.x - 0.65f, 7.8f + i * 2.2f, max.y + 1.3f), Palette::kGold);
     const RoofKind kind = b.city == 1 ? RoofKind::Deco : (b.city == 2 ? RoofKind::Pagoda : RoofKind::Hipped);
+    b.levels = 2;
     if (kind == RoofKind::Hipped) {
         Architecture::Cornice(b.kit, min, max, top - 0.3f, 0.6f, Palette::kTrim);
         Architecture::HippedRoof(b.kit, min, max, top + 0.4f, 4.2f, b.roof, b.seed, 0.4f, b.Tile());
@@ -622,7 +647,7 @@ void Bank(Builder& b) {
                [&] { Architecture::Door(b.kit, size.x / 2, Vec2(2.6f, 3.6f), Palette::kWood, Palette::kGold); });
     Architecture::Cornice(b.kit, min, max, top - 0.3f, 0.6f, Palette::kTrim);
     if (b.city == 2) {
-        b.Pagoda(min, max, top + 0.4f);
+        b.Pagoda(min, max, top + 0.4f, 2);
     } else if (b.city == 3) {
         Architecture::HippedRoof(b.kit, min, max, top + 0.4f, 3.0f, b.roof, b.seed, 0.4f, b.Tile());
     } else {
@@ -712,6 +737,7 @@ void PoliceDepartment(Builder& b) {
     b.kit.Box(Vec3(-3, 3.0f, max.y), Vec3(3, 3.5f, max.y + 2.2f), Color::Hex(0x3E5FB4), Palette::kWhite);
     b.kit.Box(Vec3(-1.8f, 4.4f, max.y), Vec3(1.8f, 5.4f, max.y + 0.3f), Color::Hex(0x3E5FB4), Palette::kWhite);
     b.kit.Box(Vec3(-0.5f, 4.6f, max.y + 0.3f), Vec3(0.5f, 5.2f, max.y + 0.4f), Palette::kGold);
+    b.levels = 2;
     b.Roof(b.city == 2 ? RoofKind::Pagoda : RoofKind::Flat, min, max, top, false);
     if (b.city == 1) b.Crown(min, max, top + 0.35f);
     if (b.city != 2) {
@@ -740,7 +766,7 @@ void Medical(Builder& b) {
     for (const float x : {-3.2f, 3.2f})
         b.kit.Rod(Vec3(x, 0, max.y + 3.2f), Vec3(x, 3.1f, max.y + 3.2f), 0.12f, 5, Palette::kIron);
     if (b.city == 2) {
-        b.Pagoda(min, max, top);
+        b.Pagoda(min, max, top, 2);
         return;
     }
     Architecture::Cornice(b.kit, min, max, top - 0.3f, 0.4f, Palette::kTrim);
@@ -869,6 +895,29 @@ const std::map<std::string, std::pair<Recipe, int>, std::less<>>& Recipes() {
 }
 
 }  // namespace
+
+Model BuildingMaker::Lights(const Model& building) {
+    const auto isGlass = [](const Color& c) { return c == Palette::kGlassLow || c == Palette::kGlassHigh; };
+    Model lights;
+    lights.parts.push_back({.name = "Window_Lights"});
+    MeshKit& kit = lights.body();
+    const auto vertices = building.parts.front().mesh.vertices();
+    const auto indices = building.parts.front().mesh.indices();
+    for (std::size_t i = 0; i + 2 < indices.size(); i += 3) {
+        const KitVertex& a = vertices[indices[i]];
+        const KitVertex& b = vertices[indices[i + 1]];
+        const KitVertex& c = vertices[indices[i + 2]];
+        if (!isGlass(a.color) || !isGlass(b.color) || !isGlass(c.color) || std::abs(a.normal.y) > 0.5f) continue;
+        const Vec3 out = a.normal * 0.03f;
+        const std::array corners{a.position + out, b.position + out, c.position + out};
+        const std::array colors{Color::Hex(0xFFD46B), Color::Hex(0xFFD46B), Color::Hex(0xFFF0B8)};
+        kit.Polygon(
+            corners, a.normal,
+            std::array{colors[a.color == Palette::kGlassHigh ? 2 : 0], colors[b.color == Palette::kGlassHigh ? 2 : 0],
+                       colors[c.color == Palette::kGlassHigh ? 2 : 0]});
+    }
+    return lights;
+}
 
 const std::vector<std::string>& BuildingMaker::Operations() {
     static const std::vector<std::string> names = [] {

@@ -19,6 +19,8 @@ public:
     static int Variants(std::string_view operation);
     /// The model of `operation` in `city` (0 to 3), variant `variant`.
     static Model Make(std::string_view operation, int city, int variant);
+    /// The lit windows of a building: its window panes in warm light, a hair in front of them, to lay over it.
+    static Model Lights(const Model& building);
 };
 
 }  // namespace mw::models

@@ -13,8 +13,13 @@ Catalogue Catalogue::Everything() {
     for (const std::string& operation : BuildingMaker::Operations()) {
         for (int city = 0; city < 4; ++city) {
             for (int variant = 0; variant < BuildingMaker::Variants(operation); ++variant) {
-                catalogue.Add("buildings/" + operation + "_" + std::to_string(city) + "_" + std::to_string(variant),
-                              [=] { return BuildingMaker::Make(operation, city, variant); });
+                const std::string name =
+                    "buildings/" + operation + "_" + std::to_string(city) + "_" + std::to_string(variant);
+                catalogue.Add(name, [=] { return BuildingMaker::Make(operation, city, variant); });
+                // The car park has no windows to light.
+                if (operation == "PARKING") continue;
+                catalogue.Add(name + "_Lights",
+                              [=] { return BuildingMaker::Lights(BuildingMaker::Make(operation, city, variant)); });
             }
         }
     }

@@ -144,22 +144,32 @@ std::vector<std::uint8_t> GlbWriter::Write(const Model& model) {
     }
 
     while (buffers.bytes.size() % 4 != 0) buffers.bytes.push_back(0);
+    // A model with no faces has no buffer at all: glTF allows no empty one.
+    const bool data = !buffers.bytes.empty();
     std::string json = fmt::format(
         R"({{"asset":{{"version":"2.0","generator":"Marrowick models"}},"scene":0,"scenes":[{{"nodes":[{}]}}],)"
-        R"("nodes":[{}],"meshes":[{}],"accessors":[{}],"bufferViews":[{}],"buffers":[{{"byteLength":{}}}]}})",
-        roots, nodes, meshes, buffers.accessors, buffers.views, buffers.bytes.size());
+        R"("nodes":[{}])",
+        roots, nodes);
+    if (data) {
+        json += fmt::format(R"(,"meshes":[{}],"accessors":[{}],"bufferViews":[{}],"buffers":[{{"byteLength":{}}}])",
+                            meshes, buffers.accessors, buffers.views, buffers.bytes.size());
+    }
+    json += "}";
     while (json.size() % 4 != 0) json += ' ';
 
     std::vector<std::uint8_t> out;
+    const std::size_t binary = data ? 8 + buffers.bytes.size() : 0;
     PutWord(out, 0x46546C67);  // "glTF"
     PutWord(out, 2);
-    PutWord(out, static_cast<std::uint32_t>(12 + 8 + json.size() + 8 + buffers.bytes.size()));
+    PutWord(out, static_cast<std::uint32_t>(12 + 8 + json.size() + binary));
     PutWord(out, static_cast<std::uint32_t>(json.size()));
     PutWord(out, 0x4E4F534A);  // "JSON"
     out.insert(out.end(), json.begin(), json.end());
-    PutWord(out, static_cast<std::uint32_t>(buffers.bytes.size()));
-    PutWord(out, 0x004E4942);  // "BIN"
-    out.insert(out.end(), buffers.bytes.begin(), buffers.bytes.end());
+    if (data) {
+        PutWord(out, static_cast<std::uint32_t>(buffers.bytes.size()));
+        PutWord(out, 0x004E4942);  // "BIN"
+        out.insert(out.end(), buffers.bytes.begin(), buffers.bytes.end());
+    }
     return out;
 }
 

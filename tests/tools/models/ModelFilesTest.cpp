@@ -69,6 +69,12 @@ TEST(GlbWriterTest, TurningPartsKeepTheirPivotsAndAreFlattenedIntoPlace) {
     EXPECT_NEAR(mesh->bounds().max.z, 2.5f, 1e-4f);
 }
 
+TEST(GlbWriterTest, AModelWithNoFacesLoadsAsAnEmptyMesh) {
+    models::Model model;
+    model.parts.push_back({.name = "Nothing"});
+    EXPECT_TRUE(GltfLoader::Parse(GlbWriter::Write(model), "")->empty());
+}
+
 TEST_F(ModelFilesTest, EveryModelLoadsWithSaneBoundsAndTriangles) {
     const std::vector<std::string> paths = WrittenPaths();
     ASSERT_FALSE(paths.empty()) << "the build wrote no catalogue";
@@ -81,7 +87,15 @@ TEST_F(ModelFilesTest, EveryModelLoadsWithSaneBoundsAndTriangles) {
         EXPECT_GT(size.x + size.y + size.z, 0.5f);
         EXPECT_LT(std::max({size.x, size.y, size.z}), 120.0f);
         for (const Vertex& v : mesh->vertices()) ASSERT_NEAR(glm::length(v.normal), 1.0f, 1e-3f);
-        if (path.starts_with("buildings/")) {
+        if (path.ends_with("_Lights")) {
+            // Lit panes lie on their building's walls.
+            const auto building = GltfLoader::Load("models/" + path.substr(0, path.size() - 7) + ".glb");
+            EXPECT_LT(mesh->indices().size(), building->indices().size());
+            for (int axis = 0; axis < 3; ++axis) {
+                EXPECT_GE(box.min[axis], building->bounds().min[axis] - 0.05f);
+                EXPECT_LE(box.max[axis], building->bounds().max[axis] + 0.05f);
+            }
+        } else if (path.starts_with("buildings/")) {
             EXPECT_LE(mesh->indices().size() / 3, 1500u);
             EXPECT_GE(mesh->indices().size() / 3, 200u) << "too plain for a building";
             // On its 22 m lot, standing on the ground.

@@ -29,7 +29,7 @@ protected:
 
     /// Lays `paths` out in rows of `columns` on lots of `spacing` and draws them from `yaw` degrees round.
     void Sheet(const std::string& name, const std::vector<std::string>& paths, int columns, float spacing,
-               float yaw = 45, int width = 1800, int height = 1200, float zoom = 1) {
+               float yaw = 45, int width = 1800, int height = 1200, float zoom = 1, bool lit = false) {
         std::vector<std::shared_ptr<Mesh>> meshes;
         for (const std::string& path : paths) meshes.push_back(GltfLoader::Load("models/" + path + ".glb"));
         const int rows = (static_cast<int>(paths.size()) + columns - 1) / columns;
@@ -43,6 +43,7 @@ protected:
                                   Vec3(spacing * 0.46f, 0.04f, spacing * 0.46f), Color::Hex(0xF2E2C4))
                              .Build();
         DrawList list;
+        std::vector<std::shared_ptr<Mesh>> lights;
         list.meshes.push_back({.mesh = ground.get(), .castShadows = false});
         std::vector<Vec3> places;
         for (std::size_t i = 0; i < meshes.size(); ++i) {
@@ -52,6 +53,12 @@ protected:
             places.push_back(at);
             list.meshes.push_back({.mesh = lot.get(), .model = glm::translate(Mat4(1), at), .castShadows = false});
             list.meshes.push_back({.mesh = meshes[i].get(), .model = glm::translate(Mat4(1), at + Vec3(0, 0.04f, 0))});
+            if (lit) {
+                lights.push_back(GltfLoader::Load("models/" + paths[i] + "_Lights.glb"));
+                list.meshes.push_back({.mesh = lights.back().get(),
+                                       .model = glm::translate(Mat4(1), at + Vec3(0, 0.04f, 0)),
+                                       .castShadows = false});
+            }
         }
 
         Renderer renderer;
@@ -97,6 +104,8 @@ TEST_F(ModelGalleryTest, EachCitysBuildingsFromTheFrontAndTheBack) {
 TEST_F(ModelGalleryTest, ACloseLookAtOneStreet) {
     Sheet("close_city0", {"buildings/RESIDENTS_0_1", "buildings/ICECREAM_0_0", "buildings/HOTEL_0_0"}, 3, 24, 45, 1600,
           1000, 1.0f);
+    Sheet("close_city1_lit", {"buildings/HOTEL_1_1", "buildings/OFFICE_1_0", "buildings/RESIDENTS_1_2"}, 3, 24, 45,
+          1600, 1000, 1.0f, true);
     Sheet("close_street",
           {"vehicles/Car_0", "vehicles/Car_2", "vehicles/Bus", "street/Tree_0", "street/Tree_2", "street/Streetlight",
            "street/Bench", "street/Fountain", "supply/WindTurbine_Rotor", "ground/Road_Crossing", "ground/Pavement",

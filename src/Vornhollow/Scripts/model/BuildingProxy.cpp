@@ -55,8 +55,7 @@ void BuildingProxy::Reset() {
 
 void BuildingProxy::ReadData(int ci) {
     cityIndex = ci;
-    // TODO(GameSaveUtils): ReadData(ci, ReadFile(SAVE_FILE()));
-    ReadData(ci, std::nullopt);
+    ReadData(ci, ReadFile(SAVE_FILE()));
 }
 
 void BuildingProxy::ReadData(int ci, const std::optional<std::string>& savedText) {
@@ -64,7 +63,7 @@ void BuildingProxy::ReadData(int ci, const std::optional<std::string>& savedText
     Reset();
     BuildingDataContainer container;
     if (savedText && !savedText->empty() && !mw::FromJson(*savedText, container, SAVE_FILE_NAME)) {
-        // TODO(GameSaveUtils): KeepDamagedFile(SAVE_FILE(), *savedText);
+        KeepDamagedFile(SAVE_FILE(), *savedText);
         container = BuildingDataContainer{};
     }
     // A null in the list reads as an empty handle; such an entry names no building.
@@ -76,8 +75,8 @@ void BuildingProxy::ReadData(int ci, const std::optional<std::string>& savedText
 
 void BuildingProxy::SaveData() {
     if (!buildingDataContainer) return;
-    [[maybe_unused]] const std::string text = mw::ToJson(*buildingDataContainer);
-    // TODO(GameSaveUtils): if (!SaveFile(SAVE_FILE(), text)) return;
+    const std::string text = mw::ToJson(*buildingDataContainer);
+    if (!SaveFile(SAVE_FILE(), text)) return;
     dirty = false;
 }
 
@@ -85,8 +84,7 @@ void BuildingProxy::SaveDataImmediately() { SaveData(); }
 
 void BuildingProxy::RemoveAllFiles() {
     for (int city = 0; city < kCitySlots; ++city) {
-        [[maybe_unused]] const auto fileName = GetSaveFileByCity(SAVE_FILE_NAME, city);
-        // TODO(GameSaveUtils): DeleteFile(*fileName);
+        if (const auto fileName = GetSaveFileByCity(SAVE_FILE_NAME, city)) DeleteFile(*fileName);
     }
 }
 

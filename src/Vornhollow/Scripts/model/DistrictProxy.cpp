@@ -31,8 +31,7 @@ std::string DistrictProxy::SAVE_FILE() const { return GetSaveFileByCity(SAVE_FIL
 
 void DistrictProxy::ReadData(int ci) {
     cityIndex = ci;
-    // TODO(GameSaveUtils): ReadData(ci, ReadFile(SAVE_FILE()));
-    ReadData(ci, std::nullopt);
+    ReadData(ci, ReadFile(SAVE_FILE()));
 }
 
 void DistrictProxy::ReadData(int ci, const std::optional<std::string>& savedText) {
@@ -40,7 +39,7 @@ void DistrictProxy::ReadData(int ci, const std::optional<std::string>& savedText
     Reset();
     DistrictDataContainer saved;
     if (savedText && !savedText->empty() && !mw::FromJson(*savedText, saved, SAVE_FILE_NAME)) {
-        // TODO(GameSaveUtils): KeepDamagedFile(SAVE_FILE(), *savedText);
+        KeepDamagedFile(SAVE_FILE(), *savedText);
         saved = DistrictDataContainer{};
     }
     for (DistrictData& data : saved.districts) {
@@ -56,8 +55,8 @@ void DistrictProxy::Reset() {
 
 void DistrictProxy::SaveData() {
     if (!container) return;
-    [[maybe_unused]] const std::string text = mw::ToJson(*container);
-    // TODO(GameSaveUtils): if (!SaveFile(SAVE_FILE(), text)) return;
+    const std::string text = mw::ToJson(*container);
+    if (!SaveFile(SAVE_FILE(), text)) return;
     dirty = false;
 }
 
@@ -65,8 +64,7 @@ void DistrictProxy::SaveDataImmediately() { SaveData(); }
 
 void DistrictProxy::RemoveAllFiles() {
     for (int city = 0; city < kCitySlots; ++city) {
-        [[maybe_unused]] const auto fileName = GetSaveFileByCity(SAVE_FILE_NAME, city);
-        // TODO(GameSaveUtils): DeleteFile(*fileName);
+        if (const auto fileName = GetSaveFileByCity(SAVE_FILE_NAME, city)) DeleteFile(*fileName);
     }
 }
 

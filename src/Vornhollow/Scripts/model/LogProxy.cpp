@@ -5,6 +5,7 @@
 
 #include <fmt/format.h>
 
+#include "Vornhollow/Scripts/model/PlayerProxy.h"
 #include "Vornhollow/Scripts/utils/GameSaveUtils.h"
 #include "Vornhollow/Scripts/utils/TimeUtil.h"
 #include "engine/core/Configuration.h"
@@ -60,8 +61,10 @@ LogProxy::LogProxy() {
 }
 
 LogCurrencyData LogProxy::CreateLogCurrencyData() {
-    // TODO(PlayerProxy): hc, sc and ic from PlayerProxy.GetCurrency for HARD, SOFT and IDLE
-    return {};
+    const auto& player = PlayerProxy::instance();
+    return {.hc = player.GetCurrency(Currency::HARD),
+            .sc = player.GetCurrency(Currency::SOFT),
+            .ic = player.GetCurrency(Currency::IDLE)};
 }
 
 void LogProxy::ServerLog(const LogCurrencyData& lcd, const std::string& msg) {

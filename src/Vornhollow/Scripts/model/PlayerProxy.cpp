@@ -57,16 +57,13 @@ float PlayerProxy::StartCash(int cityIndex) { return cityIndex == 3 ? 500000.0f 
 
 // ---- Load, save and city records ----
 
-void PlayerProxy::ReadData() {
-    // TODO(GameSaveUtils): ReadData(ReadFile(SAVE_FILE));
-    ReadData(std::nullopt);
-}
+void PlayerProxy::ReadData() { ReadData(ReadFile(SAVE_FILE)); }
 
 void PlayerProxy::ReadData(const std::optional<std::string>& savedText) {
     Reset();
     PlayerData data;
     if (savedText && !savedText->empty() && !mw::FromJson(*savedText, data, SAVE_FILE)) {
-        // TODO(GameSaveUtils): KeepDamagedFile(SAVE_FILE, *savedText);
+        KeepDamagedFile(SAVE_FILE, *savedText);
         data = PlayerData{};
     }
     for (int i = 0; i < kCityCount; ++i) {
@@ -121,16 +118,14 @@ void PlayerProxy::SetUpCityAfterLoad() {
 
 void PlayerProxy::SaveData() {
     if (!playerData) return;
-    [[maybe_unused]] const std::string text = mw::ToJson(*playerData);
-    // TODO(GameSaveUtils): if (!SaveFile(SAVE_FILE, text)) return;
+    const std::string text = mw::ToJson(*playerData);
+    if (!SaveFile(SAVE_FILE, text)) return;
     dirty = false;
 }
 
 void PlayerProxy::SaveDataImmediately() { SaveData(); }
 
-void PlayerProxy::RemoveAllFiles() {
-    // TODO(GameSaveUtils): DeleteFile(SAVE_FILE);
-}
+void PlayerProxy::RemoveAllFiles() { DeleteFile(SAVE_FILE); }
 
 void PlayerProxy::ChangeCity(int cityIndex) {
     if (!playerData) return mw::Log::Error("PlayerProxy cant change city, call ReadData first");

@@ -96,6 +96,9 @@ public:
     const CityPlayerData* GetCityPlayerData() const;
     CityPlayerData* GetCityPlayerData(int cityIndex);
     const CityPlayerData* GetCityPlayerData(int cityIndex) const;
+    const std::array<std::optional<CityPlayerData>, PlayerData::kCitySlots>* GetCities() const {
+        return playerData ? &playerData->cities : nullptr;
+    }
     void UnlockCity(int cityIndex);
     int GetTotalCitiesUnlocked() const;
     int GetHighestCityIndex() const;

@@ -32,16 +32,20 @@ ResourceProxy& ResourceProxy::instance() {
 
 // ---- Reading ----
 
-float ResourceProxy::Lookup(const std::map<ResourceType, float>& map, ResourceType rt, const char* operation) {
+float ResourceProxy::Lookup(const std::map<ResourceType, float>& map, ResourceType rt, const char* unknownLine) {
     const auto found = map.find(rt);
     if (found != map.end()) return found->second;
-    mw::Log::Error("ResourceProxy {} unknown type {}", operation, mw::EnumName(rt));
+    mw::Log::Error("{}{}", unknownLine, mw::EnumName(rt));
     return -1;
 }
 
-float ResourceProxy::GetAvailable(ResourceType rt) const { return Lookup(availableResourcesDict, rt, "GetAvailable"); }
+float ResourceProxy::GetAvailable(ResourceType rt) const {
+    return Lookup(availableResourcesDict, rt, "ResourceProxy GetAvailable unknown type ");
+}
 
-float ResourceProxy::GetUsing(ResourceType rt) const { return Lookup(usingResourcesDict, rt, "GetUsing"); }
+float ResourceProxy::GetUsing(ResourceType rt) const {
+    return Lookup(usingResourcesDict, rt, "ResourceProxy GetUsing unknown type ");
+}
 
 float ResourceProxy::GetTendencies(ResourceType rt) const {
     const auto now = availableResourcesDict.find(rt);
@@ -220,8 +224,8 @@ void ResourceProxy::OnTick() {
 }
 
 void ResourceProxy::ReadData(int city) {
-    // TODO(GameSaveUtils): ReadData(city, ReadFile(*GetSaveFileByCity(SAVE_FILE, city)));
-    ReadData(city, std::nullopt);
+    const auto fileName = GetSaveFileByCity(SAVE_FILE, city);
+    ReadData(city, fileName ? ReadFile(*fileName) : std::nullopt);
 }
 
 void ResourceProxy::ReadData(int city, const std::optional<std::string>& savedText) {
@@ -233,7 +237,7 @@ void ResourceProxy::ReadData(int city, const std::optional<std::string>& savedTe
         if (mw::FromJson(*savedText, saved, SAVE_FILE)) {
             container = std::move(saved);
         } else {
-            // TODO(GameSaveUtils): KeepDamagedFile(*GetSaveFileByCity(SAVE_FILE, city), *savedText);
+            if (const auto fileName = GetSaveFileByCity(SAVE_FILE, city)) KeepDamagedFile(*fileName, *savedText);
         }
     }
     for (const ResourceType rt : ResourceTypeUtil::AllResources) {
@@ -264,15 +268,14 @@ void ResourceProxy::SaveDataImmediately() {
     for (const auto& [rt, value] : availableResourcesDict) rdataContainer->availableResources.emplace_back(rt, value);
     const auto fileName = GetSaveFileByCity(SAVE_FILE, cityIndex);
     if (!fileName) return;
-    [[maybe_unused]] const std::string text = mw::ToJson(*rdataContainer);
-    // TODO(GameSaveUtils): if (!SaveFile(*fileName, text)) return;
+    const std::string text = mw::ToJson(*rdataContainer);
+    if (!SaveFile(*fileName, text)) return;
     dirty = false;
 }
 
 void ResourceProxy::RemoveAllFiles() {
     for (int city = 0; city < kCitySlots; ++city) {
-        [[maybe_unused]] const auto fileName = GetSaveFileByCity(SAVE_FILE, city);
-        // TODO(GameSaveUtils): DeleteFile(*fileName);
+        if (const auto fileName = GetSaveFileByCity(SAVE_FILE, city)) DeleteFile(*fileName);
     }
 }
 

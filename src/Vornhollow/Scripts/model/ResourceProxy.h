@@ -84,7 +84,7 @@ private:
     ResourceProducingElement* FindElement(int uid);
     const ResourceProducingElement* FindElement(int uid) const;
     /// The value of a utility in one of the maps; -1 and an error line for a kind the map does not hold.
-    static float Lookup(const std::map<ResourceType, float>& map, ResourceType rt, const char* operation);
+    static float Lookup(const std::map<ResourceType, float>& map, ResourceType rt, const char* unknownLine);
 };
 
 }  // namespace Vornhollow

@@ -6,6 +6,7 @@
 #include "engine/core/EnumNames.h"
 #include "engine/core/Log.h"
 #include "engine/core/Records.h"
+#include "engine/scene/BoxCollider.h"
 #include "engine/scene/GameObject.h"
 
 namespace Vornhollow {
@@ -29,8 +30,7 @@ std::string StreetProxy::SAVE_FILE() const { return GetSaveFileByCity(SAVE_FILE_
 
 void StreetProxy::ReadData(int ci) {
     cityIndex = ci;
-    // TODO(GameSaveUtils): ReadData(ci, ReadFile(SAVE_FILE()));
-    ReadData(ci, std::nullopt);
+    ReadData(ci, ReadFile(SAVE_FILE()));
 }
 
 void StreetProxy::ReadData(int ci, const std::optional<std::string>& savedText) {
@@ -38,7 +38,7 @@ void StreetProxy::ReadData(int ci, const std::optional<std::string>& savedText) 
     cityIndex = ci;
     StreetElementDataContainer saved;
     if (savedText && !savedText->empty() && !mw::FromJson(*savedText, saved, SAVE_FILE_NAME)) {
-        // TODO(GameSaveUtils): KeepDamagedFile(SAVE_FILE(), *savedText);
+        KeepDamagedFile(SAVE_FILE(), *savedText);
         saved = StreetElementDataContainer{};
     }
     container = std::move(saved);
@@ -51,8 +51,8 @@ void StreetProxy::Reset() {
 
 void StreetProxy::SaveData() {
     if (!container) return;
-    [[maybe_unused]] const std::string text = mw::ToJson(*container);
-    // TODO(GameSaveUtils): if (!SaveFile(SAVE_FILE(), text)) return;
+    const std::string text = mw::ToJson(*container);
+    if (!SaveFile(SAVE_FILE(), text)) return;
     dirty = false;
 }
 
@@ -60,8 +60,7 @@ void StreetProxy::SaveDataImmediately() { SaveData(); }
 
 void StreetProxy::RemoveAllFiles() {
     for (int city = 0; city < kCitySlots; ++city) {
-        [[maybe_unused]] const auto fileName = GetSaveFileByCity(SAVE_FILE_NAME, city);
-        // TODO(GameSaveUtils): DeleteFile(*fileName);
+        if (const auto fileName = GetSaveFileByCity(SAVE_FILE_NAME, city)) DeleteFile(*fileName);
     }
 }
 
@@ -273,6 +272,14 @@ void StreetProxy::PrintDistribution() const {
     for (StreetElement* element : GetStreetElementReferences()) ++counts[element->type];
     for (const auto& [type, count] : counts)
         mw::Log::Debug("StreetProxy PrintDistribution {} = {}", mw::EnumName(type), count);
+}
+
+void StreetProxy::RemoveColliders(mw::GameObject& object) {
+    std::vector<mw::BoxCollider*> colliders;
+    for (const auto& component : object.components()) {
+        if (auto* collider = dynamic_cast<mw::BoxCollider*>(component.get())) colliders.push_back(collider);
+    }
+    for (mw::BoxCollider* collider : colliders) mw::GameObject::Destroy(*collider);
 }
 
 }  // namespace Vornhollow

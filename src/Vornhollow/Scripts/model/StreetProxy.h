@@ -76,6 +76,7 @@ public:
     static StreetElement* GetClosestElement(const std::vector<StreetElement*>& list, mw::Vec3 position);
     void PrintLeftElements() const;
     void PrintDistribution() const;
+    static void RemoveColliders(mw::GameObject& object);
 
 private:
     StreetProxy() = default;

@@ -1,7 +1,7 @@
 #include "Vornhollow/Scripts/utils/MWAttributionObjectScript.h"
 
-#include "Vornhollow/Scripts/cmd/lifecycle/ServerLogCmd.h"
 #include "Vornhollow/Scripts/model/LogProxy.h"
+#include "Vornhollow/Scripts/model/cmd/lifecycle/ServerLogCmd.h"
 #include "engine/core/Configuration.h"
 #include "engine/core/Log.h"
 #include "engine/services/AttributionSdk.h"

@@ -6,6 +6,8 @@
 #include "Vornhollow/Scripts/model/DistrictProxy.h"
 #include "Vornhollow/Scripts/model/PlayerProxy.h"
 #include "Vornhollow/Scripts/model/StreetProxy.h"
+#include "Vornhollow/Scripts/model/vo/CHFTypeUtil.h"
+#include "Vornhollow/Scripts/utils/PresentationUtil.h"
 #include "engine/core/EnumNames.h"
 
 namespace Vornhollow {
@@ -14,8 +16,8 @@ namespace {
 SatisfactionReason BuildMore(std::string_view name) {
     SatisfactionReason reason;
     reason.streetOrBuildingMissing = std::string(name);
-    // TODO(PresentationUtil): reason.translation = PresentationUtil::Trans("build_more",
-    //   PresentationUtil::Trans("Enums/" + reason.streetOrBuildingMissing));
+    reason.translation =
+        PresentationUtil::Trans("build_more", PresentationUtil::Trans("Enums/" + reason.streetOrBuildingMissing));
     return reason;
 }
 
@@ -36,7 +38,7 @@ SatisfactionReason SatisfactionUtil::GetReasonForBadSatisfaction() {
     if (player.IsInPunishment()) {
         SatisfactionReason reason;
         reason.timestampOff = true;
-        // TODO(PresentationUtil): reason.translation = PresentationUtil::Trans("punishment_reason");
+        reason.translation = PresentationUtil::Trans("punishment_reason");
         return reason;
     }
     const SatisfactionData& data = player.satisfactionData;
@@ -45,8 +47,9 @@ SatisfactionReason SatisfactionUtil::GetReasonForBadSatisfaction() {
         return GetGrowthReason();
     SatisfactionReason reason;
     reason.chfType = data.GetHighestCHFType();
-    // TODO(PresentationUtil): reason.translation = PresentationUtil::Trans("build_more", PresentationUtil::Trans(
-    //   "Enums/" + EnumName(CHFTypeUtil::GetBuildingOperationByCHF(reason.chfType))));
+    const BuildingOperation department = CHFTypeUtil::GetBuildingOperationByCHF(reason.chfType);
+    reason.translation = PresentationUtil::Trans(
+        "build_more", PresentationUtil::Trans("Enums/" + std::string(mw::EnumName(department))));
     return reason;
 }
 

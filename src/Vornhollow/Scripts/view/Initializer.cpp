@@ -2,13 +2,13 @@
 
 #include <cmath>
 
-#include "Vornhollow/Scripts/cmd/lifecycle/CityGoesIntoBackgroundCmd.h"
-#include "Vornhollow/Scripts/cmd/lifecycle/CityGoesIntoForegroundCmd.h"
-#include "Vornhollow/Scripts/cmd/lifecycle/SetupCmd.h"
-#include "Vornhollow/Scripts/cmd/lifecycle/TickCmd.h"
 #include "Vornhollow/Scripts/model/LogProxy.h"
 #include "Vornhollow/Scripts/model/PlayerProxy.h"
 #include "Vornhollow/Scripts/model/ScreenProxy.h"
+#include "Vornhollow/Scripts/model/cmd/lifecycle/CityGoesIntoBackgroundCmd.h"
+#include "Vornhollow/Scripts/model/cmd/lifecycle/CityGoesIntoForegroundCmd.h"
+#include "Vornhollow/Scripts/model/cmd/lifecycle/SetupCmd.h"
+#include "Vornhollow/Scripts/model/cmd/lifecycle/TickCmd.h"
 #include "Vornhollow/Scripts/utils/TSequence.h"
 #include "Vornhollow/Scripts/utils/TimeUtil.h"
 #include "engine/Engine.h"

@@ -3,6 +3,7 @@
 #include "Vornhollow/CityFixture.h"
 #include "Vornhollow/LogCapture.h"
 #include "Vornhollow/Scripts/model/BuildingProxy.h"
+#include "Vornhollow/Scripts/view/common/map/ExtensionUtils.h"
 #include "engine/core/Records.h"
 
 namespace Vornhollow {
@@ -185,6 +186,8 @@ TEST_F(Buildings, ASharedExtensionWaitsUntilEveryNeighbourIsBought) {
     EXPECT_EQ(log.errors, std::vector<std::string>{"IsThereAnInactiveBuildingWithExtension returned true, building "
                                                    "Building_1, extension Antenna_01"});
 
+    EXPECT_TRUE(ExtensionUtils::IsExtension({&right.gameObject()}, &shared));
+    EXPECT_FALSE(ExtensionUtils::IsExtension({&right.gameObject()}, &pad));
     proxy.ActivateBuilding(2);
     EXPECT_FALSE(pad.activeSelf());
     ExtensionData* helipad = record->GetExtensionByShortName("Helipad_");

@@ -5,6 +5,7 @@
 #include "Vornhollow/Scripts/model/vo/PlayerRewardUtil.h"
 #include "engine/core/Records.h"
 #include "engine/core/Time.h"
+#include "engine/services/MemoryFileStore.h"
 #include "engine/services/Services.h"
 
 namespace Vornhollow {
@@ -117,6 +118,31 @@ TEST_F(PlayerModel, ARecordReadsBackAsItWasWritten) {
     EXPECT_EQ(player.GetKarma(), 151);
     EXPECT_EQ(player.GetSecLeft(KARMA_ZERO_FIRE), 600);
     EXPECT_EQ(mw::ToJson(*player.playerData), text);
+}
+
+TEST_F(PlayerModel, TheSaveFileComesBackAfterARestartAndAFailedWriteStaysDirty) {
+    player.ReadData();
+    player.ChangeCurrency(3, Currency::HARD);
+    auto& files = static_cast<mw::MemoryFileStore&>(*mw::Services::Get().files);
+    files.SetFailingWrites(true);
+    player.SaveDataImmediately();
+    EXPECT_TRUE(player.dirty);
+    EXPECT_FALSE(files.ReadText("PlayerProxy"));
+    files.SetFailingWrites(false);
+    player.SaveDataImmediately();
+    EXPECT_FALSE(player.dirty);
+
+    player.playerData.reset();
+    player.ReadData();
+    EXPECT_EQ(player.HardCurrency(), 3);
+}
+
+TEST_F(PlayerModel, AnUnreadableSaveIsKeptAsideBeforeAFreshStart) {
+    auto& files = static_cast<mw::MemoryFileStore&>(*mw::Services::Get().files);
+    ASSERT_TRUE(files.WriteText("PlayerProxy", "{\"hardCurrency\":"));
+    player.ReadData();
+    EXPECT_EQ(player.HardCurrency(), 0);
+    EXPECT_EQ(files.Aside("damaged", "PlayerProxy"), "{\"hardCurrency\":");
 }
 
 TEST_F(PlayerModel, EverySpendGivesOneKarmaAndTinyChangesNothing) {

@@ -3,6 +3,8 @@
 #include "Vornhollow/LogCapture.h"
 #include "Vornhollow/Scripts/model/ResourceProxy.h"
 #include "engine/core/Records.h"
+#include "engine/services/MemoryFileStore.h"
+#include "engine/services/Services.h"
 
 namespace Vornhollow {
 namespace {
@@ -12,10 +14,12 @@ using enum ResourceType;
 class Utilities : public testing::Test {
 protected:
     void SetUp() override {
+        mw::Services::Get().UseMemory();
         resources.RemoveAllEvents();
         resources.ReadData(0, std::nullopt);
         resources.dirty = false;
     }
+    void TearDown() override { mw::Services::Get().Clear(); }
     static BuildingResources Use(int uid, float electricity, float water = 0, float garbage = 0) {
         BuildingResources br(uid);
         br.electricity = electricity;
@@ -118,7 +122,12 @@ TEST_F(Utilities, TheFileKeepsStoreAndStructuresButNotTheUse) {
     EXPECT_EQ(text, R"({"availableResources":[{"rtype":1,"value":0},{"rtype":2,"value":12.5},{"rtype":3,"value":0}],)"
                     R"("producingElements":[{"uid":3,"upgradeLevel":1,"addPerTick":2,"rtype":3}]})");
 
-    resources.ReadData(2, text);
+    EXPECT_EQ(mw::Services::Get().files->ReadText("ResourceProxy1"), text);
+
+    resources.cityIndex = 2;
+    resources.SaveDataImmediately();
+    resources.ReadData(0, std::nullopt);
+    resources.ReadData(2);
     EXPECT_EQ(resources.cityIndex, 2);
     EXPECT_EQ(resources.GetAvailable(WATER), 12.5f);
     EXPECT_EQ(resources.GetTendencies(WATER), 0);

@@ -1,5 +1,6 @@
 #include "Vornhollow/LoopbackPeer.h"
 #include "Vornhollow/SaveStoreFixture.h"
+#include "Vornhollow/Scripts/model/PlayerProxy.h"
 #include "Vornhollow/Scripts/model/SoundProxy.h"
 #include "Vornhollow/Scripts/view/common/SoundMediator.h"
 #include "engine/audio/AudioClip.h"
@@ -165,6 +166,24 @@ TEST_F(SoundMediatorTest, ADownloadedTrackPlaysUnlessEverythingWasStoppedMeanwhi
     sounds.StopAll();
     EXPECT_FALSE(Source(1).gameObject().activeSelf());
     EXPECT_FALSE(mediator->bgSoundEndSequence);
+}
+
+TEST_F(SoundMediatorTest, TurningMusicOffStopsEverythingAndADownloadThatEndsLaterStaysSilent) {
+    auto& player = PlayerProxy::instance();
+    player.ReadData();
+    sounds.PlayOnce(SoundProxy::SND_BUY);
+    sounds.TriggerEvent(SoundProxy::EVENT_PLAY_BACKGROUND_MUSIC, std::string("a.mp3"));
+    SettingsData settings = *player.GetSettings();
+    settings.settingMusic = false;
+    player.UpdateSettingsData(settings);
+    EXPECT_FALSE(Source(0).gameObject().activeSelf());  // the effects stop too
+    peer.RunUntil([&] { return !sounds.queueLoader->IsLoading(); });
+    EXPECT_FALSE(Source(1).clip);
+
+    settings.settingSound = false;
+    player.UpdateSettingsData(settings);
+    sounds.PlayOnce(SoundProxy::SND_BUY);
+    EXPECT_FALSE(Source(0).gameObject().activeSelf());
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "Vornhollow/Scripts/view/common/SoundMediator.h"
 
+#include "Vornhollow/Scripts/model/PlayerProxy.h"
 #include "Vornhollow/Scripts/model/SoundProxy.h"
 #include "Vornhollow/Scripts/utils/TSequence.h"
 #include "engine/audio/AudioClip.h"
@@ -10,11 +11,13 @@
 namespace Vornhollow {
 
 bool SoundMediator::SoundOn() {
-    return true;  // TODO(PlayerProxy): PlayerProxy::instance().GetSettings().settingSound
+    const auto* settings = PlayerProxy::instance().GetSettings();
+    return !settings || settings->settingSound;
 }
 
 bool SoundMediator::MusicOn() {
-    return true;  // TODO(PlayerProxy): PlayerProxy::instance().GetSettings().settingMusic
+    const auto* settings = PlayerProxy::instance().GetSettings();
+    return !settings || settings->settingMusic;
 }
 
 void SoundMediator::Listen(bool start) {
@@ -24,8 +27,8 @@ void SoundMediator::Listen(bool start) {
                   EventListener(this, &SoundMediator::OnPlayBackgroundMusic));
     sounds.Listen(start, SoundProxy::EVENT_PLAY_EVENT_MUSIC, EventListener(this, &SoundMediator::OnPlayEventMusic));
     sounds.Listen(start, SoundProxy::EVENT_STOP_ALL, EventListener(this, &SoundMediator::OnStopAll));
-    // TODO(PlayerProxy): PlayerProxy::instance().Listen(start, PlayerProxy::EVENT_SETTINGS_UPDATED,
-    //                    EventListener(this, &SoundMediator::OnSettingsUpdated))
+    PlayerProxy::instance().Listen(start, PlayerProxy::EVENT_SETTINGS_UPDATED,
+                                   EventListener(this, &SoundMediator::OnSettingsUpdated));
 }
 
 void SoundMediator::OnStartUpMediator(bool start) {
@@ -40,9 +43,9 @@ void SoundMediator::OnStartUpMediator(bool start) {
         if (source && source->gameObject().name() == BG_SOUND_SOURCE) bgSoundSource = source;
     }
     if (!bgSoundSource) mw::Log::Error("SoundMediator bgSoundSource not found");
-    const int cityIndex = SoundProxy::instance().cityIndex;  // TODO(PlayerProxy): PlayerProxy GetCityIndex()
-    const int progressPercent = 0;  // TODO(PlayerProxy): the current CityPlayerData's GetBuildProgressPercent()
-    SoundProxy::instance().PreloadRemoteAudio(cityIndex, progressPercent);
+    const auto& player = PlayerProxy::instance();
+    const auto* city = player.GetCityPlayerData();
+    SoundProxy::instance().PreloadRemoteAudio(player.GetCityIndex(), city ? city->GetBuildProgressPercent() : 0);
 }
 
 void SoundMediator::OnPlayOnceEvent(const EventData& e) { PlayRegularSound(e.DataString()); }

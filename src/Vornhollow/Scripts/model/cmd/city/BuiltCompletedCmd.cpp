@@ -2,6 +2,7 @@
 
 #include "Vornhollow/Scripts/model/BuildingProxy.h"
 #include "Vornhollow/Scripts/model/ResourceProxy.h"
+#include "Vornhollow/Scripts/model/SoundProxy.h"
 #include "Vornhollow/Scripts/model/balancing/BalancingUtils.h"
 #include "Vornhollow/Scripts/utils/TSequence.h"
 #include "Vornhollow/Scripts/view/common/map/BuildingReferences.h"
@@ -37,7 +38,7 @@ void BuiltCompletedCmd::RemoveScaffoldingAnimated(int buildingUid) {
     TSequence::Sequence()->SetDelay(static_cast<float>(parts.size()) * kPartDelay + 1).AppendCallback([ref] {
         if (ref) ref->RemoveScaffolding();
     });
-    // TODO(SoundProxy): SoundProxy::instance().PlaySound(SoundProxy::SND_BUILDING_COMPLETE);
+    SoundProxy::instance().PlayOnce(SoundProxy::SND_BUILDING_COMPLETE);
 }
 
 void BuiltCompletedCmd::Run(const std::vector<int>& buildingUids) {

@@ -4,11 +4,15 @@
 #include "Vornhollow/Scripts/model/PlayerProxy.h"
 #include "Vornhollow/Scripts/model/ResourceProxy.h"
 #include "Vornhollow/Scripts/model/ScreenProxy.h"
+#include "Vornhollow/Scripts/model/SoundProxy.h"
 #include "Vornhollow/Scripts/model/balancing/BalancingUtils.h"
 #include "Vornhollow/Scripts/model/cmd/economy/UpdateOverallSatisfactionCmd.h"
+#include "Vornhollow/Scripts/model/cmd/lifecycle/ServerLogCmd.h"
+#include "Vornhollow/Scripts/utils/ThirdPartyLogs.h"
 #include "Vornhollow/Scripts/view/common/map/BuildingReferences.h"
 #include "engine/core/EnumNames.h"
 #include "engine/core/Log.h"
+#include "engine/core/NumberText.h"
 
 namespace Vornhollow {
 
@@ -32,10 +36,10 @@ void BuyBuildingCmd::Run(int buildingUid, Currency currency, bool useQuestBuilde
     mw::Log::Debug("BuyBuildingCmd {}, currency {}", buildingUid, mw::EnumName(currency));
 
     player.DeductCurrency(price);
-    // TODO(ThirdPartyLogs): ThirdPartyLogs::DeductCurrency(price);
+    ThirdPartyLogs::DeductCurrency(price);
     buildings.ActivateBuilding(buildingUid);
     ScreenProxy::instance().HapticFeedbackLight();
-    // TODO(SoundProxy): SoundProxy::instance().PlaySound(SoundProxy::SND_BUILDING_ADDED);
+    SoundProxy::instance().PlayOnce(SoundProxy::SND_BUILDING_ADDED);
     buildings.PauseBuilding(buildingUid, false);
     // TODO(MarkerProxy): MarkerProxy::instance().RemoveMarker(buildingUid);
 
@@ -66,8 +70,9 @@ void BuyBuildingCmd::Run(int buildingUid, Currency currency, bool useQuestBuilde
     //   TODO(CheckRateAppCmd), TODO(CheckJackpotCmd): each one's Run(), in this order.
     // TODO(AddDistrictMarkersCmd): TSequence::Sequence()->SetDelay(1).AppendCallback([] {
     //   AddDistrictMarkersCmd().Run(); });
-    // TODO(ServerLogCmd): ServerLogCmd::Run("buybuilding", EnumName(operation), EnumName(currency) + "_" +
-    //   EnumName(currency) + "_" + the price in the log's float text);
+    const std::string currencyName(mw::EnumName(currency));
+    ServerLogCmd().Run("buybuilding", std::string(mw::EnumName(operation)),
+                       currencyName + "_" + currencyName + "_" + mw::FloatText(price.value));
 }
 
 }  // namespace Vornhollow

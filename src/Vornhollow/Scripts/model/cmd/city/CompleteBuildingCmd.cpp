@@ -5,6 +5,9 @@
 #include "Vornhollow/Scripts/model/BuildingProxy.h"
 #include "Vornhollow/Scripts/model/PlayerProxy.h"
 #include "Vornhollow/Scripts/model/balancing/BalancingUtils.h"
+#include "Vornhollow/Scripts/model/cmd/lifecycle/ServerLogCmd.h"
+#include "Vornhollow/Scripts/utils/ThirdPartyLogs.h"
+#include "engine/core/NumberText.h"
 
 namespace Vornhollow {
 
@@ -20,8 +23,8 @@ void CompleteBuildingCmd::Run(int buildingUid, std::optional<CurrencyData> shown
     // The gems are paid now: the record must reach the file with them.
     buildings.SetDirty();
     player.DeductCurrency(price);
-    // TODO(ThirdPartyLogs): ThirdPartyLogs::DeductCurrency(price);
-    // TODO(ServerLogCmd): when price.type is HARD, ServerLogCmd::Run("completebuilding", the price).
+    ThirdPartyLogs::DeductCurrency(price);
+    if (price.type == Currency::HARD) ServerLogCmd().Run("completebuilding", mw::FloatText(price.value));
 }
 
 }  // namespace Vornhollow

@@ -49,17 +49,17 @@ void District::UpdateCenter() {
     center->SetActive(false);
 }
 
-void District::SetColor(const mw::Color& color, std::string_view operation) {
+void District::SetColor(const mw::Color& color, std::string_view missingLine) {
     if (clr == color) return;
     clr = color;
     const auto renderers = gameObject().GetComponentsInChildren<mw::MeshRenderer>(true);
-    if (renderers.empty()) return mw::Log::Error("District {} {} has no MeshRenderer", gameObject().name(), operation);
+    if (renderers.empty()) return mw::Log::Error("District {}{}", gameObject().name(), missingLine);
     for (mw::MeshRenderer* renderer : renderers) renderer->color = color;
 }
 
-void District::SetColorGreen() { SetColor(greenClr, "SetColorGreen"); }
+void District::SetColorGreen() { SetColor(greenClr, " SetColorGreen has no MeshRenderer"); }
 
-void District::SetColorWhite() { SetColor(greyClr, "SetColorWhite"); }
+void District::SetColorWhite() { SetColor(greyClr, " SetColorWhite has no MeshRenderer"); }
 
 void District::AnimateUnlocking() {
     gameObject().SetActive(false);
@@ -117,6 +117,35 @@ bool District::CanBuild(MapElementType type) const {
 int District::GetTotalBuildingsActivated() const {
     return static_cast<int>(
         std::ranges::count_if(buildings, [](const auto& building) { return building && building->activeSelf(); }));
+}
+
+}  // namespace Vornhollow
+
+namespace Vornhollow {
+
+int District::GetTotalStreetElementsActivated() const {
+    return static_cast<int>(
+        std::ranges::count_if(streetElements, [](const auto& element) { return element && element->activeSelf(); }));
+}
+
+bool District::AllStreetElementsActive() const {
+    return std::ranges::all_of(streetElements, [](const auto& element) { return !element || element->activeSelf(); });
+}
+
+std::vector<BuildingReferences*> District::GetActiveBuildings() const {
+    std::vector<BuildingReferences*> active;
+    for (const auto& object : buildings) {
+        if (!object || !object->activeSelf()) continue;
+        if (auto* building = object->GetComponent<BuildingReferences>()) active.push_back(building);
+    }
+    return active;
+}
+
+int District::GetBuildingUidByIndex(int index) const {
+    if (buildings.empty()) return 0;
+    const auto& object = buildings[static_cast<std::size_t>(std::clamp(index, 0, GetTotalBuildings() - 1))];
+    const auto* building = object ? object->GetComponent<BuildingReferences>() : nullptr;
+    return building ? building->uid : 0;
 }
 
 }  // namespace Vornhollow

@@ -15,6 +15,8 @@
 
 namespace Vornhollow {
 
+class BuildingReferences;
+
 /// One district area of a city scene: the objects that belong to it and the locked overlay over it, which is this
 /// component's own object, grey while closed and green once the district can be unlocked. Districts whose objects
 /// share a name open as a group.
@@ -57,6 +59,13 @@ public:
     bool CanBuild(MapElementType type) const;
     int GetTotalBuildingsActivated() const;
     int GetTotalBuildings() const { return static_cast<int>(buildings.size()); }
+    int GetTotalBuildingsInactive() const { return GetTotalBuildings() - GetTotalBuildingsActivated(); }
+    int GetTotalStreetElementsActivated() const;
+    bool AllStreetElementsActive() const;
+    bool HasAnyInactiveBuildings() const { return GetTotalBuildingsInactive() > 0; }
+    std::vector<BuildingReferences*> GetActiveBuildings() const;
+    /// The uid of the building object at the index, held inside the list; 0 for a district without buildings.
+    int GetBuildingUidByIndex(int index) const;
 
     std::string_view TypeName() const override { return "District"; }
     BOOST_DESCRIBE_CLASS(District, (mw::Component),
@@ -66,7 +75,7 @@ public:
                          (), ())
 
 private:
-    void SetColor(const mw::Color& color, std::string_view operation);
+    void SetColor(const mw::Color& color, std::string_view missingLine);
 
     mw::Vec3 centerPos_{0};
     /// All zero at first, so that the first colouring always applies.

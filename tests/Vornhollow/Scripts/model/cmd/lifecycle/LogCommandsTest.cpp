@@ -1,9 +1,9 @@
 #include "Vornhollow/SaveStoreFixture.h"
-#include "Vornhollow/Scripts/cmd/lifecycle/LogPopupCmd.h"
-#include "Vornhollow/Scripts/cmd/lifecycle/LogStreetElementProgressCmd.h"
-#include "Vornhollow/Scripts/cmd/lifecycle/SendHistoryLogsCmd.h"
-#include "Vornhollow/Scripts/cmd/lifecycle/ServerLogCmd.h"
 #include "Vornhollow/Scripts/model/LogProxy.h"
+#include "Vornhollow/Scripts/model/cmd/lifecycle/LogPopupCmd.h"
+#include "Vornhollow/Scripts/model/cmd/lifecycle/LogStreetElementProgressCmd.h"
+#include "Vornhollow/Scripts/model/cmd/lifecycle/SendHistoryLogsCmd.h"
+#include "Vornhollow/Scripts/model/cmd/lifecycle/ServerLogCmd.h"
 #include "engine/core/Time.h"
 
 namespace Vornhollow {

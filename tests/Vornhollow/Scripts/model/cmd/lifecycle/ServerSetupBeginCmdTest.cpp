@@ -1,10 +1,10 @@
 #include <nlohmann/json.hpp>
 
 #include "Vornhollow/SaveStoreFixture.h"
-#include "Vornhollow/Scripts/cmd/lifecycle/ServerSetupBeginCmd.h"
 #include "Vornhollow/Scripts/model/LogProxy.h"
 #include "Vornhollow/Scripts/model/SoundProxy.h"
 #include "Vornhollow/Scripts/model/balancing/BalanceGlobals.h"
+#include "Vornhollow/Scripts/model/cmd/lifecycle/ServerSetupBeginCmd.h"
 #include "engine/Engine.h"
 #include "engine/core/Records.h"
 #include "engine/services/FixedDevice.h"

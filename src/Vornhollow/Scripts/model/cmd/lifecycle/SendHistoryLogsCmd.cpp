@@ -1,7 +1,7 @@
-#include "Vornhollow/Scripts/cmd/lifecycle/SendHistoryLogsCmd.h"
+#include "Vornhollow/Scripts/model/cmd/lifecycle/SendHistoryLogsCmd.h"
 
-#include "Vornhollow/Scripts/cmd/lifecycle/ServerLogCmd.h"
 #include "Vornhollow/Scripts/model/LogProxy.h"
+#include "Vornhollow/Scripts/model/cmd/lifecycle/ServerLogCmd.h"
 
 namespace Vornhollow {
 

@@ -1,6 +1,6 @@
 #include "Vornhollow/SaveStoreFixture.h"
-#include "Vornhollow/Scripts/cmd/lifecycle/TickCmd.h"
 #include "Vornhollow/Scripts/model/PlayerProxy.h"
+#include "Vornhollow/Scripts/model/cmd/lifecycle/TickCmd.h"
 #include "engine/core/Time.h"
 
 namespace Vornhollow {

@@ -1,13 +1,10 @@
-#include "Vornhollow/Scripts/cmd/lifecycle/CityGoesIntoForegroundCmd.h"
+#include "Vornhollow/Scripts/model/cmd/lifecycle/CityGoesIntoForegroundCmd.h"
 
 #include <cmath>
 #include <string>
 
 #include <fmt/format.h>
 
-#include "Vornhollow/Scripts/cmd/lifecycle/CatchUpTicksCmd.h"
-#include "Vornhollow/Scripts/cmd/lifecycle/LogStreetElementProgressCmd.h"
-#include "Vornhollow/Scripts/cmd/lifecycle/ServerLogCmd.h"
 #include "Vornhollow/Scripts/model/BuildingProxy.h"
 #include "Vornhollow/Scripts/model/LogProxy.h"
 #include "Vornhollow/Scripts/model/PlayerProxy.h"
@@ -15,6 +12,9 @@
 #include "Vornhollow/Scripts/model/ScreenProxy.h"
 #include "Vornhollow/Scripts/model/SoundProxy.h"
 #include "Vornhollow/Scripts/model/balancing/BalancingUtils.h"
+#include "Vornhollow/Scripts/model/cmd/lifecycle/CatchUpTicksCmd.h"
+#include "Vornhollow/Scripts/model/cmd/lifecycle/LogStreetElementProgressCmd.h"
+#include "Vornhollow/Scripts/model/cmd/lifecycle/ServerLogCmd.h"
 #include "Vornhollow/Scripts/utils/TimeRange.h"
 #include "Vornhollow/Scripts/utils/TimeUtil.h"
 #include "engine/core/Log.h"

@@ -1,4 +1,4 @@
-#include "Vornhollow/Scripts/cmd/lifecycle/CatchUpTicksCmd.h"
+#include "Vornhollow/Scripts/model/cmd/lifecycle/CatchUpTicksCmd.h"
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-#include "Vornhollow/Scripts/cmd/lifecycle/SaveFilesTickCmd.h"
+#include "Vornhollow/Scripts/model/cmd/lifecycle/SaveFilesTickCmd.h"
 
 #include <vector>
 

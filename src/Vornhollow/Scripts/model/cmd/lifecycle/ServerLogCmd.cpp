@@ -1,4 +1,4 @@
-#include "Vornhollow/Scripts/cmd/lifecycle/ServerLogCmd.h"
+#include "Vornhollow/Scripts/model/cmd/lifecycle/ServerLogCmd.h"
 
 #include "Vornhollow/Scripts/model/LogProxy.h"
 

@@ -1,7 +1,9 @@
-#include "Vornhollow/Scripts/cmd/lifecycle/LogStreetElementProgressCmd.h"
+#include "Vornhollow/Scripts/model/cmd/lifecycle/LogStreetElementProgressCmd.h"
 
-#include "Vornhollow/Scripts/cmd/lifecycle/ServerLogCmd.h"
 #include "Vornhollow/Scripts/model/LogProxy.h"
+#include "Vornhollow/Scripts/model/PlayerProxy.h"
+#include "Vornhollow/Scripts/model/StreetProxy.h"
+#include "Vornhollow/Scripts/model/cmd/lifecycle/ServerLogCmd.h"
 
 namespace Vornhollow {
 namespace {
@@ -12,9 +14,8 @@ struct Current {
 };
 
 Current CurrentCity() {
-    // TODO(PlayerProxy): cityIndex = PlayerProxy::instance().GetCityIndex()
-    // TODO(StreetProxy): count = the size of StreetProxy::instance().GetActivatedElementUids()
-    return {};
+    return {PlayerProxy::instance().GetCityIndex(),
+            static_cast<int>(StreetProxy::instance().GetActivatedElementUids().size())};
 }
 
 int StepFor(int cityIndex, int count) {

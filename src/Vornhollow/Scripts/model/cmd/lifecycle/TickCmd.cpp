@@ -1,9 +1,7 @@
-#include "Vornhollow/Scripts/cmd/lifecycle/TickCmd.h"
+#include "Vornhollow/Scripts/model/cmd/lifecycle/TickCmd.h"
 
 #include <cmath>
 
-#include "Vornhollow/Scripts/cmd/lifecycle/SaveFilesTickCmd.h"
-#include "Vornhollow/Scripts/cmd/lifecycle/ServerLogCmd.h"
 #include "Vornhollow/Scripts/model/BuildingProxy.h"
 #include "Vornhollow/Scripts/model/LogProxy.h"
 #include "Vornhollow/Scripts/model/PlayerProxy.h"
@@ -11,6 +9,8 @@
 #include "Vornhollow/Scripts/model/ScreenProxy.h"
 #include "Vornhollow/Scripts/model/balancing/BalancingUtils.h"
 #include "Vornhollow/Scripts/model/cmd/city/BuiltCompletedCmd.h"
+#include "Vornhollow/Scripts/model/cmd/lifecycle/SaveFilesTickCmd.h"
+#include "Vornhollow/Scripts/model/cmd/lifecycle/ServerLogCmd.h"
 #include "Vornhollow/Scripts/model/vo/ResourceTypeUtil.h"
 #include "Vornhollow/Scripts/model/vo/SettingsData.h"
 #include "Vornhollow/Scripts/utils/TimeUtil.h"

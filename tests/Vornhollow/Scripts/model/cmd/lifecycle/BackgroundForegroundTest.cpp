@@ -2,10 +2,10 @@
 #include <vector>
 
 #include "Vornhollow/SaveStoreFixture.h"
-#include "Vornhollow/Scripts/cmd/lifecycle/CityGoesIntoBackgroundCmd.h"
-#include "Vornhollow/Scripts/cmd/lifecycle/CityGoesIntoForegroundCmd.h"
 #include "Vornhollow/Scripts/model/LogProxy.h"
 #include "Vornhollow/Scripts/model/PlayerProxy.h"
+#include "Vornhollow/Scripts/model/cmd/lifecycle/CityGoesIntoBackgroundCmd.h"
+#include "Vornhollow/Scripts/model/cmd/lifecycle/CityGoesIntoForegroundCmd.h"
 #include "Vornhollow/Scripts/model/vo/CityPlayerData.h"
 #include "Vornhollow/Scripts/model/vo/LogData.h"
 #include "Vornhollow/Scripts/utils/TSequence.h"

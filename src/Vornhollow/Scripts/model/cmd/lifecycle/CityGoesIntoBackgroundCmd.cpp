@@ -1,13 +1,13 @@
-#include "Vornhollow/Scripts/cmd/lifecycle/CityGoesIntoBackgroundCmd.h"
+#include "Vornhollow/Scripts/model/cmd/lifecycle/CityGoesIntoBackgroundCmd.h"
 
-#include "Vornhollow/Scripts/cmd/lifecycle/LogStreetElementProgressCmd.h"
-#include "Vornhollow/Scripts/cmd/lifecycle/ServerLogCmd.h"
 #include "Vornhollow/Scripts/model/AllProxies.h"
 #include "Vornhollow/Scripts/model/DefaultProxy.h"
 #include "Vornhollow/Scripts/model/LogProxy.h"
 #include "Vornhollow/Scripts/model/PlayerProxy.h"
 #include "Vornhollow/Scripts/model/ScreenProxy.h"
 #include "Vornhollow/Scripts/model/SoundProxy.h"
+#include "Vornhollow/Scripts/model/cmd/lifecycle/LogStreetElementProgressCmd.h"
+#include "Vornhollow/Scripts/model/cmd/lifecycle/ServerLogCmd.h"
 #include "Vornhollow/Scripts/utils/TimeUtil.h"
 #include "engine/core/Log.h"
 

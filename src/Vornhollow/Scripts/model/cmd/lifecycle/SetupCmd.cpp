@@ -1,8 +1,8 @@
-#include "Vornhollow/Scripts/cmd/lifecycle/SetupCmd.h"
+#include "Vornhollow/Scripts/model/cmd/lifecycle/SetupCmd.h"
 
-#include "Vornhollow/Scripts/cmd/lifecycle/ServerSetupBeginCmd.h"
 #include "Vornhollow/Scripts/model/LogProxy.h"
 #include "Vornhollow/Scripts/model/ScreenProxy.h"
+#include "Vornhollow/Scripts/model/cmd/lifecycle/ServerSetupBeginCmd.h"
 #include "Vornhollow/Scripts/utils/PresentationUtil.h"
 #include "Vornhollow/Scripts/utils/ThirdPartyLogs.h"
 #include "Vornhollow/Scripts/view/AndroidBackButton.h"

@@ -1,11 +1,12 @@
-#include "Vornhollow/Scripts/cmd/lifecycle/LogPopupCmd.h"
+#include "Vornhollow/Scripts/model/cmd/lifecycle/LogPopupCmd.h"
 
 #include <cstdint>
 #include <string>
 
-#include "Vornhollow/Scripts/cmd/lifecycle/ServerLogCmd.h"
+#include "Vornhollow/Scripts/model/DistrictProxy.h"
 #include "Vornhollow/Scripts/model/LogProxy.h"
 #include "Vornhollow/Scripts/model/ScreenProxy.h"
+#include "Vornhollow/Scripts/model/cmd/lifecycle/ServerLogCmd.h"
 #include "Vornhollow/Scripts/utils/TimeUtil.h"
 
 namespace Vornhollow {
@@ -17,8 +18,7 @@ void LogPopupCmd::Run(const std::string& popupName, bool open) {
         if (history.size() >= MAX_HISTORY) history.erase(history.begin());
         history.push_back(popupName);
     }
-    const int districtLevel = 0;  // TODO(DistrictProxy): DistrictProxy::instance().DistrictLevel()
-    if (districtLevel > MAX_DISTRICT_LEVEL) return;
+    if (DistrictProxy::instance().DistrictLevel() > MAX_DISTRICT_LEVEL) return;
     if (open) {
         ScreenProxy::instance().LogOpenPopupTimestamp = TimeUtil::CurrentMs();
         return ServerLogCmd().Run("open_popup", popupName);

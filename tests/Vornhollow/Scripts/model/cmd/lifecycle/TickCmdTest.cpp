@@ -1,11 +1,11 @@
 #include <string>
 #include <vector>
 
-#include "Vornhollow/Scripts/cmd/lifecycle/CatchUpTicksCmd.h"
-#include "Vornhollow/Scripts/cmd/lifecycle/SaveFilesTickCmd.h"
-#include "Vornhollow/Scripts/cmd/lifecycle/TickCmd.h"
 #include "Vornhollow/Scripts/model/DefaultProxy.h"
 #include "Vornhollow/Scripts/model/ScreenProxy.h"
+#include "Vornhollow/Scripts/model/cmd/lifecycle/CatchUpTicksCmd.h"
+#include "Vornhollow/Scripts/model/cmd/lifecycle/SaveFilesTickCmd.h"
+#include "Vornhollow/Scripts/model/cmd/lifecycle/TickCmd.h"
 #include "Vornhollow/Scripts/model/vo/BoosterData.h"
 #include "Vornhollow/Scripts/utils/TSequence.h"
 #include "engine/render/Camera.h"

@@ -1,12 +1,13 @@
-#include "Vornhollow/Scripts/cmd/lifecycle/ServerSetupBeginCmd.h"
+#include "Vornhollow/Scripts/model/cmd/lifecycle/ServerSetupBeginCmd.h"
 
 #include <algorithm>
 #include <cctype>
 
-#include "Vornhollow/Scripts/cmd/lifecycle/ServerLogCmd.h"
 #include "Vornhollow/Scripts/model/LogProxy.h"
+#include "Vornhollow/Scripts/model/PlayerProxy.h"
 #include "Vornhollow/Scripts/model/SoundProxy.h"
 #include "Vornhollow/Scripts/model/balancing/BalanceGlobals.h"
+#include "Vornhollow/Scripts/model/cmd/lifecycle/ServerLogCmd.h"
 #include "engine/core/Configuration.h"
 #include "engine/core/Log.h"
 #include "engine/net/Http.h"
@@ -86,10 +87,10 @@ void ServerSetupBeginCmd::ApplyRemoteSettings(mw::ConfigOrigin origin) {
     mw::Log::Debug("{}", OriginLine(origin));
     const auto& config = *mw::Services::Get().remoteConfig;
     const auto has = [&](const char* key) { return config.HasKey(key); };
+    auto& player = PlayerProxy::instance();
 
-    if (has("EnableDoubleCashBooster")) {
-        // TODO(PlayerProxy): PlayerProxy::ENABLE_DOUBLE_CASH_BOOSTER = config.GetBool("EnableDoubleCashBooster")
-    }
+    if (has("EnableDoubleCashBooster"))
+        PlayerProxy::ENABLE_DOUBLE_CASH_BOOSTER = config.GetBool("EnableDoubleCashBooster");
     if (has("giveGemsForLastVid")) BalanceGlobals::GIVE_GEM_FOR_LAST_VID = config.GetBool("giveGemsForLastVid");
     if (has("lastVidTresholdSec")) BalanceGlobals::LAST_VID_TRESHOLD_SEC = config.GetInt("lastVidTresholdSec");
     if (has("IgnoreQuestNames")) {
@@ -98,37 +99,28 @@ void ServerSetupBeginCmd::ApplyRemoteSettings(mw::ConfigOrigin origin) {
     if (has("EnableGamesave")) BalanceGlobals::ENABLE_GAMESAVE = config.GetBool("EnableGamesave");
     if (has("hcCostsBalancing")) BalanceGlobals::ReplaceHcCostsBalance(config.GetString("hcCostsBalancing"));
     if (has("enableNotifications")) BalanceGlobals::ENABLE_NOTIFICATIONS = config.GetBool("enableNotifications");
-    if (has("askForRating")) {
-        // TODO(PlayerProxy): PlayerProxy::ENABLE_ASK_FOR_RATING = config.GetBool("askForRating")
-    }
+    if (has("askForRating")) PlayerProxy::ENABLE_ASK_FOR_RATING = config.GetBool("askForRating");
     if (has("audioUrl")) SoundProxy::instance().remoteUrl = config.GetString("audioUrl");
-    if (has("discordUrl")) {
-        // TODO(PlayerProxy): PlayerProxy::instance().discordUrl = config.GetString("discordUrl")
-    }
+    if (has("discordUrl")) player.discordUrl = config.GetString("discordUrl");
     if (has("chatUrl")) {
         // TODO(ChatProxy): ChatProxy::instance().url = config.GetString("chatUrl")
     }
     if (has("logUrl")) LogProxy::instance().uploadUrl = config.GetString("logUrl");
-    if (has("enableCheatDetection")) {
-        // TODO(PlayerProxy): PlayerProxy::instance().enableTimeCheatDetection = config.GetBool(...)
-    }
+    if (has("enableCheatDetection")) player.enableTimeCheatDetection = config.GetBool("enableCheatDetection");
     if (has("codeUrl")) {
         // TODO(CodeProxy): CodeProxy::instance().SetGenerateCodeUrl(config.GetString("codeUrl"))
     }
-    if (has("uploadProgressUrl")) {
-        // TODO(PlayerProxy): PlayerProxy::instance().uploadProgressUrl = config.GetString("uploadProgressUrl")
-    }
-    if (has("customTimeUrl")) {
-        // TODO(PlayerProxy): PlayerProxy::instance().timeUrl = config.GetString("customTimeUrl")
-    }
+    if (has("uploadProgressUrl")) player.uploadProgressUrl = config.GetString("uploadProgressUrl");
+    if (has("customTimeUrl")) player.timeUrl = config.GetString("customTimeUrl");
     if (has("enableFirstOffer")) BalanceGlobals::ENABLE_OFFERS = config.GetBool("enableFirstOffer");
     if (has("buildTimeMultV3")) BalanceGlobals::BUILDTIME_MULT = config.GetFloat("buildTimeMultV3");
     if (has("instanceDistrictUnlockPrice"))
         BalanceGlobals::INSTANT_DISTRICT_UNLOCK_PRICE = config.GetInt("instanceDistrictUnlockPrice");
     if (has("testIap")) BalanceGlobals::TEST_IAP = config.GetString("testIap");
     BalanceGlobals::DID_APPLY_SETTINGS = true;
-    // TODO(PlayerProxy): when BalanceGlobals::ENABLE_NOTIFICATIONS and PlayerProxy's grantedNotifications is 0,
-    // TODO(RegisterNotificationCmd): RegisterNotificationCmd().Run() without a completion callback
+    if (BalanceGlobals::ENABLE_NOTIFICATIONS && player.grantedNotifications == GrantedNotification::UNKNOWN) {
+        // TODO(RegisterNotificationCmd): RegisterNotificationCmd().Run() without a completion callback
+    }
 }
 
 }  // namespace Vornhollow

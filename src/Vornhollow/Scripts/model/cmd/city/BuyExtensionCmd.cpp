@@ -1,0 +1,49 @@
+#include "Vornhollow/Scripts/model/cmd/city/BuyExtensionCmd.h"
+
+#include "Vornhollow/Scripts/model/BuildingProxy.h"
+#include "Vornhollow/Scripts/model/PlayerProxy.h"
+#include "Vornhollow/Scripts/model/SoundProxy.h"
+#include "Vornhollow/Scripts/model/balancing/BalancingUtils.h"
+#include "Vornhollow/Scripts/model/cmd/city/BuildingUse.h"
+#include "Vornhollow/Scripts/model/cmd/lifecycle/ServerLogCmd.h"
+#include "Vornhollow/Scripts/utils/ElementNameUtil.h"
+#include "Vornhollow/Scripts/utils/ThirdPartyLogs.h"
+#include "engine/core/Log.h"
+
+namespace Vornhollow {
+
+void BuyExtensionCmd::Run(int buildingUid, int extensionUid) {
+    mw::Log::Debug("BuyExtensionCmd buildingUid {}, extensionUid {}", buildingUid, extensionUid);
+    auto& buildings = BuildingProxy::instance();
+    auto& player = PlayerProxy::instance();
+    const auto building = buildings.GetActiveBuildingDataByUid(buildingUid);
+    if (!building) return mw::Log::Error("BuyExtensionCmd no buildingData for buildingUid {}", buildingUid);
+    const ExtensionData* extension = building->GetExtensionDataByUid(extensionUid);
+    if (!extension) return mw::Log::Error("BuyExtensionCmd no extensionData for extensionUid {}", extensionUid);
+    // Bought is bought: paying again would buy nothing.
+    if (extension->active) return mw::Log::Error("BuyExtensionCmd extension already active {}", extensionUid);
+    const std::string shortName = extension->shortName;
+    const float price = BalancingUtils::instance().CalculateExtensionPrice(buildingUid, shortName);
+    if (price > player.SoftCurrency()) return mw::Log::Warning("BuyExtensionCmd not enough cash");
+
+    mw::Log::Debug("BuyExtensionCmd begin currency savings");
+    player.DeductSoftCurrency(price);
+    ThirdPartyLogs::DeductCurrency(CurrencyData(Currency::SOFT, price));
+    mw::Log::Debug("BuyExtensionCmd begin activating extension");
+    buildings.ActivateExtension(buildingUid, extensionUid);
+    mw::Log::Debug("BuyExtensionCmd begin changing heli if possive");
+    if (shortName == ElementNameUtil::HELIPAD_SHORTNAME) {
+        // TODO(HeliProxy): AddHeli(position) for each of buildings.GetExtensionsByShortName("Helipad_"), and
+        //   totalHelisToSpawn = the number added.
+    }
+    // TODO(QuestProxy): CompleteTask(BUY_EXTENSION, EXTENSION_ANTENNA / EXTENSION_HELIPAD / EXTENSION_SOLARPANELS
+    //   by the short name, else ANY, -1).
+    // A utility extension lowers the use of a running building; a paused one keeps using nothing.
+    BuildingUse::Refresh(buildingUid);
+    // TODO(ScreenProxy): ScreenProxy::instance().HapticFeedbackLight();
+    SoundProxy::instance().PlayOnce(SoundProxy::SND_BUILDING_ADDED);
+    // TODO(BlinkExtensionCmd): BlinkExtensionCmd().Run(buildingUid, shortName);
+    ServerLogCmd().Run("buyextension", shortName);
+}
+
+}  // namespace Vornhollow

@@ -1,0 +1,50 @@
+#include "Vornhollow/Scripts/model/cmd/city/BuyStreetElementCmd.h"
+
+#include "Vornhollow/Scripts/model/BuildingProxy.h"
+#include "Vornhollow/Scripts/model/PlayerProxy.h"
+#include "Vornhollow/Scripts/model/SoundProxy.h"
+#include "Vornhollow/Scripts/model/StreetProxy.h"
+#include "Vornhollow/Scripts/model/balancing/BalancingUtils.h"
+#include "Vornhollow/Scripts/model/cmd/economy/UpdateOverallSatisfactionCmd.h"
+#include "Vornhollow/Scripts/utils/ThirdPartyLogs.h"
+#include "Vornhollow/Scripts/view/common/map/StreetElement.h"
+#include "engine/core/Log.h"
+
+namespace Vornhollow {
+
+void BuyStreetElementCmd::Run(int elementUid) {
+    auto& streets = StreetProxy::instance();
+    auto& player = PlayerProxy::instance();
+    const StreetElement* element = streets.GetStreetElementByUid(elementUid);
+    if (!element) return mw::Log::Error("BuyStreetElementCmd elementUid not found {}", elementUid);
+    auto& balancing = BalancingUtils::instance();
+    if (balancing.GetResourceTypeByMapElementType(element->type) != ResourceType::UNDEFINED)
+        return mw::Log::Error("Use BuyResourceStructureCmd for this kind of street elements");
+    const float price = balancing.GetCostsToActivate(element->type, 1);
+    if (price > player.SoftCurrency()) {
+        mw::Log::Debug("not enough cash");
+        SoundProxy::instance().PlayOnce(SoundProxy::SND_ERROR);
+        // TODO(ScreenProxy): ScreenProxy::instance().ShakeScView();
+        return;
+    }
+    if (BuildingProxy::instance().GetActiveBuildingDataList().empty()) {
+        // TODO(CommonAlertPopup): CommonAlertPopup::instance().ShowWithKey(
+        //   "Alert/alert_need_at_least_one_residents_building").ShowConfirmButton();
+        return;
+    }
+
+    player.DeductSoftCurrency(price);
+    ThirdPartyLogs::DeductCurrency(CurrencyData(Currency::SOFT, price));
+    streets.ActivateStreetElement(true, elementUid);
+    // TODO(QuestProxy): QuestProxy::instance().CompleteTask(BUY_STREETELEMENT, FIREHYDRANT, -1);
+    // TODO(ScreenProxy): ScreenProxy::instance().HapticFeedbackLight();
+    // TODO(AnimateStreetElementFallCmd): AnimateStreetElementFallCmd().Run(element);
+    // TODO(MarkerProxy): MarkerProxy::instance().RemoveMarker(elementUid);
+    SoundProxy::instance().PlayOnce(SoundProxy::SND_BUILDING_ADDED);
+    // TODO(UpdateBuildCityProgressCmd): UpdateBuildCityProgressCmd().Run();
+    UpdateOverallSatisfactionCmd().Run();
+    // TODO(CheckStatueUnlockCmd): CheckStatueUnlockCmd().Run();
+    // TODO(LogStreetElementProgressCmd): LogStreetElementProgressCmd().Run();
+}
+
+}  // namespace Vornhollow

@@ -1,0 +1,41 @@
+#include "Vornhollow/Scripts/model/cmd/city/LevelUpCommonBuildingImprovementCmd.h"
+
+#include "Vornhollow/Scripts/model/BuildingProxy.h"
+#include "Vornhollow/Scripts/model/PlayerProxy.h"
+#include "Vornhollow/Scripts/model/SoundProxy.h"
+#include "Vornhollow/Scripts/model/cmd/economy/UpdateOverallSatisfactionCmd.h"
+#include "Vornhollow/Scripts/model/cmd/lifecycle/ServerLogCmd.h"
+#include "Vornhollow/Scripts/model/vo/CHFTypeUtil.h"
+#include "Vornhollow/Scripts/utils/ThirdPartyLogs.h"
+#include "engine/core/Log.h"
+
+namespace Vornhollow {
+
+void LevelUpCommonBuildingImprovementCmd::Run(int buildingUid) {
+    auto& buildings = BuildingProxy::instance();
+    auto& player = PlayerProxy::instance();
+    const auto building = buildings.GetActiveBuildingDataByUid(buildingUid);
+    if (!building) return mw::Log::Error("LevelUpCommonBuildingImprovementCmd no building {}", buildingUid);
+    if (building->MaxImprovementReached()) return mw::Log::Debug("LevelUpCommonBuildingImprovementCmd max reached");
+    const auto price = building->GetImprovementLevelupCosts();
+    if (!price || !player.CanAfford(*price))
+        return mw::Log::Debug("LevelUpCommonBuildingImprovementCmd not enough cash");
+    if (!building->IsBuilt()) return mw::Log::Error("LevelUpCommonBuildingImprovementCmd not built");
+
+    player.DeductCurrency(*price);
+    ThirdPartyLogs::DeductCurrency(*price);
+    buildings.LevelUpCommonBuildingImprovement(buildingUid);
+    // TODO(ParkingProxy): for PARKING, GetParking(uid)->totalParkingSpaces = GetStartParkinSpaces() + the new
+    //   level, and the parking model marked dirty.
+    if (CHFTypeUtil::GetCHFTypeByBuildingOperation(building->buildingOperation) != CHFType::UNKNOWN) {
+        // TODO(UpdateCHFValueCmd): UpdateCHFValueCmd().Run(buildingUid);
+        UpdateOverallSatisfactionCmd().Run();
+    }
+    // TODO(ScreenProxy): ScreenProxy::instance().HapticFeedbackLight();
+    SoundProxy::instance().PlayOnce(building->MaxImprovementReached() ? SoundProxy::SND_MAX_REACHED
+                                                                      : SoundProxy::SND_UPGRADE_POP);
+    ServerLogCmd().Run("levelupcommonbuildingimprovement");
+    // TODO(CheckStatueUnlockCmd): CheckStatueUnlockCmd().Run();
+}
+
+}  // namespace Vornhollow

@@ -1,0 +1,52 @@
+#include "Vornhollow/Scripts/model/cmd/economy/BuyResourceStructureCmd.h"
+
+#include "Vornhollow/Scripts/model/BuildingProxy.h"
+#include "Vornhollow/Scripts/model/PlayerProxy.h"
+#include "Vornhollow/Scripts/model/ResourceProxy.h"
+#include "Vornhollow/Scripts/model/SoundProxy.h"
+#include "Vornhollow/Scripts/model/StreetProxy.h"
+#include "Vornhollow/Scripts/model/balancing/BalanceMults.h"
+#include "Vornhollow/Scripts/model/cmd/economy/UpdateOverallSatisfactionCmd.h"
+#include "Vornhollow/Scripts/model/cmd/lifecycle/ServerLogCmd.h"
+#include "Vornhollow/Scripts/model/vo/ResourceTypeUtil.h"
+#include "Vornhollow/Scripts/utils/ThirdPartyLogs.h"
+#include "Vornhollow/Scripts/view/common/map/StreetElement.h"
+#include "engine/core/EnumNames.h"
+#include "engine/core/Log.h"
+
+namespace Vornhollow {
+
+void BuyResourceStructureCmd::Run(int elementUid, Currency currency) {
+    mw::Log::Debug("BuyResourceStructureCmd {}", elementUid);
+    auto& streets = StreetProxy::instance();
+    auto& player = PlayerProxy::instance();
+    const StreetElement* element = streets.GetStreetElementByUid(elementUid);
+    if (!element) return;
+    const ResourceType kind = ResourceTypeUtil::GetResourceTypeByMapElementType(element->type);
+    if (kind == ResourceType::UNDEFINED) return mw::Log::Error("Use BuyStreetElement for this kind of street elements");
+    if (BuildingProxy::instance().GetActiveBuildingDataList().empty()) {
+        // TODO(CommonAlertPopup): CommonAlertPopup::instance().ShowWithKey(
+        //   "Alert/alert_need_at_least_one_residents_building");
+        return;
+    }
+    const std::string& name = element->gameObject().name();
+    const CurrencyData price(currency, ResourceProxy::GetCostsToActivate(
+                                           currency, BalanceMults::GetResourceStructurePriceMultByFullName(name)));
+    if (!player.CanAfford(price)) return mw::Log::Error("not enough currency {}", mw::EnumName(currency));
+
+    player.DeductCurrency(price);
+    ThirdPartyLogs::DeductCurrency(price);
+    streets.ActivateStreetElement(true, elementUid);
+    // TODO(ScreenProxy): ScreenProxy::instance().HapticFeedbackLight();
+    // TODO(AnimateStreetElementFallCmd): AnimateStreetElementFallCmd().Run(element);
+    // TODO(MarkerProxy): MarkerProxy::instance().RemoveMarker(elementUid);
+    SoundProxy::instance().PlayOnce(SoundProxy::SND_BUILDING_ADDED);
+    ResourceProxy::instance().AddProducingElement(
+        elementUid, BalanceMults::GetResourceStructureProductionMultByFullName(name), kind);
+    // A supply structure is a street element like any other: it counts for the city's progress and mood.
+    // TODO(UpdateBuildCityProgressCmd): UpdateBuildCityProgressCmd().Run();
+    UpdateOverallSatisfactionCmd().Run();
+    ServerLogCmd().Run("buyresourcestructure", std::string(mw::EnumName(kind)));
+}
+
+}  // namespace Vornhollow

@@ -1,0 +1,39 @@
+#include "Vornhollow/Scripts/model/cmd/economy/LevelUpResourceStructureCmd.h"
+
+#include "Vornhollow/Scripts/model/PlayerProxy.h"
+#include "Vornhollow/Scripts/model/ResourceProxy.h"
+#include "Vornhollow/Scripts/model/SoundProxy.h"
+#include "Vornhollow/Scripts/model/StreetProxy.h"
+#include "Vornhollow/Scripts/model/balancing/BalanceMults.h"
+#include "Vornhollow/Scripts/model/cmd/lifecycle/ServerLogCmd.h"
+#include "Vornhollow/Scripts/utils/ThirdPartyLogs.h"
+#include "Vornhollow/Scripts/view/common/map/StreetElement.h"
+#include "engine/core/Log.h"
+
+namespace Vornhollow {
+
+void LevelUpResourceStructureCmd::Run(int uid) {
+    mw::Log::Debug("LevelUpResourceStructureCmd {}", uid);
+    auto& resources = ResourceProxy::instance();
+    auto& player = PlayerProxy::instance();
+    const StreetElement* element = StreetProxy::instance().GetStreetElementByUid(uid);
+    if (!element || !resources.GetResourceDataByElementUid(uid))
+        return mw::Log::Error("LevelUpResourceStructureCmd unknown structure {}", uid);
+    const std::string& name = element->gameObject().name();
+    const float priceMult = BalanceMults::GetResourceStructurePriceMultByFullName(name);
+    const float productionMult = BalanceMults::GetResourceStructureProductionMultByFullName(name);
+    const CurrencyData costs = resources.CalculateLevelUpCosts(uid, priceMult);
+
+    if (!player.CanAfford(costs)) return mw::Log::Error("LevelUpResourceStructureCmd not enough cash");
+    if (!resources.StructureUpgradeLevel(uid, productionMult))
+        return mw::Log::Error("LevelUpResourceStructureCmd max level reached ");
+    player.DeductCurrency(costs);
+    ThirdPartyLogs::DeductCurrency(costs);
+    auto& sound = SoundProxy::instance();
+    sound.PlayOnce(resources.MaxUpgradeLevelReached(uid) ? SoundProxy::SND_MAX_REACHED : SoundProxy::SND_UPGRADE_POP);
+    // TODO(ScreenProxy): ScreenProxy::instance().HapticFeedbackLight();
+    sound.PlayOnce(SoundProxy::SND_UPGRADE_POP);
+    ServerLogCmd().Run("levelupresource");
+}
+
+}  // namespace Vornhollow

@@ -1,0 +1,83 @@
+#include <gtest/gtest.h>
+
+#include "Vornhollow/CityFixture.h"
+#include "Vornhollow/LogCapture.h"
+#include "Vornhollow/Scripts/model/balancing/BalancingUtils.h"
+#include "Vornhollow/Scripts/model/cmd/city/BuyBuildingCmd.h"
+#include "Vornhollow/Scripts/model/cmd/city/BuyStreetElementCmd.h"
+#include "Vornhollow/Scripts/model/cmd/economy/BuyResourceStructureCmd.h"
+#include "Vornhollow/Scripts/model/cmd/economy/LevelUpResourceStructureCmd.h"
+#include "Vornhollow/Scripts/utils/ResourcesUtils.h"
+
+namespace Vornhollow {
+namespace {
+
+using enum MapElementType;
+
+class StreetPurchase : public CityTest {
+protected:
+    void SetUp() override {
+        CityTest::SetUp();
+        home = &AddBuilding(1, BuildingOperation::RESIDENTS, 2);
+        home->resourceFlags = 1 << 2;
+        bench = &AddStreetElement(1, BENCH, 2);
+        solar = &AddStreetElement(2, RESOURCE_ELECTRICITY, 2);
+        solar->gameObject().SetName("ElectricalSolarpanels");
+        District& district = AddDistrict("First", 1, 2, {home}, {bench, solar});
+        District& next = AddDistrict("Next", 2, 3, {});
+        LoadCity({home});
+        for (StreetElement* element : {bench, solar}) StreetProxy::instance().AddSE(element);
+        LoadDistricts({&district, &next});
+    }
+
+    PlayerProxy& player = PlayerProxy::instance();
+    BuildingReferences* home = nullptr;
+    StreetElement* bench = nullptr;
+    StreetElement* solar = nullptr;
+};
+
+TEST_F(StreetPurchase, AStreetElementNeedsABuildingFirstAndCostsExactlyItsPrice) {
+    const float price = BalancingUtils::instance().GetCostsToActivate(BENCH, 1);
+    BuyStreetElementCmd().Run(1);
+    EXPECT_FALSE(bench->ElementIsActive());
+
+    BuyBuildingCmd().Run(1, Currency::SOFT, false);
+    player.GetCityPlayerData()->softCurrency = price;
+    BuyStreetElementCmd().Run(1);
+    EXPECT_TRUE(bench->ElementIsActive());
+    EXPECT_EQ(player.SoftCurrency(), 0);
+
+    LogCapture log;
+    BuyStreetElementCmd().Run(2);
+    EXPECT_EQ(log.errors, std::vector<std::string>{"Use BuyResourceStructureCmd for this kind of street elements"});
+}
+
+TEST_F(StreetPurchase, ASupplyStructureProducesAndLiftsTheMood) {
+    BuyBuildingCmd().Run(1, Currency::SOFT, false);
+    player.currentSatisfactionLevel = -1;
+    BuyResourceStructureCmd().Run(2, Currency::SOFT);
+    EXPECT_TRUE(solar->ElementIsActive());
+    EXPECT_GT(ResourceProxy::instance().GetProducingPerTick(ResourceType::ELECTRICITY), 0);
+    // The purchase updated the mood: the level is known again.
+    EXPECT_GE(player.currentSatisfactionLevel, 0);
+
+    const float cash = player.SoftCurrency();
+    LevelUpResourceStructureCmd().Run(2);
+    EXPECT_EQ(ResourceProxy::instance().GetUpgradeLevel(2), 2);
+    EXPECT_LT(player.SoftCurrency(), cash);
+
+    LogCapture log;
+    BuyResourceStructureCmd().Run(1, Currency::SOFT);
+    EXPECT_EQ(log.errors, std::vector<std::string>{"Use BuyStreetElement for this kind of street elements"});
+}
+
+TEST_F(StreetPurchase, TheLargestUseCountsEveryFinishedBuilding) {
+    player.playerData->hardCurrency = 100;
+    BuyBuildingCmd().Run(1, Currency::HARD, false);
+    const float use = ResourceProxy::instance().GetUsing(ResourceType::ELECTRICITY);
+    BuildingProxy::instance().PauseBuilding(1, true);
+    EXPECT_FLOAT_EQ(ResourcesUtils::CalculateMaxResourceUsagePerTick(ResourceType::ELECTRICITY), use / 60);
+}
+
+}  // namespace
+}  // namespace Vornhollow
