@@ -9,6 +9,7 @@
 #include "Vornhollow/Scripts/model/ScreenProxy.h"
 #include "Vornhollow/Scripts/model/balancing/BalancingUtils.h"
 #include "Vornhollow/Scripts/model/cmd/city/BuiltCompletedCmd.h"
+#include "Vornhollow/Scripts/model/cmd/city/PauseBuildingCmd.h"
 #include "Vornhollow/Scripts/model/cmd/lifecycle/SaveFilesTickCmd.h"
 #include "Vornhollow/Scripts/model/cmd/lifecycle/ServerLogCmd.h"
 #include "Vornhollow/Scripts/model/vo/ResourceTypeUtil.h"
@@ -81,7 +82,7 @@ void TickCmd::ResourcesTick() {
         if (!shortage) continue;
         const int uid = GetBuildingToPause(rt);
         if (uid <= 0) return;
-        // TODO(PauseBuildingCmd): PauseBuildingCmd().Run(uid, true, true)
+        PauseBuildingCmd().Run(uid, true, true);
         return;
     }
 }
