@@ -7,6 +7,7 @@
 #include "Vornhollow/Scripts/model/vo/GamestateProgress.h"
 #include "Vornhollow/Scripts/model/vo/MapElementType.h"
 #include "Vornhollow/Scripts/utils/TSequence.h"
+#include "Vornhollow/Scripts/view/common/map/BuildingReferences.h"
 #include "engine/core/Screen.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/GameObject.h"
@@ -91,8 +92,18 @@ void ScreenProxy::ActivateMainCam() {
     camera.gameObject().SetActive(true);
 }
 
-// TODO(BuildingReferences): GetBuildingsInCameraView(buildings): those active (BuildingIsActive) whose position
-// projects into mainCamera's view, depth above 0 and viewport x and y strictly between -0.1 and 1.1
+std::vector<BuildingReferences*> ScreenProxy::GetBuildingsInCameraView(
+    const std::vector<BuildingReferences*>& buildings) const {
+    constexpr float kMargin = 0.1f;
+    const auto inView = [](float v) { return v > -kMargin && v < 1 + kMargin; };
+    std::vector<BuildingReferences*> seen;
+    for (auto* building : buildings) {
+        if (!building || !building->BuildingIsActive()) continue;
+        const mw::Vec3 point = mainCamera->WorldToViewportPoint(building->transform().position());
+        if (point.z > 0 && inView(point.x) && inView(point.y)) seen.push_back(building);
+    }
+    return seen;
+}
 
 void ScreenProxy::DeactivateMainCam() { mainCamera->gameObject().SetActive(false); }
 

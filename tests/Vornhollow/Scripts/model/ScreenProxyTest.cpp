@@ -3,6 +3,7 @@
 
 #include "Vornhollow/Scripts/model/ScreenProxy.h"
 #include "Vornhollow/Scripts/utils/TSequence.h"
+#include "Vornhollow/Scripts/view/common/map/BuildingReferences.h"
 #include "engine/core/Screen.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/GameObject.h"
@@ -174,6 +175,21 @@ TEST_F(ScreenProxyTest, MainCameraGoesAndComesBack) {
     screen_.ActivateMainCam();
     EXPECT_TRUE(screen_.mainCamera->gameObject().activeSelf());
     EXPECT_EQ(screen_.GetFocusCenter(), mw::Vec3(0));  // nothing to hit
+}
+
+TEST_F(ScreenProxyTest, BuildingsInViewAreTheBoughtOnesInFrontOfTheCamera) {
+    const auto make = [](const char* name, mw::Vec3 at, bool bought) {
+        auto& object = mw::GameObject::Create(name);
+        object.transform().SetLocalPosition(at);
+        object.SetActive(bought);
+        return &object.AddComponent<BuildingReferences>();
+    };
+    auto* seen = make("Seen", {0, 0, 0}, true);
+    auto* unbought = make("Unbought", {0, 0, 0}, false);
+    auto* behind = make("Behind", {0, 0, -200}, true);
+    auto* aside = make("Aside", {500, 0, 0}, true);
+    EXPECT_EQ(screen_.GetBuildingsInCameraView({seen, unbought, behind, aside}),
+              std::vector<BuildingReferences*>{seen});
 }
 
 }  // namespace
