@@ -18,8 +18,6 @@ const root = path.resolve(path.dirname(fileURLToPath(import.meta.url)), '../..')
 const buildFolder = process.env.MARROWICK_WEB_BUILD || path.join(root, 'build/web');
 const viewport = {width: 540, height: 960};
 const clearColour = [0x24, 0x54, 0x6b];  // the self-check's
-// Errors that the game logs for parts of it that are not built yet, as the desktop programs log them too.
-const knownGaps = [/^there is no scene called 'Demo_Scene_1'$/];
 const triangleColour = [0xf5, 0xb0, 0x40];
 
 function findChromium() {
@@ -84,7 +82,7 @@ describe('the web build in a browser', () => {
     const errors = [], lines = [];
     page.on('console', (message) => {
       lines.push(message.text());
-      if (message.type() === 'error' && !knownGaps.some((gap) => gap.test(message.text()))) errors.push(message.text());
+      if (message.type() === 'error') errors.push(message.text());
     });
     page.on('pageerror', (error) => errors.push(error.message));
     await page.goto(address + '/' + query);

@@ -117,16 +117,8 @@ void Initializer::OnApplicationQuit() {
     CityGoesIntoBackgroundCmd().Run(true);
 }
 
-bool Initializer::CityLoadedAndSetup() {
-    // TODO(LoadCityCmd): return PlayerProxy::instance().CityLoadedAndSetup(); until a city loads, the main scene
-    // stands for a loaded one, so that the game ticks
-    return true;
-}
+bool Initializer::CityLoadedAndSetup() { return PlayerProxy::instance().CityLoadedAndSetup(); }
 
-bool Initializer::IsAppPaused() {
-    // TODO(LoadCityCmd): return PlayerProxy::instance().isAppPaused, which only the city load's first foreground
-    // clears; until then the engine's own pause stands for it
-    return mw::Engine::paused();
-}
+bool Initializer::IsAppPaused() { return PlayerProxy::instance().isAppPaused; }
 
 }  // namespace Vornhollow

@@ -2,6 +2,7 @@
 #include <optional>
 #include <string>
 
+#include "Vornhollow/Scripts/model/PlayerProxy.h"
 #include "Vornhollow/Scripts/model/ScreenProxy.h"
 #include "Vornhollow/Scripts/utils/TSequence.h"
 #include "Vornhollow/Scripts/view/AndroidBackButton.h"
@@ -59,8 +60,21 @@ protected:
         return root;
     }
     static void Frame(double seconds) { mw::Engine::Frame(seconds, 0, 0, 0); }
+    // The set-up frame starts the city load, which needs content these tests do not have: after it the city counts
+    // as loaded and in the foreground.
+    void Frames(int count = 1) {
+        for (int i = 0; i < count; ++i) {
+            SceneTest::Frames();
+            if (cityLoaded_) continue;
+            auto& player = PlayerProxy::instance();
+            player.allProxiesSetup = player.cityLoaded = true;
+            player.isAppPaused = false;
+            cityLoaded_ = true;
+        }
+    }
 
     std::shared_ptr<int> ticks_ = std::make_shared<int>(0);
+    bool cityLoaded_ = false;
 };
 
 TEST_F(InitializerTest, TheFirstFrameSetsUpAndTheSecondTicks) {
@@ -107,9 +121,10 @@ TEST_F(InitializerTest, TapsAreCollectedUntilTheNextFrameHandlesThem) {
 TEST_F(InitializerTest, ATapOfTheTouchCameraReachesTheRoot) {
     auto& root = MakeScene();
     auto& house = mw::GameObject::Create("House");
-    house.transform().SetLocalPosition({0, 0, 20});
     house.AddComponent<mw::BoxCollider>().size = mw::Vec3(4);
     Frames();
+    // The city load has placed the camera by now: the house goes where the middle of the screen looks.
+    house.transform().SetPosition(mw::Camera::main()->ScreenPointToRay({360, 640}).At(30));
     root.touchInput->Tap({360, 640});
     ASSERT_TRUE(root.hits);
     ASSERT_EQ(root.hits->size(), 1u);

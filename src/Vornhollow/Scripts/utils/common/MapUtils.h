@@ -10,6 +10,7 @@
 
 #include "Vornhollow/Scripts/model/vo/MapElementType.h"
 #include "Vornhollow/Scripts/model/vo/ResourceType.h"
+#include "Vornhollow/Scripts/utils/common/AbstractCityReader.h"
 #include "engine/core/Math.h"
 
 namespace mw {
@@ -18,7 +19,6 @@ class GameObject;
 
 namespace Vornhollow {
 
-class AbstractCityReader;
 class BuildingReferences;
 
 /// The layout of the current city through its reader, the list of street element kinds that can be bought, and the

@@ -2,6 +2,7 @@
 
 #include "Vornhollow/Scripts/model/LogProxy.h"
 #include "Vornhollow/Scripts/model/ScreenProxy.h"
+#include "Vornhollow/Scripts/model/cmd/city/LoadCityCmd.h"
 #include "Vornhollow/Scripts/model/cmd/lifecycle/ServerSetupBeginCmd.h"
 #include "Vornhollow/Scripts/utils/PresentationUtil.h"
 #include "Vornhollow/Scripts/utils/ThirdPartyLogs.h"
@@ -36,7 +37,7 @@ void SetupCmd::Run2(Initializer& root) {
     screen.mtc = mw::Ref<mw::TouchCamera>(camera ? camera->GetComponent<mw::TouchCamera>() : nullptr);
     log.BootTimeLogEnd("SetupCmd Run2");
     ServerSetupBeginCmd().Run();
-    // TODO(LoadCityCmd): LoadCityCmd().Run(-1)
+    LoadCityCmd::Run(-1);
     // TODO(SetABTestCmd): SetABTestCmd().Run()
     // TODO(CheckForTransferredGameCmd): CheckForTransferredGameCmd().Run()
     ThirdPartyLogs::OnLogDaysPlayed(log.LogDaysPlayed());

@@ -1,0 +1,153 @@
+#include "Vornhollow/Scripts/view/DefaultPopup.h"
+
+#include <stdexcept>
+
+#include "Vornhollow/Scripts/model/vo/PopupToastData.h"
+#include "Vornhollow/Scripts/utils/TSequence.h"
+#include "Vornhollow/Scripts/utils/common/RectTransformHelper.h"
+#include "Vornhollow/Scripts/utils/common/ShakeUtil.h"
+#include "engine/render/Camera.h"
+#include "engine/tween/Tweens.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/RectTransform.h"
+
+namespace Vornhollow {
+
+namespace {
+
+constexpr float kConstantWidth = 800;
+constexpr float kConstantWidthOverhang = 100;
+constexpr float kScaleInSeconds = 0.8f;
+
+}  // namespace
+
+void DefaultPopup::Start() {
+    if (auto* shown = content.TryGet()) shown->SetActive(false);
+    if (auto* cancel = cancelButton.TryGet()) {
+        auto* button = cancel->GetComponent<mw::Button>();
+        if (!button) button = &cancel->AddComponent<mw::Button>();
+        button->onClick.AddListener(mw::Action(this, &DefaultPopup::OnCloseButton));
+    }
+    OnStarted();
+}
+
+void DefaultPopup::OnCloseButton() { throw std::logic_error(std::string(TypeName()) + " has no OnCloseButton"); }
+void DefaultPopup::OnStarted() { throw std::logic_error(std::string(TypeName()) + " has no OnStarted"); }
+
+void DefaultPopup::Show() {
+    if (auto* open = modalPopup.TryGet()) open->OnCloseButton();
+    modalPopup = mw::Ref<DefaultPopup>(this);
+    StopTicks();
+    content->SetActive(true);
+    if (scaleContent) content->transform().SetLocalScale(PopupContentScaling);
+    if (constantWidth) {
+        if (auto* rect = content->GetComponent<mw::RectTransform>()) {
+            rect->anchorMin = {0.5f, 0};
+            rect->anchorMax = {0.5f, 1};
+            rect->sizeDelta.x = kConstantWidth;
+            // Reaches beyond its parent at the top and the bottom.
+            RectTransformHelper::SetTop(*rect, -kConstantWidthOverhang);
+            RectTransformHelper::SetBottom(*rect, -kConstantWidthOverhang);
+        }
+    }
+    // TODO(ScreenProxy): ScreenProxy::instance().EnableMovement(false)
+    // TODO(ScreenProxy): ScreenProxy::instance().ShowPopup(true)
+    // TODO(SoundProxy): SoundProxy::instance().PlayButton()
+    if (hideCameraOnShow) DisableCam();
+    // TODO(LogPopupCmd): LogPopupCmd::Run(PopupName(), true)
+}
+
+void DefaultPopup::Hide() {
+    if (auto* shown = content.TryGet()) shown->SetActive(false);
+    // TODO(ScreenProxy): ScreenProxy::instance().EnableMovement(true)
+    if (modalPopup == this) {
+        modalPopup = {};
+        // TODO(ScreenProxy): ScreenProxy::instance().ShowPopup(false)
+    }
+    // TODO(SoundProxy): SoundProxy::instance().PlayOnce(SoundProxy::SND_CLOSE)
+    StopTicks();
+    if (hideCameraOnShow) EnableCam();
+    // TODO(LogPopupCmd): LogPopupCmd::Run(PopupName(), false)
+}
+
+bool DefaultPopup::HasActiveCancelButton() const {
+    const auto* cancel = cancelButton.TryGet();
+    return cancel && cancel->activeSelf();
+}
+
+void DefaultPopup::StartTickUpdate(std::function<void()> c) {
+    StopTicks();
+    const float speed = 1;  // TODO(PlayerProxy): PlayerProxy::instance().GetSpeed()
+    auto sequence = TSequence::Sequence();
+    sequence->SetDelay(1 / speed).AppendCallback(std::move(c)).SetInfiniteLoops().SetName("DefaultPopup");
+    currentTickUpdate = std::move(sequence);
+}
+
+void DefaultPopup::StopTicks() {
+    if (!currentTickUpdate) return;
+    currentTickUpdate->Kill();
+    currentTickUpdate.reset();
+}
+
+void DefaultPopup::DisableCam() {
+    if (_disabledCam) return;
+    _disabledCam = true;
+    // TODO(ScreenProxy): ScreenProxy::instance().mainCamera, in place of the engine's main camera
+    if (auto* camera = mw::Camera::main()) {
+        camera->SetEnabled(false);
+        disabledCamera_ = mw::Ref<mw::Camera>(camera);
+    }
+    // TODO(ScreenProxy): ScreenProxy::instance().HideUi(true)
+}
+
+void DefaultPopup::EnableCam() {
+    if (!_disabledCam) return;
+    _disabledCam = false;
+    if (auto* camera = disabledCamera_.TryGet()) camera->SetEnabled(true);
+    disabledCamera_ = {};
+    // TODO(ScreenProxy): ScreenProxy::instance().HideUi(false)
+}
+
+void DefaultPopup::ScaleIn() {
+    content->transform().SetLocalScale({0.01f, 0.01f, 1});
+    mw::Tweens::Scale(content, PopupContentScaling, kScaleInSeconds).SetEase(mw::Ease::OutElastic);
+}
+
+void DefaultPopup::EnableButton(mw::GameObject& btn, bool enable) {
+    const float alpha = enable ? 1.0f : 0.5f;
+    for (auto* graphic : btn.GetComponentsInChildren<mw::Graphic>()) graphic->color = mw::Color{1, 1, 1, alpha};
+    for (auto* button : btn.GetComponentsInChildren<mw::Button>()) button->SetEnabled(enable);
+}
+
+void DefaultPopup::Shake(Currency c) {
+    if (c == Currency::SOFT) return ShakeSc();
+    if (c == Currency::HARD) return ShakeHc();
+}
+
+void DefaultPopup::ShakeSc() {
+    if (auto* open = modalPopup.TryGet()) ShakeUtil::ShakeSC(open->content.TryGet());
+}
+
+void DefaultPopup::ShakeHc() {
+    if (auto* open = modalPopup.TryGet()) ShakeUtil::ShakeHC(open->content.TryGet());
+}
+
+void DefaultPopup::PopupToast(Currency c) {
+    if (c == Currency::SOFT) return PopupToastSc();
+    if (c == Currency::HARD) return PopupToastHc();
+}
+
+void DefaultPopup::PopupToastSc() {
+    // TODO(ScreenProxy): ScreenProxy::instance().ShowPopupToast(PopupToastData::TYPE_SC, 0)
+}
+
+void DefaultPopup::PopupToastHc() {
+    // TODO(ScreenProxy): ScreenProxy::instance().ShowPopupToast(PopupToastData::TYPE_HC, 0)
+}
+
+void DefaultPopup::PopupToastResources(ResourceType /*rt*/) {
+    // TODO(ScreenProxy): ScreenProxy::instance().ShowPopupToast(PopupToastData::TYPE_RES, static_cast<int>(rt))
+}
+
+}  // namespace Vornhollow

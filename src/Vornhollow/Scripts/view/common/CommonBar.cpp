@@ -1,0 +1,19 @@
+#include "Vornhollow/Scripts/view/common/CommonBar.h"
+
+#include "engine/scene/ComponentRegistry.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/UiImage.h"
+
+namespace Vornhollow {
+
+MW_REGISTER_COMPONENT(CommonBar);
+
+void CommonBar::SetValue(float /*val*/) {
+    // TODO(PresentationUtil): SetText(PresentationUtil::FormatNumber(val))
+}
+
+void CommonBar::SetCurrencyLong(float /*val*/) {
+    // TODO(PresentationUtil): SetText(PresentationUtil::CurrencyLong(val))
+}
+
+}  // namespace Vornhollow

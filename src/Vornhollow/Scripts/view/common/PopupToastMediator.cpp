@@ -1,0 +1,143 @@
+#include "Vornhollow/Scripts/view/common/PopupToastMediator.h"
+
+#include "Vornhollow/Scripts/utils/TSequence.h"
+#include "Vornhollow/Scripts/view/DefaultPopup.h"
+#include "engine/scene/ComponentRegistry.h"
+#include "engine/tween/Tweens.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/UiImage.h"
+
+namespace Vornhollow {
+
+MW_REGISTER_COMPONENT(PopupToastMediator);
+
+namespace {
+
+struct ToastLook {
+    int type;
+    mw::Color iconColor;
+    const char* titleKey;
+    const char* descKey;
+};
+
+constexpr mw::Color kWhite{1, 1, 1, 1};
+constexpr mw::Color kBlack{0, 0, 0, 1};
+
+const ToastLook kLooks[] = {
+    {PopupToastData::TYPE_SC, kWhite, "toast_title_sc", "toast_desc_sc"},
+    {PopupToastData::TYPE_HC, kWhite, "toast_title_hc", "toast_desc_hc"},
+    {PopupToastData::TYPE_RES, kBlack, "toast_title_res", "toast_desc_res"},
+};
+
+const ToastLook* LookOf(int type) {
+    for (const auto& look : kLooks)
+        if (look.type == type) return &look;
+    return nullptr;
+}
+
+}  // namespace
+
+void PopupToastMediator::OnStartUpMediator(bool /*start*/) {
+    HideContent();
+    content->transform().SetLocalScale(DefaultPopup::PopupContentScaling);
+    // TODO(ScreenProxy): Listen(start, ScreenProxy::EVENT_SHOW_POPUP_TOAST, {this, &PopupToastMediator::OnShowToast})
+    if (visiblePos == mw::Vec3(0)) visiblePos = mw::Vec3(Rect().anchoredPosition, 0);
+    if (invisiblePos == mw::Vec3(0)) invisiblePos = visiblePos - mw::Vec3(0, kSlideDown, 0);
+}
+
+void PopupToastMediator::OnShowToast(const EventData& ed) {
+    data = ed.Get<PopupToastData>();
+    hasFreeX20Booster = false;
+    UpdateIcon();
+    // TODO(CashBoosterProxy): for TYPE_SC, hasFreeX20Booster = the stock of GetHiddenBoosterIdByMult(20) is exactly 1
+    //                         and GetTotalBoostersApplied() is 0; the toast then uses "toast_title_x4booster" and
+    //                         "toast_desc_x4booster"
+    const auto* look = LookOf(data->type);
+    if (!look) return;
+    // TODO(PresentationUtil): title->SetText(PresentationUtil::Trans(look->titleKey)), and the same for desc
+    OpenToast();
+}
+
+void PopupToastMediator::UpdateIcon() {
+    const auto* look = data ? LookOf(data->type) : nullptr;
+    auto* image = icon.TryGet();
+    if (!look || !image) return;
+    image->color = look->iconColor;
+    // TODO(PresentationUtil): image->texture = GetCashSprite(), GetGemSprite() or GetResourceSprite(data->data)
+    image->SetEnabled(image->texture != nullptr);  // a picture without its texture would be a blank square
+}
+
+void PopupToastMediator::OpenToast() {
+    currentSequence.Kill();
+    currentSequence.Reset();
+    content->SetActive(true);
+    Rect().anchoredPosition = mw::Vec2(invisiblePos);
+    auto& sequence = mw::Tweens::Sequence();
+    sequence.AppendInterval(kShowDelay)
+        .Append(Slide(visiblePos).SetEase(mw::Ease::OutBack))
+        .AppendInterval(kShownSeconds)
+        .Append(Slide(invisiblePos).SetEase(mw::Ease::InBack));
+    sequence.SetTarget(content);
+    sequence.OnComplete([self = mw::Ref<PopupToastMediator>(this)] {
+        if (auto* alive = self.TryGet()) alive->HideContent();
+    });
+    currentSequence = mw::TweenHandle(sequence);
+}
+
+void PopupToastMediator::CloseToast() {
+    currentSequence.Kill();
+    currentSequence.Reset();
+    content->SetActive(true);
+    Slide(invisiblePos).SetEase(mw::Ease::InBack).OnComplete([self = mw::Ref<PopupToastMediator>(this)] {
+        if (auto* alive = self.TryGet()) alive->HideContent();
+    });
+}
+
+mw::RectTransform& PopupToastMediator::Rect() const {
+    auto* rect = content->GetComponent<mw::RectTransform>();
+    if (!rect) throw std::logic_error("the toast's content has no rectangle");
+    return *rect;
+}
+
+// The layout places interface objects by their rectangles, so the banner slides by its anchored position.
+mw::Tween& PopupToastMediator::Slide(mw::Vec3 to) {
+    auto rect = mw::Ref<mw::RectTransform>(&Rect());
+    return mw::Tweens::Value<mw::Vec2>([rect] { return rect->anchoredPosition; },
+                                       [rect](const mw::Vec2& at) { rect->anchoredPosition = at; }, mw::Vec2(to),
+                                       aniTime, content);
+}
+
+void PopupToastMediator::HideContent() {
+    if (auto* shown = content.TryGet()) shown->SetActive(false);
+}
+
+void PopupToastMediator::OnPressButton() {
+    if (!data || !LookOf(data->type)) return;
+    CloseToast();
+    switch (data->type) {
+        case PopupToastData::TYPE_SC:
+            return DelayCall([self = mw::Ref<PopupToastMediator>(this)] {
+                // TODO(InventoryPopup): with the free booster, InventoryPopup::instance->Show(
+                //                       CashBoosterProxy::instance().GetHiddenBoosterIdByMult(20),
+                //                       PlayerReward::UNDEFINED)
+                // TODO(ShowShopCmd): otherwise ShowShopCmd::Run(ShopPrescroll::CASH)
+                (void)self;
+            });
+        case PopupToastData::TYPE_HC:
+            return DelayCall([] {
+                // TODO(ShowShopCmd): ShowShopCmd::Run(ShopPrescroll::GEMS)
+            });
+        default:
+            return DelayCall([resource = data->data] {
+                // TODO(ResourcesPopup): ResourcesPopup::instance->Show(static_cast<ResourceType>(resource), nullptr)
+                (void)resource;
+            });
+    }
+}
+
+void PopupToastMediator::DelayCall(std::function<void()> a) {
+    TSequence::Sequence()->SetDelay(aniTime).AppendCallback(std::move(a));
+}
+
+}  // namespace Vornhollow

@@ -1,0 +1,21 @@
+#include "Vornhollow/Scripts/view/common/SwitchDistricts.h"
+
+#include "engine/scene/ComponentRegistry.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/UiImage.h"
+
+namespace Vornhollow {
+
+MW_REGISTER_COMPONENT(SwitchDistricts);
+
+void SwitchDistricts::Start() {
+    // TODO(PresentationUtil): widget::Show(districtsTitle, PresentationUtil::Trans("districts"))
+}
+
+void SwitchDistricts::SetDistrictsCount(int cur, int max) {
+    // TODO(PresentationUtil): PresentationUtil::Trans("all") for a count of 0
+    if (cur == 0) return;
+    widget::Show(districtsCount, std::to_string(cur) + "/" + std::to_string(max));
+}
+
+}  // namespace Vornhollow

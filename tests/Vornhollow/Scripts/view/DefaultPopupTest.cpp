@@ -1,0 +1,179 @@
+#include <gtest/gtest.h>
+
+#include "Vornhollow/Scripts/utils/TSequence.h"
+#include "Vornhollow/Scripts/view/DefaultPopup.h"
+#include "engine/Engine.h"
+#include "engine/render/Camera.h"
+#include "engine/scene/GameObject.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/RectTransform.h"
+
+namespace Vornhollow {
+namespace {
+
+// A popup that closes by hiding, and counts how often it was asked to close.
+class CountingPopup : public DefaultPopup {
+public:
+    int closes = 0;
+    void OnCloseButton() override {
+        ++closes;
+        Hide();
+    }
+    void OnStarted() override {}
+};
+
+class DefaultPopupTest : public testing::Test {
+protected:
+    void SetUp() override {
+        mw::Engine::Reset();
+        DefaultPopup::modalPopup = {};
+    }
+    void TearDown() override {
+        DefaultPopup::modalPopup = {};
+        mw::Engine::Reset();
+    }
+
+    static CountingPopup& MakePopup(const std::string& name, bool withCancel = true) {
+        auto& object = mw::GameObject::Create(name);
+        auto& content = mw::GameObject::Create("Content", &object);
+        content.AddComponent<mw::RectTransform>();
+        auto& popup = object.AddComponent<CountingPopup>();
+        popup.content = mw::Ref<mw::GameObject>(&content);
+        if (withCancel) popup.cancelButton = mw::Ref<mw::GameObject>(&mw::GameObject::Create("Close", &content));
+        return popup;
+    }
+    static void Frames(int count = 1) {
+        for (int i = 0; i < count; ++i) {
+            mw::Engine::Frame(1.0 / 30, 0, 0, 0);
+            TSequence::Update();
+        }
+    }
+    static bool Shown(const DefaultPopup& popup) { return popup.content->activeSelf(); }
+};
+
+TEST_F(DefaultPopupTest, ContentStartsHiddenAndTheCancelButtonCloses) {
+    auto& popup = MakePopup("A");
+    Frames();
+    EXPECT_FALSE(Shown(popup));
+    popup.Show();
+    EXPECT_TRUE(Shown(popup));
+    EXPECT_EQ(popup.content->transform().localScale(), DefaultPopup::PopupContentScaling);
+
+    auto* button = popup.cancelButton->GetComponent<mw::Button>();
+    ASSERT_NE(button, nullptr) << "a cancel control gets a button when it has none";
+    button->onClick.Invoke();
+    EXPECT_EQ(popup.closes, 1);
+    EXPECT_FALSE(Shown(popup));
+    EXPECT_FALSE(DefaultPopup::modalPopup);
+}
+
+TEST_F(DefaultPopupTest, ShowingAnotherClosesTheOpenOneThroughItsCloseOperation) {
+    auto& a = MakePopup("A");
+    auto& b = MakePopup("B");
+    Frames();
+    a.Show();
+    b.Show();
+    EXPECT_EQ(a.closes, 1);
+    EXPECT_FALSE(Shown(a));
+    EXPECT_TRUE(Shown(b));
+    EXPECT_EQ(DefaultPopup::modalPopup, &b);
+
+    // Showing the modal one again closes it through its own operation and opens it again.
+    b.Show();
+    EXPECT_EQ(b.closes, 1);
+    EXPECT_TRUE(Shown(b));
+    EXPECT_EQ(DefaultPopup::modalPopup, &b);
+}
+
+TEST_F(DefaultPopupTest, HidingAPopupThatIsNotModalLeavesTheSlotAlone) {
+    auto& a = MakePopup("A");
+    auto& b = MakePopup("B");
+    Frames();
+    a.Show();
+    b.Hide();
+    EXPECT_EQ(DefaultPopup::modalPopup, &a);
+    EXPECT_TRUE(Shown(a));
+}
+
+TEST_F(DefaultPopupTest, TheBaseCloseAndStartOperationsAreFailures) {
+    auto& object = mw::GameObject::Create("Plain");
+    auto& popup = object.AddComponent<DefaultPopup>();
+    EXPECT_THROW(popup.OnCloseButton(), std::logic_error);
+    EXPECT_THROW(popup.OnStarted(), std::logic_error);
+}
+
+TEST_F(DefaultPopupTest, HasActiveCancelButtonFollowsTheButtonsOwnFlag) {
+    auto& with = MakePopup("With");
+    auto& without = MakePopup("Without", false);
+    Frames();
+    EXPECT_TRUE(with.HasActiveCancelButton());
+    with.cancelButton->SetActive(false);
+    EXPECT_FALSE(with.HasActiveCancelButton());
+    EXPECT_FALSE(without.HasActiveCancelButton());
+}
+
+TEST_F(DefaultPopupTest, ATickUpdateRunsEverySecondAndOnlyTheLastOneStays) {
+    auto& popup = MakePopup("A");
+    Frames();
+    int first = 0;
+    int second = 0;
+    popup.StartTickUpdate([&] { ++first; });
+    popup.StartTickUpdate([&] { ++second; });
+    Frames(29);
+    EXPECT_EQ(second, 0) << "the first run waits one delay";
+    Frames(62);
+    EXPECT_EQ(first, 0);
+    EXPECT_EQ(second, 3);
+
+    popup.Show();  // showing stops the refresh
+    EXPECT_FALSE(popup.ticking());
+    Frames(60);
+    EXPECT_EQ(second, 3);
+}
+
+TEST_F(DefaultPopupTest, TheCameraFlagIsNoCounter) {
+    auto& cameraObject = mw::GameObject::Create("Main Camera");
+    cameraObject.SetTag("MainCamera");
+    auto& camera = cameraObject.AddComponent<mw::Camera>();
+    auto& popup = MakePopup("A");
+    popup.hideCameraOnShow = true;
+    Frames();
+
+    popup.Show();
+    EXPECT_FALSE(camera.enabled());
+    popup.DisableCam();
+    popup.EnableCam();
+    EXPECT_TRUE(camera.enabled());
+    EXPECT_FALSE(popup.camDisabled());
+
+    popup.Show();
+    popup.Hide();
+    EXPECT_TRUE(camera.enabled());
+}
+
+TEST_F(DefaultPopupTest, ConstantWidthGivesANarrowColumnThatOverhangsItsParent) {
+    auto& popup = MakePopup("A");
+    popup.constantWidth = true;
+    popup.scaleContent = false;
+    Frames();
+    popup.Show();
+    const auto& rect = *popup.content->GetComponent<mw::RectTransform>();
+    EXPECT_EQ(rect.anchorMin, mw::Vec2(0.5f, 0));
+    EXPECT_EQ(rect.anchorMax, mw::Vec2(0.5f, 1));
+    EXPECT_FLOAT_EQ(rect.sizeDelta.x, 800);
+    EXPECT_FLOAT_EQ(rect.offsetMax().y, 100);
+    EXPECT_FLOAT_EQ(rect.offsetMin().y, -100);
+    EXPECT_EQ(popup.content->transform().localScale(), mw::Vec3(1));
+}
+
+TEST_F(DefaultPopupTest, EnableButtonFadesAndLocksEveryButtonInside) {
+    auto& object = mw::GameObject::Create("Buy");
+    auto& button = object.AddComponent<mw::Button>();
+    DefaultPopup::EnableButton(object, false);
+    EXPECT_FALSE(button.enabled());
+    DefaultPopup::EnableButton(object, true);
+    EXPECT_TRUE(button.enabled());
+}
+
+}  // namespace
+}  // namespace Vornhollow

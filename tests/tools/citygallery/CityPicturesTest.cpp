@@ -1,0 +1,127 @@
+#include <cmath>
+#include <filesystem>
+#include <set>
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "HeadlessGl.h"
+#include "Vornhollow/Scripts/view/common/map/BuildingReferences.h"
+#include "Vornhollow/Scripts/view/common/map/District.h"
+#include "Vornhollow/Scripts/view/common/map/StreetElement.h"
+#include "engine/Engine.h"
+#include "engine/core/Resources.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Image.h"
+#include "engine/render/MeshCache.h"
+#include "engine/render/RenderTexture.h"
+#include "engine/render/RenderWorld.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/SceneFiles.h"
+
+// Each city's start view, new and fully built, a close view and its whole map, drawn as the game draws them.
+namespace Vornhollow {
+namespace {
+
+struct CityView {
+    mw::Vec3 position, rotation;
+};
+// Where the game puts the camera when a city opens.
+const CityView views[] = {{{781, 150, 138}, {62, -135, 0}},
+                          {{215, 110, -45}, {60, -60, 0}},
+                          {{590, 110, -145}, {60, -30, 0}},
+                          {{900, 110, 300}, {60, -30, 0}}};
+
+constexpr int kWidth = 540, kHeight = 960;
+
+class CityPicturesTest : public testing::TestWithParam<int> {
+protected:
+    void SetUp() override {
+        mw::Engine::Reset();
+        if (!mw::test::MakeHeadlessGl()) GTEST_SKIP() << "no EGL display for a GLES 3 context";
+        mw::Resources::SetRoot(MARROWICK_TEST_CONTENT);
+        mw::SceneFiles::ClearCache();
+        mw::RenderWorld::Install();
+        std::filesystem::create_directories(std::string(MARROWICK_GALLERY) + "/cities");
+    }
+    void TearDown() override {
+        mw::Engine::Reset();
+        mw::RenderWorld::Shutdown();
+        mw::MeshCache::Clear();
+    }
+
+    template <typename T, typename F>
+    static void Each(mw::GameObject& object, F&& f) {
+        if (auto* c = object.GetComponent<T>()) f(*c);
+        for (const auto& child : object.children()) Each<T>(*child, f);
+    }
+
+    mw::Image Picture(mw::Camera& camera, const std::string& name) {
+        mw::Engine::Frame(1.0 / 30, 0, kWidth, kHeight);
+        camera.Render();
+        const mw::Image image = camera.targetTexture->ReadPixels();
+        image.SavePng(std::string(MARROWICK_GALLERY) + "/cities/" + name + ".png");
+        return image;
+    }
+};
+
+// Many colours in a picture mean that the city, not a blank ground, fills it.
+size_t Colours(const mw::Image& image) {
+    std::set<int> seen;
+    for (int y = 0; y < kHeight; y += 8)
+        for (int x = 0; x < kWidth; x += 8) {
+            const mw::Color c = image.At(x, y);
+            seen.insert(static_cast<int>(c.r * 31) << 10 | static_cast<int>(c.g * 31) << 5 |
+                        static_cast<int>(c.b * 31));
+        }
+    return seen.size();
+}
+
+TEST_P(CityPicturesTest, StartViewNewAndBuiltAndTheWholeMap) {
+    const int city = GetParam();
+    const std::string name = "City_" + std::to_string(city);
+    mw::SceneManager::SetActive(mw::SceneManager::CreateEmpty(name));
+    const auto roots = mw::SceneFiles::Build("scenes/" + name + ".xml");
+    mw::GameObject& eye = mw::GameObject::Create("Eye");
+    eye.transform().SetPosition(views[city].position);
+    eye.transform().SetEulerAngles(views[city].rotation);
+    mw::Camera& camera = eye.AddComponent<mw::Camera>();
+    camera.fieldOfView = 49;
+    camera.farClipPlane = 3000;
+    camera.targetTexture = std::make_shared<mw::RenderTexture>(kWidth, kHeight, 4);
+    camera.SetEnabled(false);
+
+    // A new game: district 1 is open, nothing is bought.
+    for (auto* root : roots) Each<District>(*root, [](District& d) { d.gameObject().SetActive(d.districtLevel != 1); });
+    const size_t fresh = Colours(Picture(camera, name + "_start"));
+
+    for (auto* root : roots) {
+        Each<District>(*root, [](District& d) { d.gameObject().SetActive(false); });
+        Each<BuildingReferences>(*root, [](BuildingReferences& b) {
+            b.gameObject().SetActive(true);
+            for (const auto& e : b.extensions) e->SetActive(true);
+        });
+        Each<StreetElement>(*root, [](StreetElement& e) { e.gameObject().SetActive(true); });
+    }
+    const size_t built = Colours(Picture(camera, name + "_built"));
+
+    // Close: the same view from a third of the way.
+    const float pitch = glm::radians(views[city].rotation.x), yaw = glm::radians(views[city].rotation.y);
+    const mw::Vec3 ahead(std::sin(yaw) * std::cos(pitch), -std::sin(pitch), std::cos(yaw) * std::cos(pitch));
+    const mw::Vec3 focus = views[city].position + ahead * (views[city].position.y / std::sin(pitch));
+    eye.transform().SetPosition(focus + (views[city].position - focus) * 0.35f);
+    const size_t close = Colours(Picture(camera, name + "_close"));
+
+    eye.transform().SetPosition(views[city].position + mw::Vec3(120, 500, 120));
+    const size_t map = Colours(Picture(camera, name + "_map"));
+    EXPECT_GT(fresh, 40u);
+    EXPECT_GT(built, fresh);
+    EXPECT_GT(close, 40u);
+    EXPECT_GT(map, 40u);
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryCity, CityPicturesTest, testing::Values(0, 1, 2, 3));
+
+}  // namespace
+}  // namespace Vornhollow

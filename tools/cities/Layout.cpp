@@ -1,0 +1,55 @@
+#include "Layout.h"
+
+#include <array>
+
+namespace cities {
+namespace {
+
+constexpr float PavementMiddle = 6.5f;  // from the block's edge: road half 5, then half the 3 m pavement
+// Places along a side, in the order they fill: the middle first, then the ends, so that a few elements spread out.
+constexpr std::array<float, 7> RingSteps = {30, 9, 51, 14, 46, 25, 35};
+constexpr std::array<std::array<float, 2>, Layout::LotSlots> LotSteps = {{{0, 0}, {-6, -6}, {6, -6}, {-6, 6}, {6, 6}}};
+
+Vec3f Offset(Vec3f v, float x, float z) { return {v.x + x, v.y, v.z + z}; }
+
+}  // namespace
+
+Vec3f Layout::BlockCorner(const Plan& plan, BlockRef block) {
+    return {plan.gridX + static_cast<float>(block.x) * BlockPitch, 0,
+            plan.gridZ + static_cast<float>(block.z) * BlockPitch};
+}
+
+Placement Layout::Lot(const Plan& plan, BlockRef block, char lot) {
+    const bool back = lot == 'a' || lot == 'b';
+    const bool left = lot == 'a' || lot == 'c';
+    return {Offset(BlockCorner(plan, block), left ? 19.f : 41.f, back ? 41.f : 19.f), back ? 0.f : 180.f};
+}
+
+Vec3f Layout::Entrance(const Plan& plan, BlockRef block, char lot) {
+    const Placement place = Lot(plan, block, lot);
+    const float toFront = LotSize / 2 + 1.5f;
+    return Offset(place.position, 0, place.yaw == 0 ? toFront : -toFront);
+}
+
+std::optional<Placement> Layout::RingSlot(const Plan& plan, BlockRef block, int slot) {
+    if (slot < 0 || slot >= RingSlots) return std::nullopt;
+    const float t = RingSteps[static_cast<size_t>(slot / 4)];
+    const Vec3f corner = BlockCorner(plan, block);
+    constexpr float far = BlockPitch - PavementMiddle;
+    switch (slot % 4) {
+        case 0: return Placement{Offset(corner, t, far), 0};
+        case 1: return Placement{Offset(corner, far, t), 90};
+        case 2: return Placement{Offset(corner, t, PavementMiddle), 180};
+        default: return Placement{Offset(corner, PavementMiddle, t), 270};
+    }
+}
+
+std::optional<Placement> Layout::LotSlot(const Plan& plan, BlockRef block, char lot, int slot) {
+    if (slot < 0 || slot >= LotSlots) return std::nullopt;
+    Placement place = Lot(plan, block, lot);
+    const auto step = LotSteps[static_cast<size_t>(slot)];
+    place.position = Offset(place.position, step[0], step[1]);
+    return place;
+}
+
+}  // namespace cities

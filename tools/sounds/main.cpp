@@ -1,0 +1,24 @@
+// Renders the game's sound effects and music into the folder given as the only argument.
+#include <cstdio>
+#include <exception>
+#include <filesystem>
+
+#include "Effects.h"
+#include "Tracks.h"
+
+int main(int argc, char** argv) {
+    if (argc != 2) {
+        std::fprintf(stderr, "usage: marrowick-sounds <output folder>\n");
+        return 2;
+    }
+    try {
+        const std::filesystem::path folder = argv[1];
+        std::filesystem::create_directories(folder);
+        mw::sounds::Effects::Render(folder);
+        mw::sounds::Tracks::Render(folder);
+    } catch (const std::exception& error) {
+        std::fprintf(stderr, "marrowick-sounds: %s\n", error.what());
+        return 1;
+    }
+    return 0;
+}
