@@ -2,7 +2,10 @@
 
 #include "Vornhollow/Scripts/model/PlayerProxy.h"
 #include "Vornhollow/Scripts/model/ScreenProxy.h"
+#include "Vornhollow/Scripts/view/DefaultPopup.h"
+#include "Vornhollow/Scripts/view/popups/CommonAlertPopup.h"
 #include "engine/scene/ComponentRegistry.h"
+#include "engine/scene/GameObject.h"
 #include "engine/scene/Input.h"
 
 namespace Vornhollow {
@@ -12,13 +15,23 @@ MW_REGISTER_COMPONENT(AndroidBackButton);
 void AndroidBackButton::Update() {
     if (!mw::Input::KeyPressed(mw::Key::Back)) return;
     if (!PlayerProxy::instance().allProxiesSetup) return;
-    // TODO(DefaultPopup): when DefaultPopup::modalPopup has an active cancel button, its OnCloseButton() and return
+    if (auto* popup = DefaultPopup::modalPopup.TryGet()) {
+        auto* cancel = popup->cancelButton.TryGet();
+        if (cancel && cancel->activeInHierarchy()) return popup->OnCloseButton();
+    }
     ScreenProxy::instance().AddExecuteWhenNoPopupIsPresent(mw::Action(this, &AndroidBackButton::ShowAlert));
 }
 
 void AndroidBackButton::ShowAlert() {
-    // TODO(CommonAlertPopup): CommonAlertPopup with the key "quit_app", the confirm title and an OK button that calls
-    // OnConfirm
+    auto* alert = CommonAlertPopup::instance.TryGet();
+    if (!alert) return;
+    alert->ShowWithKey("quit_app")
+        .SetTitleConfirm()
+        .ShowOkButton(
+            [self = mw::Ref<AndroidBackButton>(this)](CommonAlertButton&) {
+                if (auto* button = self.TryGet()) button->OnConfirm();
+            },
+            true);
 }
 
 void AndroidBackButton::OnConfirm() {

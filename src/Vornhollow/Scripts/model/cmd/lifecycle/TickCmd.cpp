@@ -15,6 +15,7 @@
 #include "Vornhollow/Scripts/model/vo/ResourceTypeUtil.h"
 #include "Vornhollow/Scripts/model/vo/SettingsData.h"
 #include "Vornhollow/Scripts/utils/TimeUtil.h"
+#include "Vornhollow/Scripts/view/DefaultPopup.h"
 #include "engine/core/EnumNames.h"
 #include "engine/core/Log.h"
 #include "engine/render/Camera.h"
@@ -103,7 +104,7 @@ int TickCmd::GetBuildingToPause(ResourceType dominantResource) {
 void TickCmd::PopupTick() {
     auto& screen = ScreenProxy::instance();
     if (screen.ExecuteWhenNoPopupIsPresent.empty()) return;
-    // TODO(DefaultPopup): return while DefaultPopup::modalPopup is set
+    if (DefaultPopup::modalPopup) return;
     // A ride, the end sequence or a statue unlock switch the main camera off; actions wait for it to return.
     auto* camera = screen.mainCamera.TryGet();
     if (!camera || !camera->gameObject().activeSelf()) return;
