@@ -563,6 +563,7 @@ private:
         views_ += Element("Object")
                       .Set("name", "DistrictMediator")
                       .Set("with", "DistrictMediator")
+                      .Set("content", "Content")
                       .Set("AllBuildings", Join(allBuildings))
                       .Set("AllStreetElements", Join(allElements))
                       .Open() +

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 
 // Facts about this run of the program that the host decides before the first frame and the game may read at any
@@ -29,9 +30,19 @@ public:
 
     /// Called by the host at start-up, and by tests.
     static void Set(Facts facts) { state() = std::move(facts); }
+
+    /// Sends the app to the background as the system's home gesture would, when the host can; the host then pauses.
+    static void SendToBackground() {
+        if (backgroundHandler()) backgroundHandler()();
+    }
+    static void SetSendToBackground(std::function<void()> handler) { backgroundHandler() = std::move(handler); }
     static const Facts& facts() { return state(); }
 
 private:
+    static std::function<void()>& backgroundHandler() {
+        static std::function<void()> handler;
+        return handler;
+    }
     static Facts& state() {
         static Facts instance;
         return instance;

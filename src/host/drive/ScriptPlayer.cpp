@@ -11,6 +11,7 @@
 #include "Vornhollow/Scripts/model/ScreenProxy.h"
 #include "engine/Engine.h"
 #include "engine/core/Failure.h"
+#include "engine/core/NumberText.h"
 #include "engine/core/Screen.h"
 #include "engine/scene/Input.h"
 #include "engine/scene/Probe.h"
@@ -44,6 +45,8 @@ const ScriptPlayer::Entry ScriptPlayer::kHandlers[] = {
     {Kind::Ticks, &ScriptPlayer::Ticks},
     {Kind::Press, &ScriptPlayer::Press},
     {Kind::Tap, &ScriptPlayer::Tap},
+    {Kind::Drag, &ScriptPlayer::Drag},
+    {Kind::Wheel, &ScriptPlayer::Wheel},
     {Kind::Type, &ScriptPlayer::Type},
     {Kind::Back, &ScriptPlayer::Back},
     {Kind::Pause, &ScriptPlayer::Pause},
@@ -217,6 +220,53 @@ void ScriptPlayer::Tap(const ScriptStep& step) {
     }
     throw StepFailed(fmt::format("nothing called '{}' can be tapped{}", step.text,
                                  all.empty() ? " (nothing in the world can be tapped)" : ""));
+}
+
+namespace {
+
+// The numbers of a step's text, separated by blanks; nothing when one of them is not a number.
+std::optional<std::vector<float>> Numbers(std::string_view text) {
+    std::vector<float> numbers;
+    while (!text.empty()) {
+        const auto start = text.find_first_not_of(' ');
+        if (start == std::string_view::npos) break;
+        text.remove_prefix(start);
+        const auto end = std::min(text.find(' '), text.size());
+        const auto number = ParseFloat(text.substr(0, end));
+        if (!number) return std::nullopt;
+        numbers.push_back(*number);
+        text.remove_prefix(end);
+    }
+    return numbers;
+}
+
+}  // namespace
+
+// A finger drawn from one window point to another over a third of a second, as a player pans the city.
+void ScriptPlayer::Drag(const ScriptStep& step) {
+    RequireRunning("drag");
+    const auto points = Numbers(step.text);
+    if (!points || points->size() != 4) throw StepFailed("'drag' needs four numbers, such as 'drag 360 900 360 500'");
+    const Vec2 from{(*points)[0], (*points)[1]};
+    const Vec2 to{(*points)[2], (*points)[3]};
+    constexpr int kSteps = 10;
+    Input::PointerDown(kFinger, from, false);
+    Frame();
+    for (int i = 1; i <= kSteps; ++i) {
+        Input::PointerMove(kFinger, glm::mix(from, to, static_cast<float>(i) / kSteps));
+        Frame();
+    }
+    Input::PointerUp(kFinger, to);
+    Frame();
+}
+
+// Mouse wheel steps at the middle of the window; positive turns it away from the player.
+void ScriptPlayer::Wheel(const ScriptStep& step) {
+    RequireRunning("wheel");
+    const auto steps = Numbers(step.text);
+    if (!steps || steps->size() != 1) throw StepFailed("'wheel' needs a number of steps, such as 'wheel -2'");
+    Input::Wheel(steps->front(), {static_cast<float>(settings_.width) / 2, static_cast<float>(settings_.height) / 2});
+    Frame();
 }
 
 void ScriptPlayer::Type(const ScriptStep& step) {

@@ -66,6 +66,8 @@ private:
     void Ticks(const ScriptStep&);
     void Press(const ScriptStep&);
     void Tap(const ScriptStep&);
+    void Drag(const ScriptStep&);
+    void Wheel(const ScriptStep&);
     void Type(const ScriptStep&);
     void Back(const ScriptStep&);
     void Pause(const ScriptStep&);

@@ -12,6 +12,8 @@ struct ScriptStep {
         Ticks,
         Press,
         Tap,
+        Drag,
+        Wheel,
         Type,
         Back,
         Pause,

@@ -4,6 +4,7 @@
 #include "Vornhollow/Scripts/model/ScreenProxy.h"
 #include "Vornhollow/Scripts/view/DefaultPopup.h"
 #include "Vornhollow/Scripts/view/popups/CommonAlertPopup.h"
+#include "engine/core/App.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Input.h"
@@ -16,8 +17,8 @@ void AndroidBackButton::Update() {
     if (!mw::Input::KeyPressed(mw::Key::Back)) return;
     if (!PlayerProxy::instance().allProxiesSetup) return;
     if (auto* popup = DefaultPopup::modalPopup.TryGet()) {
-        auto* cancel = popup->cancelButton.TryGet();
-        if (cancel && cancel->activeInHierarchy()) return popup->OnCloseButton();
+        if (auto* cancel = popup->cancelButton.TryGet(); cancel && cancel->activeInHierarchy())
+            return popup->OnCloseButton();
     }
     ScreenProxy::instance().AddExecuteWhenNoPopupIsPresent(mw::Action(this, &AndroidBackButton::ShowAlert));
 }
@@ -34,8 +35,6 @@ void AndroidBackButton::ShowAlert() {
             true);
 }
 
-void AndroidBackButton::OnConfirm() {
-    // TODO(Device): send the app to the background (the activity's moveTaskToBack(true)); no host has such a call yet
-}
+void AndroidBackButton::OnConfirm() { mw::App::SendToBackground(); }
 
 }  // namespace Vornhollow

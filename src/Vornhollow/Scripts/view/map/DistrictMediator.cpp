@@ -16,12 +16,6 @@ namespace Vornhollow {
 
 MW_REGISTER_COMPONENT(DistrictMediator);
 
-// TODO(DefaultMediator): derive from the view base, which hides the content at creation and calls
-//   OnStartUpMediator from the start-up signal.
-void DistrictMediator::Awake() {
-    if (content) content->SetActive(false);
-}
-
 void DistrictMediator::Start() {
     mw::Log::Debug("DistrictMediator Start");
     auto& player = PlayerProxy::instance();

@@ -6,6 +6,7 @@
 #include <boost/describe/class.hpp>
 
 #include "Vornhollow/Scripts/model/EventData.h"
+#include "Vornhollow/Scripts/view/DefaultMediator.h"
 #include "engine/core/Ref.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/GameObject.h"
@@ -19,25 +20,22 @@ class StreetElement;
 /// The district view of a city scene. Once per city load it connects the scene to the city models: the districts
 /// under its content, sorted by level, then every building, then every street element. Afterwards it keeps the
 /// overlays green where a district can be unlocked and grey elsewhere.
-class DistrictMediator : public mw::Component {
+class DistrictMediator : public DefaultMediator {
 public:
-    /// Holds the districts; hidden until the interface starts.
-    mw::Ref<mw::GameObject> content;
     /// Every building and street element of the scene, in registration order.
     std::vector<mw::Ref<BuildingReferences>> AllBuildings;
     std::vector<mw::Ref<StreetElement>> AllStreetElements;
     std::vector<mw::Ref<District>> districts;
 
     void OnProxySetup(const EventData& data);
-    void OnStartUpMediator(bool start);
+    void OnStartUpMediator(bool start) override;
     void OnUnlockDistrct(const EventData& data);
     void UpdateDistrictColors();
 
     std::string_view TypeName() const override { return "DistrictMediator"; }
-    BOOST_DESCRIBE_CLASS(DistrictMediator, (mw::Component), (content, AllBuildings, AllStreetElements), (), ())
+    BOOST_DESCRIBE_CLASS(DistrictMediator, (DefaultMediator), (AllBuildings, AllStreetElements), (), ())
 
 protected:
-    void Awake() override;
     void Start() override;
     void OnDestroy() override;
 };

@@ -2,6 +2,7 @@
 
 #include <exception>
 
+#include "Vornhollow/Scripts/utils/PresentationUtil.h"
 #include "Vornhollow/Scripts/view/common/IdleTimeProgressBarSmall.h"
 #include "engine/core/Log.h"
 #include "engine/scene/ComponentRegistry.h"
@@ -43,8 +44,7 @@ CommonAlertPopup& CommonAlertPopup::Show(const std::string& msg) {
 }
 
 CommonAlertPopup& CommonAlertPopup::ShowWithKey(const std::string& msgTransKey) {
-    // TODO(PresentationUtil): Show(PresentationUtil::Trans(msgTransKey))
-    return Show(msgTransKey);
+    return Show(PresentationUtil::Trans(msgTransKey));
 }
 
 CommonAlertPopup& CommonAlertPopup::SetTitle(const std::string& titleStr) {

@@ -4,6 +4,7 @@
 
 #include "Vornhollow/Scripts/model/BuildingProxy.h"
 #include "Vornhollow/Scripts/model/PlayerProxy.h"
+#include "Vornhollow/Scripts/model/ScreenProxy.h"
 #include "Vornhollow/Scripts/model/SoundProxy.h"
 #include "Vornhollow/Scripts/model/balancing/BalancingUtils.h"
 #include "Vornhollow/Scripts/model/cmd/city/BuildingUse.h"
@@ -37,7 +38,7 @@ void BuyAllExtensionsCmd::Run(int buildingUid) {
     }
     player.DeductSoftCurrency(price);
     ThirdPartyLogs::DeductCurrency(CurrencyData(Currency::SOFT, price));
-    // TODO(ScreenProxy): ScreenProxy::instance().HapticFeedbackLight();
+    ScreenProxy::instance().HapticFeedbackLight();
     SoundProxy::instance().PlayOnce(SoundProxy::SND_BUILDING_ADDED);
     ServerLogCmd().Run("buyallextensions");
 }

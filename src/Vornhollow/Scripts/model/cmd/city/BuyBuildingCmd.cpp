@@ -10,6 +10,7 @@
 #include "Vornhollow/Scripts/model/cmd/lifecycle/ServerLogCmd.h"
 #include "Vornhollow/Scripts/utils/ThirdPartyLogs.h"
 #include "Vornhollow/Scripts/view/common/map/BuildingReferences.h"
+#include "Vornhollow/Scripts/view/popups/CommonAlertPopup.h"
 #include "engine/core/EnumNames.h"
 #include "engine/core/Log.h"
 #include "engine/core/NumberText.h"
@@ -29,8 +30,9 @@ void BuyBuildingCmd::Run(int buildingUid, Currency currency, bool useQuestBuilde
         return mw::Log::Warning("cant buy building. already owned owned.");
     if (operation != BuildingOperation::RESIDENTS && buildings.GetActiveBuildingDataList().empty()) {
         mw::Log::Warning("BuyBuildingCmd cant build1");
-        // TODO(CommonAlertPopup): CommonAlertPopup::instance().ShowWithKey(
-        //   "Alert/alert_need_at_least_one_residents_building").ShowOkButton();
+        if (CommonAlertPopup::instance)
+            CommonAlertPopup::instance->ShowWithKey("Alert/alert_need_at_least_one_residents_building")
+                .ShowOkButton({}, true);
         return;
     }
     mw::Log::Debug("BuyBuildingCmd {}, currency {}", buildingUid, mw::EnumName(currency));

@@ -2,6 +2,7 @@
 
 #include "Vornhollow/Scripts/model/BuildingProxy.h"
 #include "Vornhollow/Scripts/model/PlayerProxy.h"
+#include "Vornhollow/Scripts/model/ScreenProxy.h"
 #include "Vornhollow/Scripts/model/SoundProxy.h"
 #include "Vornhollow/Scripts/model/balancing/BalancingUtils.h"
 #include "Vornhollow/Scripts/model/cmd/city/BuildingUse.h"
@@ -40,7 +41,7 @@ void BuyExtensionCmd::Run(int buildingUid, int extensionUid) {
     //   by the short name, else ANY, -1).
     // A utility extension lowers the use of a running building; a paused one keeps using nothing.
     BuildingUse::Refresh(buildingUid);
-    // TODO(ScreenProxy): ScreenProxy::instance().HapticFeedbackLight();
+    ScreenProxy::instance().HapticFeedbackLight();
     SoundProxy::instance().PlayOnce(SoundProxy::SND_BUILDING_ADDED);
     // TODO(BlinkExtensionCmd): BlinkExtensionCmd().Run(buildingUid, shortName);
     ServerLogCmd().Run("buyextension", shortName);

@@ -2,12 +2,14 @@
 
 #include "Vornhollow/Scripts/model/BuildingProxy.h"
 #include "Vornhollow/Scripts/model/PlayerProxy.h"
+#include "Vornhollow/Scripts/model/ScreenProxy.h"
 #include "Vornhollow/Scripts/model/SoundProxy.h"
 #include "Vornhollow/Scripts/model/StreetProxy.h"
 #include "Vornhollow/Scripts/model/balancing/BalancingUtils.h"
 #include "Vornhollow/Scripts/model/cmd/economy/UpdateOverallSatisfactionCmd.h"
 #include "Vornhollow/Scripts/utils/ThirdPartyLogs.h"
 #include "Vornhollow/Scripts/view/common/map/StreetElement.h"
+#include "Vornhollow/Scripts/view/popups/CommonAlertPopup.h"
 #include "engine/core/Log.h"
 
 namespace Vornhollow {
@@ -24,12 +26,13 @@ void BuyStreetElementCmd::Run(int elementUid) {
     if (price > player.SoftCurrency()) {
         mw::Log::Debug("not enough cash");
         SoundProxy::instance().PlayOnce(SoundProxy::SND_ERROR);
-        // TODO(ScreenProxy): ScreenProxy::instance().ShakeScView();
+        ScreenProxy::instance().ShakeScView();
         return;
     }
     if (BuildingProxy::instance().GetActiveBuildingDataList().empty()) {
-        // TODO(CommonAlertPopup): CommonAlertPopup::instance().ShowWithKey(
-        //   "Alert/alert_need_at_least_one_residents_building").ShowConfirmButton();
+        if (CommonAlertPopup::instance)
+            CommonAlertPopup::instance->ShowWithKey("Alert/alert_need_at_least_one_residents_building")
+                .ShowConfirmButton({}, true);
         return;
     }
 
@@ -37,7 +40,7 @@ void BuyStreetElementCmd::Run(int elementUid) {
     ThirdPartyLogs::DeductCurrency(CurrencyData(Currency::SOFT, price));
     streets.ActivateStreetElement(true, elementUid);
     // TODO(QuestProxy): QuestProxy::instance().CompleteTask(BUY_STREETELEMENT, FIREHYDRANT, -1);
-    // TODO(ScreenProxy): ScreenProxy::instance().HapticFeedbackLight();
+    ScreenProxy::instance().HapticFeedbackLight();
     // TODO(AnimateStreetElementFallCmd): AnimateStreetElementFallCmd().Run(element);
     // TODO(MarkerProxy): MarkerProxy::instance().RemoveMarker(elementUid);
     SoundProxy::instance().PlayOnce(SoundProxy::SND_BUILDING_ADDED);

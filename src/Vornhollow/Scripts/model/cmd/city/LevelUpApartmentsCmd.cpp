@@ -3,6 +3,7 @@
 #include "Vornhollow/Scripts/model/BuildingProxy.h"
 #include "Vornhollow/Scripts/model/PlayerProxy.h"
 #include "Vornhollow/Scripts/model/ResourceProxy.h"
+#include "Vornhollow/Scripts/model/ScreenProxy.h"
 #include "Vornhollow/Scripts/model/SoundProxy.h"
 #include "Vornhollow/Scripts/model/cmd/city/BuildingUse.h"
 #include "Vornhollow/Scripts/model/cmd/lifecycle/ServerLogCmd.h"
@@ -30,7 +31,7 @@ void LevelUpApartmentsCmd::Run(int buildingUid) {
     // TODO(UpdatePopulationCmd), TODO(UpdateCHFValueCmd), TODO(UpdateParkingCmd): each one's Run(), in this order.
     SoundProxy::instance().PlayOnce(building->MaxApartmentsReached() ? SoundProxy::SND_MAX_REACHED
                                                                      : SoundProxy::SND_UPGRADE_POP);
-    // TODO(ScreenProxy): ScreenProxy::instance().HapticFeedbackLight();
+    ScreenProxy::instance().HapticFeedbackLight();
     ServerLogCmd().Run("levelupapartments");
 }
 

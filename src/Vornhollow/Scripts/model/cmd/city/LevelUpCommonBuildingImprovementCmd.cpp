@@ -2,6 +2,7 @@
 
 #include "Vornhollow/Scripts/model/BuildingProxy.h"
 #include "Vornhollow/Scripts/model/PlayerProxy.h"
+#include "Vornhollow/Scripts/model/ScreenProxy.h"
 #include "Vornhollow/Scripts/model/SoundProxy.h"
 #include "Vornhollow/Scripts/model/cmd/economy/UpdateOverallSatisfactionCmd.h"
 #include "Vornhollow/Scripts/model/cmd/lifecycle/ServerLogCmd.h"
@@ -31,7 +32,7 @@ void LevelUpCommonBuildingImprovementCmd::Run(int buildingUid) {
         // TODO(UpdateCHFValueCmd): UpdateCHFValueCmd().Run(buildingUid);
         UpdateOverallSatisfactionCmd().Run();
     }
-    // TODO(ScreenProxy): ScreenProxy::instance().HapticFeedbackLight();
+    ScreenProxy::instance().HapticFeedbackLight();
     SoundProxy::instance().PlayOnce(building->MaxImprovementReached() ? SoundProxy::SND_MAX_REACHED
                                                                       : SoundProxy::SND_UPGRADE_POP);
     ServerLogCmd().Run("levelupcommonbuildingimprovement");

@@ -2,6 +2,7 @@
 
 #include "Vornhollow/Scripts/model/BuildingProxy.h"
 #include "Vornhollow/Scripts/model/PlayerProxy.h"
+#include "Vornhollow/Scripts/model/ScreenProxy.h"
 #include "Vornhollow/Scripts/model/SoundProxy.h"
 #include "Vornhollow/Scripts/model/cmd/lifecycle/ServerLogCmd.h"
 #include "Vornhollow/Scripts/utils/ThirdPartyLogs.h"
@@ -25,7 +26,7 @@ void LevelUpRentCmd::Run(int buildingUid) {
     ThirdPartyLogs::DeductCurrency(CurrencyData(Currency::SOFT, price));
     buildings.LevelUpRent(buildingUid);
     // TODO(QuestProxy): CompleteTask(UPGRADE_BUILDING, ANY, buildingUid) when it is the current job.
-    // TODO(ScreenProxy): ScreenProxy::instance().HapticFeedbackLight();
+    ScreenProxy::instance().HapticFeedbackLight();
     SoundProxy::instance().PlayOnce(building->MaxRentReached() ? SoundProxy::SND_MAX_REACHED
                                                                : SoundProxy::SND_UPGRADE_POP);
     // TODO(UpdateCHFValueCmd): UpdateCHFValueCmd().Run();

@@ -3,6 +3,7 @@
 #include "Vornhollow/Scripts/model/BuildingProxy.h"
 #include "Vornhollow/Scripts/model/PlayerProxy.h"
 #include "Vornhollow/Scripts/model/ResourceProxy.h"
+#include "Vornhollow/Scripts/model/ScreenProxy.h"
 #include "Vornhollow/Scripts/model/SoundProxy.h"
 #include "Vornhollow/Scripts/model/StreetProxy.h"
 #include "Vornhollow/Scripts/model/balancing/BalanceMults.h"
@@ -11,6 +12,7 @@
 #include "Vornhollow/Scripts/model/vo/ResourceTypeUtil.h"
 #include "Vornhollow/Scripts/utils/ThirdPartyLogs.h"
 #include "Vornhollow/Scripts/view/common/map/StreetElement.h"
+#include "Vornhollow/Scripts/view/popups/CommonAlertPopup.h"
 #include "engine/core/EnumNames.h"
 #include "engine/core/Log.h"
 
@@ -25,8 +27,8 @@ void BuyResourceStructureCmd::Run(int elementUid, Currency currency) {
     const ResourceType kind = ResourceTypeUtil::GetResourceTypeByMapElementType(element->type);
     if (kind == ResourceType::UNDEFINED) return mw::Log::Error("Use BuyStreetElement for this kind of street elements");
     if (BuildingProxy::instance().GetActiveBuildingDataList().empty()) {
-        // TODO(CommonAlertPopup): CommonAlertPopup::instance().ShowWithKey(
-        //   "Alert/alert_need_at_least_one_residents_building");
+        if (CommonAlertPopup::instance)
+            CommonAlertPopup::instance->ShowWithKey("Alert/alert_need_at_least_one_residents_building");
         return;
     }
     const std::string& name = element->gameObject().name();
@@ -37,7 +39,7 @@ void BuyResourceStructureCmd::Run(int elementUid, Currency currency) {
     player.DeductCurrency(price);
     ThirdPartyLogs::DeductCurrency(price);
     streets.ActivateStreetElement(true, elementUid);
-    // TODO(ScreenProxy): ScreenProxy::instance().HapticFeedbackLight();
+    ScreenProxy::instance().HapticFeedbackLight();
     // TODO(AnimateStreetElementFallCmd): AnimateStreetElementFallCmd().Run(element);
     // TODO(MarkerProxy): MarkerProxy::instance().RemoveMarker(elementUid);
     SoundProxy::instance().PlayOnce(SoundProxy::SND_BUILDING_ADDED);

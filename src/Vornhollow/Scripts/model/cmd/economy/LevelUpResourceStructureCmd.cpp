@@ -2,6 +2,7 @@
 
 #include "Vornhollow/Scripts/model/PlayerProxy.h"
 #include "Vornhollow/Scripts/model/ResourceProxy.h"
+#include "Vornhollow/Scripts/model/ScreenProxy.h"
 #include "Vornhollow/Scripts/model/SoundProxy.h"
 #include "Vornhollow/Scripts/model/StreetProxy.h"
 #include "Vornhollow/Scripts/model/balancing/BalanceMults.h"
@@ -31,7 +32,7 @@ void LevelUpResourceStructureCmd::Run(int uid) {
     ThirdPartyLogs::DeductCurrency(costs);
     auto& sound = SoundProxy::instance();
     sound.PlayOnce(resources.MaxUpgradeLevelReached(uid) ? SoundProxy::SND_MAX_REACHED : SoundProxy::SND_UPGRADE_POP);
-    // TODO(ScreenProxy): ScreenProxy::instance().HapticFeedbackLight();
+    ScreenProxy::instance().HapticFeedbackLight();
     sound.PlayOnce(SoundProxy::SND_UPGRADE_POP);
     ServerLogCmd().Run("levelupresource");
 }

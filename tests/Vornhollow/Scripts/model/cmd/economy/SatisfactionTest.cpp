@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "Vornhollow/CityFixture.h"
+#include "Vornhollow/Scripts/model/cmd/economy/ShowSatisfactionPopupCmd.h"
 #include "Vornhollow/Scripts/model/cmd/economy/UpdateOverallSatisfactionCmd.h"
 #include "Vornhollow/Scripts/utils/SatisfactionUtil.h"
 
@@ -89,7 +90,14 @@ TEST_F(Satisfaction, TheClockPenaltyEmptiesTheMood) {
     UpdateOverallSatisfactionCmd().Run();
     EXPECT_EQ(player.satisfactionData.OverallSatisfaction(), 0);
     EXPECT_EQ(player.currentSatisfactionLevel, 0);
-    EXPECT_TRUE(SatisfactionUtil::GetReasonForBadSatisfaction().timestampOff);
+    const SatisfactionReason reason = SatisfactionUtil::GetReasonForBadSatisfaction();
+    EXPECT_TRUE(reason.timestampOff);
+    EXPECT_EQ(ShowSatisfactionPopupCmd::Description(reason, 0), "unknown error");
+    EXPECT_EQ(ShowSatisfactionPopupCmd::Description(SatisfactionReason{}, 2), "unknown error");
+    SatisfactionReason building;
+    building.isBuilding = true;
+    building.streetOrBuildingMissing = "STORE";
+    EXPECT_NE(ShowSatisfactionPopupCmd::Description(building, 1), "unknown error");
 }
 
 }  // namespace
