@@ -6,6 +6,7 @@
 #include "Vornhollow/Scripts/model/vo/Currency.h"
 #include "Vornhollow/Scripts/model/vo/GamestateProgress.h"
 #include "Vornhollow/Scripts/model/vo/MapElementType.h"
+#include "Vornhollow/Scripts/model/vo/PopupToastData.h"
 #include "Vornhollow/Scripts/utils/TSequence.h"
 #include "Vornhollow/Scripts/view/common/map/BuildingReferences.h"
 #include "engine/core/Screen.h"
@@ -177,16 +178,12 @@ void ScreenProxy::HideTutorialArrow(mw::GameObject* target) {
 void ScreenProxy::ShowPopupToast(int type, int data) {
     const int n = ++toastTypeToCount[type];
     if (!ToastCountShows(n)) return;
-    // TODO(PopupToastData): TriggerEvent(EVENT_SHOW_POPUP_TOAST, PopupToastData{type, data})
-    (void)data;
+    TriggerEvent(EVENT_SHOW_POPUP_TOAST, PopupToastData{.type = type, .data = data});
 }
 
 void ScreenProxy::ShowPopupToast(Currency c, int data) {
-    // The toast types of cash and gems.
-    constexpr int TYPE_SC = 1;
-    constexpr int TYPE_HC = 2;
-    if (c == Currency::SOFT) return ShowPopupToast(TYPE_SC, data);
-    if (c == Currency::HARD) return ShowPopupToast(TYPE_HC, data);
+    if (c == Currency::SOFT) return ShowPopupToast(PopupToastData::TYPE_SC, data);
+    if (c == Currency::HARD) return ShowPopupToast(PopupToastData::TYPE_HC, data);
 }
 
 void ScreenProxy::AddExecuteWhenNoPopupIsPresent(mw::Action action) {
