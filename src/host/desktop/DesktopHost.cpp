@@ -1,11 +1,14 @@
 #include "host/desktop/DesktopHost.h"
 
 #include <chrono>
+#include <stdexcept>
+#include <string>
 #include <thread>
 
 #include <SDL.h>
 
 #include "engine/Engine.h"
+#include "engine/core/Failure.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "host/desktop/DesktopWindow.h"
@@ -24,7 +27,17 @@ double UnixNow() { return std::chrono::duration<double>(std::chrono::system_cloc
 
 }  // namespace
 
-DesktopHost::DesktopHost(DesktopWindow& window) : window_(window) { Resize(); }
+DesktopHost::DesktopHost(DesktopWindow& window) : window_(window) {
+    Resize();
+    // Content that cannot load leaves nothing to play: the window closes with the reason, and nothing is saved.
+    Failure::SetListener([this](std::string_view where, std::string_view what) {
+        if (where != "scene load") return;
+        damaged_ = std::string(what);
+        quitting_ = true;
+    });
+}
+
+DesktopHost::~DesktopHost() { Failure::SetListener({}); }
 
 void DesktopHost::Run() {
     const auto frame =
@@ -52,6 +65,7 @@ void DesktopHost::Run() {
         next = std::max(next + frame, Clock::now() - frame);
         std::this_thread::sleep_until(next);
     }
+    if (!damaged_.empty()) throw std::runtime_error(damaged_);
     Log::Info("Quitting");
     Engine::Quit();
 }

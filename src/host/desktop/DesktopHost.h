@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "host/desktop/DesktopInput.h"
 
 union SDL_Event;
@@ -14,6 +16,9 @@ class DesktopWindow;
 class DesktopHost {
 public:
     explicit DesktopHost(DesktopWindow& window);
+    ~DesktopHost();
+    DesktopHost(const DesktopHost&) = delete;
+    DesktopHost& operator=(const DesktopHost&) = delete;
     void Run();
 
 private:
@@ -24,6 +29,7 @@ private:
     DesktopWindow& window_;
     DesktopInput input_;
     bool quitting_ = false;
+    std::string damaged_;  // what could not load
 };
 
 }  // namespace mw

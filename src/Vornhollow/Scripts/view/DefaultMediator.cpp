@@ -1,5 +1,6 @@
 #include "Vornhollow/Scripts/view/DefaultMediator.h"
 
+#include "Vornhollow/Scripts/model/ScreenProxy.h"
 #include "engine/core/Log.h"
 #include "engine/ui/Canvas.h"
 
@@ -10,13 +11,13 @@ void DefaultMediator::Awake() {
 }
 
 void DefaultMediator::OnEnable() {
-    // TODO(ScreenProxy): ScreenProxy::instance().StartListening(ScreenProxy::EVENT_SCREEN_STARTUP_MEDIATORS,
-    //                    {this, &DefaultMediator::OnStartUpCall})
+    ScreenProxy::instance().StartListening(ScreenProxy::EVENT_SCREEN_STARTUP_MEDIATORS,
+                                           {this, &DefaultMediator::OnStartUpCall});
 }
 
 void DefaultMediator::OnDisable() {
-    // TODO(ScreenProxy): ScreenProxy::instance().StopListening(ScreenProxy::EVENT_SCREEN_STARTUP_MEDIATORS,
-    //                    {this, &DefaultMediator::OnStartUpCall})
+    ScreenProxy::instance().StopListening(ScreenProxy::EVENT_SCREEN_STARTUP_MEDIATORS,
+                                          {this, &DefaultMediator::OnStartUpCall});
 }
 
 void DefaultMediator::OnStartUpCall(const EventData& ed) { OnStartUpMediator(ed.DataInt() == 1); }
@@ -38,6 +39,8 @@ std::array<float, 2> DefaultMediator::GetSafeAreaSpaceForTopAndBottom() {
     if (!canvas) return {0, 0};
     return canvas->SafeInsets();
 }
+
+ScreenProxy& DefaultMediator::screenProxy() { return ScreenProxy::instance(); }
 
 void DefaultMediator::Log(const std::string& msg) const { mw::Log::Debug("{}: {}", TypeName(), msg); }
 

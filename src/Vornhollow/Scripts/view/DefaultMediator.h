@@ -16,6 +16,8 @@
 // the screen's start-up signal switches the view on, and the same signal switches it off before a city reset.
 namespace Vornhollow {
 
+class ScreenProxy;
+
 class DefaultMediator : public mw::Component {
 public:
     mw::Ref<mw::GameObject> content;
@@ -31,6 +33,7 @@ public:
     /// The canvas units above [0] and below [1] the part of the screen that no notch covers.
     std::array<float, 2> GetSafeAreaSpaceForTopAndBottom();
     void Log(const std::string& msg) const;
+    static ScreenProxy& screenProxy();
 
     static void RemoveFromList(std::vector<mw::Ref<mw::Component>>& list);
     static void RemoveFromList(std::vector<mw::Ref<mw::GameObject>>& list);

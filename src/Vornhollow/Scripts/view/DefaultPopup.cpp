@@ -2,7 +2,16 @@
 
 #include <stdexcept>
 
+#include "Vornhollow/Scripts/model/BuildingProxy.h"
+#include "Vornhollow/Scripts/model/PlayerProxy.h"
+#include "Vornhollow/Scripts/model/ResourceProxy.h"
+#include "Vornhollow/Scripts/model/ScreenProxy.h"
+#include "Vornhollow/Scripts/model/SoundProxy.h"
+#include "Vornhollow/Scripts/model/StreetProxy.h"
+#include "Vornhollow/Scripts/model/balancing/BalancingUtils.h"
 #include "Vornhollow/Scripts/model/vo/PopupToastData.h"
+#include "Vornhollow/Scripts/utils/MathUtil.h"
+#include "Vornhollow/Scripts/utils/PresentationUtil.h"
 #include "Vornhollow/Scripts/utils/TSequence.h"
 #include "Vornhollow/Scripts/utils/common/RectTransformHelper.h"
 #include "Vornhollow/Scripts/utils/common/ShakeUtil.h"
@@ -51,21 +60,21 @@ void DefaultPopup::Show() {
             RectTransformHelper::SetBottom(*rect, -kConstantWidthOverhang);
         }
     }
-    // TODO(ScreenProxy): ScreenProxy::instance().EnableMovement(false)
-    // TODO(ScreenProxy): ScreenProxy::instance().ShowPopup(true)
-    // TODO(SoundProxy): SoundProxy::instance().PlayButton()
+    ScreenProxy::instance().EnableMovement(false);
+    ScreenProxy::instance().ShowPopup(true);
+    SoundProxy::instance().PlayButton();
     if (hideCameraOnShow) DisableCam();
     // TODO(LogPopupCmd): LogPopupCmd::Run(PopupName(), true)
 }
 
 void DefaultPopup::Hide() {
     if (auto* shown = content.TryGet()) shown->SetActive(false);
-    // TODO(ScreenProxy): ScreenProxy::instance().EnableMovement(true)
+    ScreenProxy::instance().EnableMovement(true);
     if (modalPopup == this) {
         modalPopup = {};
-        // TODO(ScreenProxy): ScreenProxy::instance().ShowPopup(false)
+        ScreenProxy::instance().ShowPopup(false);
     }
-    // TODO(SoundProxy): SoundProxy::instance().PlayOnce(SoundProxy::SND_CLOSE)
+    SoundProxy::instance().PlayOnce(SoundProxy::SND_CLOSE);
     StopTicks();
     if (hideCameraOnShow) EnableCam();
     // TODO(LogPopupCmd): LogPopupCmd::Run(PopupName(), false)
@@ -78,7 +87,7 @@ bool DefaultPopup::HasActiveCancelButton() const {
 
 void DefaultPopup::StartTickUpdate(std::function<void()> c) {
     StopTicks();
-    const float speed = 1;  // TODO(PlayerProxy): PlayerProxy::instance().GetSpeed()
+    const auto speed = static_cast<float>(PlayerProxy::instance().GetSpeed());
     auto sequence = TSequence::Sequence();
     sequence->SetDelay(1 / speed).AppendCallback(std::move(c)).SetInfiniteLoops().SetName("DefaultPopup");
     currentTickUpdate = std::move(sequence);
@@ -93,20 +102,15 @@ void DefaultPopup::StopTicks() {
 void DefaultPopup::DisableCam() {
     if (_disabledCam) return;
     _disabledCam = true;
-    // TODO(ScreenProxy): ScreenProxy::instance().mainCamera, in place of the engine's main camera
-    if (auto* camera = mw::Camera::main()) {
-        camera->SetEnabled(false);
-        disabledCamera_ = mw::Ref<mw::Camera>(camera);
-    }
-    // TODO(ScreenProxy): ScreenProxy::instance().HideUi(true)
+    if (auto* camera = ScreenProxy::instance().mainCamera.TryGet()) camera->SetEnabled(false);
+    ScreenProxy::instance().HideUi(true);
 }
 
 void DefaultPopup::EnableCam() {
     if (!_disabledCam) return;
     _disabledCam = false;
-    if (auto* camera = disabledCamera_.TryGet()) camera->SetEnabled(true);
-    disabledCamera_ = {};
-    // TODO(ScreenProxy): ScreenProxy::instance().HideUi(false)
+    if (auto* camera = ScreenProxy::instance().mainCamera.TryGet()) camera->SetEnabled(true);
+    ScreenProxy::instance().HideUi(false);
 }
 
 void DefaultPopup::ScaleIn() {
@@ -119,6 +123,21 @@ void DefaultPopup::EnableButton(mw::GameObject& btn, bool enable) {
     for (auto* graphic : btn.GetComponentsInChildren<mw::Graphic>()) graphic->color = mw::Color{1, 1, 1, alpha};
     for (auto* button : btn.GetComponentsInChildren<mw::Button>()) button->SetEnabled(enable);
 }
+
+std::string DefaultPopup::CurrencyShort(float n) { return PresentationUtil::CurrencyShort(n); }
+std::string DefaultPopup::CurrencyLong(float n) { return PresentationUtil::CurrencyLong(n); }
+std::string DefaultPopup::CurrencyPerMin(float n) { return PresentationUtil::CurrencyPerMin(n); }
+std::string DefaultPopup::CurrencyPerMin(int n) { return PresentationUtil::CurrencyPerMin(n); }
+std::string DefaultPopup::Abbriviate(float n) { return MathUtil::Abbriviate(n); }
+bool DefaultPopup::CanAffordSc(float val) { return PlayerProxy::instance().CanAffordSc(val); }
+ScreenProxy& DefaultPopup::sproxy() { return ScreenProxy::instance(); }
+BuildingProxy& DefaultPopup::bproxy() { return BuildingProxy::instance(); }
+PlayerProxy& DefaultPopup::pproxy() { return PlayerProxy::instance(); }
+ResourceProxy& DefaultPopup::rproxy() { return ResourceProxy::instance(); }
+BalancingUtils& DefaultPopup::bu() { return BalancingUtils::instance(); }
+StreetProxy& DefaultPopup::stproxy() { return StreetProxy::instance(); }
+
+bool DefaultPopup::CanAffordHc(int val) { return PlayerProxy::instance().CanAffordHc(val); }
 
 void DefaultPopup::Shake(Currency c) {
     if (c == Currency::SOFT) return ShakeSc();
@@ -138,16 +157,12 @@ void DefaultPopup::PopupToast(Currency c) {
     if (c == Currency::HARD) return PopupToastHc();
 }
 
-void DefaultPopup::PopupToastSc() {
-    // TODO(ScreenProxy): ScreenProxy::instance().ShowPopupToast(PopupToastData::TYPE_SC, 0)
-}
+void DefaultPopup::PopupToastSc() { ScreenProxy::instance().ShowPopupToast(PopupToastData::TYPE_SC, 0); }
 
-void DefaultPopup::PopupToastHc() {
-    // TODO(ScreenProxy): ScreenProxy::instance().ShowPopupToast(PopupToastData::TYPE_HC, 0)
-}
+void DefaultPopup::PopupToastHc() { ScreenProxy::instance().ShowPopupToast(PopupToastData::TYPE_HC, 0); }
 
-void DefaultPopup::PopupToastResources(ResourceType /*rt*/) {
-    // TODO(ScreenProxy): ScreenProxy::instance().ShowPopupToast(PopupToastData::TYPE_RES, static_cast<int>(rt))
+void DefaultPopup::PopupToastResources(ResourceType rt) {
+    ScreenProxy::instance().ShowPopupToast(PopupToastData::TYPE_RES, static_cast<int>(rt));
 }
 
 }  // namespace Vornhollow

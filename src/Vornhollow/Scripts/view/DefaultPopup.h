@@ -19,6 +19,12 @@
 namespace Vornhollow {
 
 class TSequence;
+class ScreenProxy;
+class BuildingProxy;
+class PlayerProxy;
+class ResourceProxy;
+class BalancingUtils;
+class StreetProxy;
 }  // namespace Vornhollow
 
 namespace mw {
@@ -61,6 +67,18 @@ public:
     void ScaleIn();
     static void EnableButton(mw::GameObject& btn, bool enable);
 
+    static std::string CurrencyShort(float n);
+    static std::string CurrencyShort(int n) { return CurrencyShort(static_cast<float>(n)); }
+    static std::string CurrencyLong(float n);
+    static std::string CurrencyLong(int n) { return CurrencyLong(static_cast<float>(n)); }
+    static std::string CurrencyPerMin(float n);
+    static std::string CurrencyPerMin(int n);
+    static std::string Abbriviate(float n);
+    static std::string Abbriviate(int n) { return Abbriviate(static_cast<float>(n)); }
+    static bool CanAffordSc(float val);
+    static bool CanAffordSc(int val) { return CanAffordSc(static_cast<float>(val)); }
+    static bool CanAffordHc(int val);
+
     // What a button that cannot be paid does, in this order: shake for the price's currency, then the toast.
     static void Shake(Currency c);
     static void ShakeSc();
@@ -69,6 +87,15 @@ public:
     static void PopupToastSc();
     static void PopupToastHc();
     static void PopupToastResources(ResourceType rt);
+
+    // The models a popup reads most.
+    // TODO(CHFProxy): chfProxy(), CHFProxy::instance()
+    static ScreenProxy& sproxy();
+    static BuildingProxy& bproxy();
+    static PlayerProxy& pproxy();
+    static ResourceProxy& rproxy();
+    static BalancingUtils& bu();
+    static StreetProxy& stproxy();
 
     bool camDisabled() const { return _disabledCam; }
     bool ticking() const { return currentTickUpdate != nullptr; }
@@ -82,7 +109,6 @@ protected:
 private:
     bool _disabledCam = false;
     std::shared_ptr<TSequence> currentTickUpdate;
-    mw::Ref<mw::Camera> disabledCamera_;
 };
 
 }  // namespace Vornhollow

@@ -1,5 +1,6 @@
 #include "Vornhollow/Scripts/view/PopupBackground.h"
 
+#include "Vornhollow/Scripts/model/ScreenProxy.h"
 #include "Vornhollow/Scripts/view/DefaultPopup.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/GameObject.h"
@@ -20,10 +21,9 @@ void Enable(mw::Component* component, bool enabled) {
 }  // namespace
 
 void PopupBackground::Start() {
-    // TODO(ScreenProxy): ScreenProxy::instance().StartListening(ScreenProxy::EVENT_SHOW_POPUP,
-    //                    {this, &PopupBackground::OnShowPopup})
-    // TODO(ScreenProxy): ScreenProxy::instance().StartListening(ScreenProxy::EVENT_DESTROYED_TWEENS,
-    //                    {this, &PopupBackground::OnDestroyedTweens})
+    auto& screen = ScreenProxy::instance();
+    screen.StartListening(ScreenProxy::EVENT_SHOW_POPUP, {this, &PopupBackground::OnShowPopup});
+    screen.StartListening(ScreenProxy::EVENT_DESTROYED_TWEENS, {this, &PopupBackground::OnDestroyedTweens});
     Enable(GetComponent<mw::Graphic>(), _isShown);
     Enable(GetComponent<mw::Button>(), _isShown);
 }

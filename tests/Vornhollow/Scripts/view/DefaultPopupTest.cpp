@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "Vornhollow/Scripts/model/ScreenProxy.h"
 #include "Vornhollow/Scripts/utils/TSequence.h"
 #include "Vornhollow/Scripts/view/DefaultPopup.h"
 #include "engine/Engine.h"
@@ -71,8 +72,13 @@ TEST_F(DefaultPopupTest, ShowingAnotherClosesTheOpenOneThroughItsCloseOperation)
     auto& a = MakePopup("A");
     auto& b = MakePopup("B");
     Frames();
+    std::vector<int> events;
+    ScreenProxy::instance().StartListening(ScreenProxy::EVENT_SHOW_POPUP,
+                                           [&](const EventData& ed) { events.push_back(ed.DataInt()); });
     a.Show();
+    events.clear();
     b.Show();
+    EXPECT_EQ(events, (std::vector<int>{0, 1})) << "A closes, then B opens, in the same call";
     EXPECT_EQ(a.closes, 1);
     EXPECT_FALSE(Shown(a));
     EXPECT_TRUE(Shown(b));
@@ -135,6 +141,7 @@ TEST_F(DefaultPopupTest, TheCameraFlagIsNoCounter) {
     auto& cameraObject = mw::GameObject::Create("Main Camera");
     cameraObject.SetTag("MainCamera");
     auto& camera = cameraObject.AddComponent<mw::Camera>();
+    ScreenProxy::instance().mainCamera = mw::Ref<mw::Camera>(&camera);
     auto& popup = MakePopup("A");
     popup.hideCameraOnShow = true;
     Frames();

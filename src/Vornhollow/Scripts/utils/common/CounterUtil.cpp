@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "Vornhollow/Scripts/model/SoundProxy.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Label.h"
 
@@ -34,7 +35,7 @@ void CounterUtil::OnCounterUpdate() {
     currentCounterValueN = n;
     if (n == prevCounterValueN) return;
     prevCounterValueN = n;
-    // TODO(SoundProxy): SoundProxy::instance().PlayOnce(SoundProxy::SND_UPGRADE_POP)
+    SoundProxy::instance().PlayOnce(SoundProxy::SND_UPGRADE_POP);
     if (auto* label = txt.TryGet()) label->SetText(std::to_string(n));
 }
 

@@ -1,5 +1,7 @@
 #include "Vornhollow/Scripts/utils/common/ShakeUtil.h"
 
+#include "Vornhollow/Scripts/model/ScreenProxy.h"
+#include "Vornhollow/Scripts/model/SoundProxy.h"
 #include "engine/core/Log.h"
 #include "engine/scene/GameObject.h"
 #include "engine/tween/Tweens.h"
@@ -27,7 +29,7 @@ bool Started(mw::GameObject* o) {
     } else {
         mw::Tweens::ShakePosition(mw::Ref<mw::GameObject>(o), kSeconds, kShape);
     }
-    // TODO(SoundProxy): SoundProxy::instance().PlayOnce(SoundProxy::SND_ERROR)
+    SoundProxy::instance().PlayOnce(SoundProxy::SND_ERROR);
     return true;
 }
 
@@ -39,12 +41,12 @@ void ShakeUtil::Shake(mw::GameObject* o) { Started(o); }
 
 void ShakeUtil::ShakeSC(mw::GameObject* o) {
     if (!Started(o)) return;
-    // TODO(ScreenProxy): ScreenProxy::instance().ShakeScView()
+    ScreenProxy::instance().ShakeScView();
 }
 
 void ShakeUtil::ShakeHC(mw::GameObject* o) {
     if (!Started(o)) return;
-    // TODO(ScreenProxy): ScreenProxy::instance().ShakeHcView()
+    ScreenProxy::instance().ShakeHcView();
 }
 
 void ShakeUtil::Shake(mw::GameObject* o, Currency c) {

@@ -1,5 +1,6 @@
 #include "Vornhollow/Scripts/view/common/ArrowUpAndDown.h"
 
+#include "Vornhollow/Scripts/utils/PresentationUtil.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/UiImage.h"
@@ -9,7 +10,7 @@ namespace Vornhollow {
 MW_REGISTER_COMPONENT(ArrowUpAndDown);
 
 void ArrowUpAndDown::SetValue(int val) {
-    // TODO(PresentationUtil): widget::Show(valueText, PresentationUtil::FormatNumber(val))
+    widget::Show(valueText, PresentationUtil::FormatNumber(val));
     widget::Show(greenUp, val > 0);
     widget::Show(greyUp, val <= 0);
     widget::Show(redDown, val < 0);

@@ -1,5 +1,7 @@
 #include "Vornhollow/Scripts/view/common/CommonAlertButton.h"
 
+#include "Vornhollow/Scripts/utils/PresentationUtil.h"
+#include "Vornhollow/Scripts/view/common/WidgetParts.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Label.h"
@@ -19,11 +21,8 @@ CommonAlertButton& CommonAlertButton::SetCallback(Callback c) {
 }
 
 CommonAlertButton& CommonAlertButton::SetTitleByKeyOrText(const std::string& keyOrText) {
-    // TODO(PresentationUtil): a key for which PresentationUtil::HasTrans holds shows PresentationUtil::Trans(key)
-    if (auto* title = buttonText.TryGet()) {
-        title->key.clear();  // a label that has not started yet would put its file's text back
-        title->SetText(keyOrText);
-    }
+    const bool isKey = !keyOrText.empty() && PresentationUtil::HasTrans(keyOrText);
+    widget::Show(buttonText, isKey ? PresentationUtil::Trans(keyOrText) : keyOrText);
     return *this;
 }
 

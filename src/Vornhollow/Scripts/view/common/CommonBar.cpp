@@ -1,5 +1,6 @@
 #include "Vornhollow/Scripts/view/common/CommonBar.h"
 
+#include "Vornhollow/Scripts/utils/PresentationUtil.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/UiImage.h"
@@ -8,12 +9,8 @@ namespace Vornhollow {
 
 MW_REGISTER_COMPONENT(CommonBar);
 
-void CommonBar::SetValue(float /*val*/) {
-    // TODO(PresentationUtil): SetText(PresentationUtil::FormatNumber(val))
-}
+void CommonBar::SetValue(float val) { SetText(PresentationUtil::FormatNumber(val)); }
 
-void CommonBar::SetCurrencyLong(float /*val*/) {
-    // TODO(PresentationUtil): SetText(PresentationUtil::CurrencyLong(val))
-}
+void CommonBar::SetCurrencyLong(float val) { SetText(PresentationUtil::CurrencyLong(val)); }
 
 }  // namespace Vornhollow

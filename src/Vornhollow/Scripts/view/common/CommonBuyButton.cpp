@@ -1,5 +1,6 @@
 #include "Vornhollow/Scripts/view/common/CommonBuyButton.h"
 
+#include "Vornhollow/Scripts/utils/PresentationUtil.h"
 #include "engine/scene/ComponentRegistry.h"
 
 namespace Vornhollow {
@@ -14,13 +15,13 @@ void CommonBuyButton::Setup(const CurrencyData& cd) {
     widget::SetLeft(value, kValueLeftWithIcon);
     if (cd.type == Currency::IDLE) return;
     ShowIcon(cd.type == Currency::HARD ? hc : sc);
-    // TODO(PresentationUtil): widget::Show(value, PresentationUtil::FormatNumber(cd.value))
+    widget::Show(value, PresentationUtil::FormatNumber(cd.value));
 }
 
-void CommonBuyButton::Setup(float /*scCoinsNeeded*/) {
+void CommonBuyButton::Setup(float scCoinsNeeded) {
     ShowIcon(noIcon);
     widget::SetLeft(value, kValueLeft);
-    // TODO(PresentationUtil): widget::Show(value, PresentationUtil::CurrencyShort(scCoinsNeeded))
+    widget::Show(value, PresentationUtil::CurrencyShort(scCoinsNeeded));
 }
 
 void CommonBuyButton::Setup(const std::string& val) {
@@ -32,7 +33,7 @@ void CommonBuyButton::Setup(const std::string& val) {
 void CommonBuyButton::SetMaxReached() {
     ShowIcon(noIcon);
     widget::SetLeft(value, kValueLeft);
-    // TODO(PresentationUtil): widget::Show(value, PresentationUtil::Trans("max_reached"))
+    widget::Show(value, PresentationUtil::Trans("max_reached"));
 }
 
 }  // namespace Vornhollow

@@ -1,5 +1,6 @@
 #include "Vornhollow/Scripts/view/common/CommonBuyButtonLarge.h"
 
+#include "Vornhollow/Scripts/utils/PresentationUtil.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/UiImage.h"
@@ -11,15 +12,13 @@ MW_REGISTER_COMPONENT(CommonBuyButtonLarge);
 void CommonBuyButtonLarge::Setup(const CurrencyData& cd) {
     widget::Show(sc, cd.type == Currency::SOFT);
     widget::Show(hc, cd.type == Currency::HARD);
-    // TODO(PresentationUtil): widget::Show(value, PresentationUtil::FormatNumber(cd.value))
+    widget::Show(value, PresentationUtil::FormatNumber(cd.value));
 }
 
-void CommonBuyButtonLarge::SetTitleByKey(const std::string& /*titleKey*/) {
-    // TODO(PresentationUtil): SetTitle(PresentationUtil::Trans(titleKey))
-}
+void CommonBuyButtonLarge::SetTitleByKey(const std::string& titleKey) { SetTitle(PresentationUtil::Trans(titleKey)); }
 
 void CommonBuyButtonLarge::SetMaxReached() {
-    // TODO(PresentationUtil): SetTitle(PresentationUtil::Trans("max_reached"))
+    SetTitle(PresentationUtil::Trans("max_reached"));
     widget::Show(value, "Max.");
 }
 

@@ -1,5 +1,6 @@
 #include "Vornhollow/Scripts/view/common/CommonBuyButtonWithLevel.h"
 
+#include "Vornhollow/Scripts/utils/PresentationUtil.h"
 #include "Vornhollow/Scripts/utils/common/AnimateUtil.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/ui/Label.h"
@@ -17,12 +18,12 @@ void CommonBuyButtonWithLevel::SetTopLevelText(const std::string& text, bool ani
     if (animate && changed) AnimateUtil::AnimateObjIncrease(label->gameObject());
 }
 
-void CommonBuyButtonWithLevel::SetPrice(float /*val*/) {
+void CommonBuyButtonWithLevel::SetPrice(float val) {
     MaxReached = false;
     widget::Show(activeImg, true);
     widget::Show(arrowUp, true);
     widget::Show(inactiveImg, false);
-    // TODO(PresentationUtil): widget::Show(priceText, PresentationUtil::FormatNumber(val))
+    widget::Show(priceText, PresentationUtil::FormatNumber(val));
 }
 
 void CommonBuyButtonWithLevel::SetMaxReached() {

@@ -1,5 +1,6 @@
 #include "Vornhollow/Scripts/view/common/CommonDataRow.h"
 
+#include "Vornhollow/Scripts/utils/PresentationUtil.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/UiImage.h"
@@ -10,26 +11,23 @@ MW_REGISTER_COMPONENT(CommonDataRow);
 
 void CommonDataRow::Setup(const std::string& titleKey, const std::string& value, const std::string& changedValue) {
     ResetPos();
-    // TODO(PresentationUtil): the translation when PresentationUtil::HasTrans(titleKey)
-    widget::Show(textTitle, titleKey);
+    widget::Show(textTitle, PresentationUtil::HasTrans(titleKey) ? PresentationUtil::Trans(titleKey) : titleKey);
     widget::Show(textValue, value);
     widget::Show(textChangeValue, changedValue);
     _value = value;
     _changeValue = changedValue;
 }
 
-void CommonDataRow::Setup(const std::string& /*titleKey*/, int value, int changeValue, const std::string& valuePrefix) {
+void CommonDataRow::Setup(const std::string& titleKey, int value, int changeValue, const std::string& valuePrefix) {
     ResetPos();
-    // TODO(PresentationUtil): widget::Show(textTitle, PresentationUtil::Trans(titleKey))
+    widget::Show(textTitle, PresentationUtil::Trans(titleKey));
     _value = std::to_string(value);
     _changeValue = std::to_string(changeValue);
     widget::Show(textValue, valuePrefix + _value);
     widget::Show(textChangeValue, "+" + valuePrefix + _changeValue);
 }
 
-void CommonDataRow::SetMaxReached() {
-    // TODO(PresentationUtil): widget::Show(textChangeValue, PresentationUtil::Trans("max_reached"))
-}
+void CommonDataRow::SetMaxReached() { widget::Show(textChangeValue, PresentationUtil::Trans("max_reached")); }
 
 void CommonDataRow::ResetPos() {
     if (auto* icon = optionalIcon.TryGet()) icon->gameObject().SetActive(false);

@@ -1,6 +1,8 @@
 #include "Vornhollow/Scripts/view/common/IdleTimeProgressBarSmall.h"
 
+#include "Vornhollow/Scripts/utils/PresentationUtil.h"
 #include "Vornhollow/Scripts/utils/TimeRange.h"
+#include "Vornhollow/Scripts/view/common/WidgetParts.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/UiImage.h"
@@ -15,10 +17,10 @@ void IdleTimeProgressBarSmall::SetTimeLeft(const TimeRange& tr) {
     Show(true, tr.SecondsLeft(), static_cast<float>(tr.PercentCompleted()) / 100);
 }
 
-void IdleTimeProgressBarSmall::Show(bool running, int /*seconds*/, float fill) {
+void IdleTimeProgressBarSmall::Show(bool running, int seconds, float fill) {
     if (auto* on = clockActive.TryGet()) on->SetActive(running);
     if (auto* off = clockInactive.TryGet()) off->SetActive(!running);
-    // TODO(PresentationUtil): timeText->SetText(PresentationUtil::GetTime(seconds))
+    widget::Show(timeText, PresentationUtil::GetTime(seconds));
     if (auto* bar = progressBarCurrent.TryGet()) bar->fillAmount = fill;
 }
 

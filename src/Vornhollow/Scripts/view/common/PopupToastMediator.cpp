@@ -1,7 +1,11 @@
 #include "Vornhollow/Scripts/view/common/PopupToastMediator.h"
 
+#include "Vornhollow/Scripts/model/ScreenProxy.h"
+#include "Vornhollow/Scripts/model/vo/ResourceType.h"
+#include "Vornhollow/Scripts/utils/PresentationUtil.h"
 #include "Vornhollow/Scripts/utils/TSequence.h"
 #include "Vornhollow/Scripts/view/DefaultPopup.h"
+#include "Vornhollow/Scripts/view/common/WidgetParts.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Label.h"
@@ -38,10 +42,11 @@ const ToastLook* LookOf(int type) {
 
 }  // namespace
 
-void PopupToastMediator::OnStartUpMediator(bool /*start*/) {
+void PopupToastMediator::OnStartUpMediator(bool start) {
     HideContent();
     content->transform().SetLocalScale(DefaultPopup::PopupContentScaling);
-    // TODO(ScreenProxy): Listen(start, ScreenProxy::EVENT_SHOW_POPUP_TOAST, {this, &PopupToastMediator::OnShowToast})
+    ScreenProxy::instance().Listen(start, ScreenProxy::EVENT_SHOW_POPUP_TOAST,
+                                   {this, &PopupToastMediator::OnShowToast});
     if (visiblePos == mw::Vec3(0)) visiblePos = mw::Vec3(Rect().anchoredPosition, 0);
     if (invisiblePos == mw::Vec3(0)) invisiblePos = visiblePos - mw::Vec3(0, kSlideDown, 0);
 }
@@ -55,7 +60,8 @@ void PopupToastMediator::OnShowToast(const EventData& ed) {
     //                         "toast_desc_x4booster"
     const auto* look = LookOf(data->type);
     if (!look) return;
-    // TODO(PresentationUtil): title->SetText(PresentationUtil::Trans(look->titleKey)), and the same for desc
+    widget::Show(title, PresentationUtil::Trans(look->titleKey));
+    widget::Show(desc, PresentationUtil::Trans(look->descKey));
     OpenToast();
 }
 
@@ -64,7 +70,10 @@ void PopupToastMediator::UpdateIcon() {
     auto* image = icon.TryGet();
     if (!look || !image) return;
     image->color = look->iconColor;
-    // TODO(PresentationUtil): image->texture = GetCashSprite(), GetGemSprite() or GetResourceSprite(data->data)
+    image->texture = data->type == PopupToastData::TYPE_SC ? PresentationUtil::GetCashSprite()
+                     : data->type == PopupToastData::TYPE_HC
+                         ? PresentationUtil::GetGemSprite()
+                         : PresentationUtil::GetResourceSprite(static_cast<ResourceType>(data->data));
     image->SetEnabled(image->texture != nullptr);  // a picture without its texture would be a blank square
 }
 

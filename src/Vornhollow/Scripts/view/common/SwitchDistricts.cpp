@@ -1,5 +1,6 @@
 #include "Vornhollow/Scripts/view/common/SwitchDistricts.h"
 
+#include "Vornhollow/Scripts/utils/PresentationUtil.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/UiImage.h"
@@ -8,13 +9,10 @@ namespace Vornhollow {
 
 MW_REGISTER_COMPONENT(SwitchDistricts);
 
-void SwitchDistricts::Start() {
-    // TODO(PresentationUtil): widget::Show(districtsTitle, PresentationUtil::Trans("districts"))
-}
+void SwitchDistricts::Start() { widget::Show(districtsTitle, PresentationUtil::Trans("districts")); }
 
 void SwitchDistricts::SetDistrictsCount(int cur, int max) {
-    // TODO(PresentationUtil): PresentationUtil::Trans("all") for a count of 0
-    if (cur == 0) return;
+    if (cur == 0) return widget::Show(districtsCount, PresentationUtil::Trans("all"));
     widget::Show(districtsCount, std::to_string(cur) + "/" + std::to_string(max));
 }
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "Vornhollow/Scripts/utils/PresentationUtil.h"
 #include "engine/core/Log.h"
 #include "engine/core/NumberText.h"
 #include "engine/scene/ComponentRegistry.h"
@@ -17,10 +18,10 @@ void TitledProgressBar::Start() {
     widget::Show(downIcon, false);
 }
 
-void TitledProgressBar::Setup(float percent, float /*valueInText*/) {
+void TitledProgressBar::Setup(float percent, float valueInText) {
     mw::Log::Debug("TitledProgressBar Setup percent {}", mw::FloatText(percent));
     const float p = std::clamp(percent, 0.0f, 1.0f);
-    // TODO(PresentationUtil): widget::Show(centerNumber, PresentationUtil::FormatNumber(valueInText))
+    widget::Show(centerNumber, PresentationUtil::FormatNumber(valueInText));
     const auto& chosen = p > 0.5f ? imgProgressGreen : p > 0.3f ? imgProgressYellow : imgProgressRed;
     for (const auto* bar : {&imgProgressGreen, &imgProgressYellow, &imgProgressRed}) widget::Show(*bar, bar == &chosen);
     if (auto* bar = chosen.TryGet()) SetWidth(*bar, p);

@@ -1,5 +1,6 @@
 #include "Vornhollow/Scripts/view/overlays/BlackFadeInOutMediator.h"
 
+#include "Vornhollow/Scripts/model/ScreenProxy.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Graphic.h"
@@ -9,8 +10,10 @@ namespace Vornhollow {
 MW_REGISTER_COMPONENT(BlackFadeInOutMediator);
 
 void BlackFadeInOutMediator::Start() {
-    // TODO(ScreenProxy): StartListening EVENT_BLACK_FADE_IN_OUT with OnFadeInOut, EVENT_SCREEN_STARTUP_MEDIATORS with
-    //                    OnStartUp and EVENT_DESTROYED_TWEENS with OnDestroyedTweens, for the view's whole life
+    auto& screen = ScreenProxy::instance();
+    screen.StartListening(ScreenProxy::EVENT_BLACK_FADE_IN_OUT, {this, &BlackFadeInOutMediator::OnFadeInOut});
+    screen.StartListening(ScreenProxy::EVENT_SCREEN_STARTUP_MEDIATORS, {this, &BlackFadeInOutMediator::OnStartUp});
+    screen.StartListening(ScreenProxy::EVENT_DESTROYED_TWEENS, {this, &BlackFadeInOutMediator::OnDestroyedTweens});
 }
 
 void BlackFadeInOutMediator::OnFadeInOut(const EventData& /*ed*/) { FadeOut(); }

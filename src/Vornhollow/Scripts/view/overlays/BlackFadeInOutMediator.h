@@ -4,6 +4,7 @@
 
 #include <boost/describe.hpp>
 
+#include "Vornhollow/Scripts/model/ScreenProxy.h"
 #include "Vornhollow/Scripts/view/DefaultMediator.h"
 #include "engine/tween/TweenHandle.h"
 
@@ -13,8 +14,7 @@ namespace Vornhollow {
 
 class BlackFadeInOutMediator : public DefaultMediator {
 public:
-    // TODO(ScreenProxy): ScreenProxy::ANI_SEC, of which this is a copy until it exists
-    static constexpr float kFadeSeconds = 1;
+    static constexpr float kFadeSeconds = ScreenProxy::ANI_SEC;
 
     std::string_view TypeName() const override { return "BlackFadeInOutMediator"; }
 

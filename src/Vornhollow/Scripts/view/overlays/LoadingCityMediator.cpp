@@ -1,6 +1,9 @@
 #include "Vornhollow/Scripts/view/overlays/LoadingCityMediator.h"
 
+#include "Vornhollow/Scripts/model/PlayerProxy.h"
+#include "Vornhollow/Scripts/utils/PresentationUtil.h"
 #include "Vornhollow/Scripts/utils/TSequence.h"
+#include "Vornhollow/Scripts/view/common/WidgetParts.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/UiImage.h"
@@ -11,17 +14,22 @@ MW_REGISTER_COMPONENT(LoadingCityMediator);
 
 void LoadingCityMediator::Start() {
     content->SetActive(false);
-    // TODO(PlayerProxy): StartListening PlayerProxy::EVENT_CITY_PREPARE with OnPrepareLoadCity and
-    //                    PlayerProxy::EVENT_CITY_LOADED with OnLoadedCity, for the screen's whole life
+    auto& player = PlayerProxy::instance();
+    player.StartListening(PlayerProxy::EVENT_CITY_PREPARE, {this, &LoadingCityMediator::OnPrepareLoadCity});
+    player.StartListening(PlayerProxy::EVENT_CITY_LOADED, {this, &LoadingCityMediator::OnLoadedCity});
 }
 
 void LoadingCityMediator::OnPrepareLoadCity(const EventData& ed) {
     const int i = ed.DataInt();
     if (i == -1 || i == currentCityIndex) return;
     currentCityIndex = i;
-    // TODO(PresentationUtil): cityImg->texture = PresentationUtil::GetCitySprite(i, 0)
+    if (auto* image = cityImg.TryGet()) {
+        image->texture = PresentationUtil::GetCitySprite(i, 0);
+        image->gameObject().SetActive(image->texture != nullptr);
+    }
     progressBar->fillAmount = kStartFill;
-    // TODO(PresentationUtil): title->SetText(Trans("loading") + " " + Trans("city_" + std::to_string(i)))
+    widget::Show(title,
+                 PresentationUtil::Trans("loading") + " " + PresentationUtil::Trans("city_" + std::to_string(i)));
     content->SetActive(true);
     StartUpdates();
 }
@@ -39,7 +47,7 @@ void LoadingCityMediator::StartUpdates() {
 }
 
 void LoadingCityMediator::OnUpdate() {
-    const float progress = 0;  // TODO(PlayerProxy): PlayerProxy::instance().cityLoadProcess
+    const float progress = PlayerProxy::instance().cityLoadProcess;
     if (progressBar->fillAmount < progress) progressBar->fillAmount = progress;
 }
 

@@ -1,5 +1,9 @@
 #include "Vornhollow/Scripts/view/overlays/UIBlockingMediator.h"
 
+#include "Vornhollow/Scripts/model/PlayerProxy.h"
+#include "Vornhollow/Scripts/model/ScreenProxy.h"
+#include "Vornhollow/Scripts/utils/PresentationUtil.h"
+#include "Vornhollow/Scripts/view/common/WidgetParts.h"
 #include "engine/core/Log.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/tween/Tweens.h"
@@ -10,11 +14,13 @@ namespace Vornhollow {
 MW_REGISTER_COMPONENT(UIBlockingMediator);
 
 void UIBlockingMediator::OnStartUpMediator(bool start) {
-    // TODO(ScreenProxy): Listen(start, ScreenProxy::EVENT_SHOW_BLOCKING_SCREEN, {this, &OnShowBlockingScreen})
-    // TODO(PlayerProxy): Listen(start, PlayerProxy::EVENT_CITY_GOES_INTO_FOREGROUND, {this, &OnForeground})
+    ScreenProxy::instance().Listen(start, ScreenProxy::EVENT_SHOW_BLOCKING_SCREEN,
+                                   {this, &UIBlockingMediator::OnShowBlockingScreen});
+    PlayerProxy::instance().Listen(start, PlayerProxy::EVENT_CITY_GOES_INTO_FOREGROUND,
+                                   {this, &UIBlockingMediator::OnForeground});
     content->SetActive(false);
     if (!start) return;
-    // TODO(PresentationUtil): text->SetText(PresentationUtil::Trans("loading") + "...")
+    widget::Show(text, PresentationUtil::Trans("loading") + "...");
     if (auto* spinner = loader.TryGet()) {
         mw::Tweens::RotateLocal(mw::Ref<mw::GameObject>(spinner), {0, 0, kSpinDegreesPerSecond}, 1,
                                 mw::RotateMode::Full)

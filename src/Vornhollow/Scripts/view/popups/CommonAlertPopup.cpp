@@ -2,6 +2,7 @@
 
 #include <exception>
 
+#include "Vornhollow/Scripts/model/ScreenProxy.h"
 #include "Vornhollow/Scripts/utils/PresentationUtil.h"
 #include "Vornhollow/Scripts/view/common/IdleTimeProgressBarSmall.h"
 #include "engine/core/Log.h"
@@ -35,11 +36,11 @@ void CommonAlertPopup::OnStarted() {
 }
 
 CommonAlertPopup& CommonAlertPopup::Show(const std::string& msg) {
-    // TODO(PresentationUtil): SetText(title, PresentationUtil::Trans("Alert/alert_title_info"))
+    SetText(title, PresentationUtil::Trans("Alert/alert_title_info"));
     SetText(desc, msg);
     RemoveOptionalElements();
     DefaultPopup::Show();
-    // TODO(ScreenProxy): ScreenProxy::instance().HideTutorialArrow(nullptr)
+    ScreenProxy::instance().HideTutorialArrow(nullptr);
     return *this;
 }
 
@@ -52,9 +53,8 @@ CommonAlertPopup& CommonAlertPopup::SetTitle(const std::string& titleStr) {
     return *this;
 }
 
-CommonAlertPopup& CommonAlertPopup::SetTitleByKey(const std::string& /*key*/) {
-    // TODO(PresentationUtil): SetTitle(PresentationUtil::Trans(key))
-    return *this;
+CommonAlertPopup& CommonAlertPopup::SetTitleByKey(const std::string& key) {
+    return SetTitle(PresentationUtil::Trans(key));
 }
 
 CommonAlertPopup& CommonAlertPopup::ShowButton(mw::Ref<CommonAlertButton>& button, const std::string& keyOrText,
@@ -65,15 +65,15 @@ CommonAlertPopup& CommonAlertPopup::ShowButton(mw::Ref<CommonAlertButton>& butto
     return *this;
 }
 
-CommonAlertPopup& CommonAlertPopup::ShowScButton(const std::string& buttonKey, float /*sum*/, ButtonCallback callback,
+CommonAlertPopup& CommonAlertPopup::ShowScButton(const std::string& buttonKey, float sum, ButtonCallback callback,
                                                  bool show) {
-    // TODO(PresentationUtil): buttonSc->SetUpperText(PresentationUtil::FormatNumber(sum))
+    buttonSc->SetUpperText(PresentationUtil::FormatNumber(sum));
     return ShowButton(buttonSc, buttonKey, std::move(callback), show);
 }
 
-CommonAlertPopup& CommonAlertPopup::ShowHcButton(const std::string& buttonKey, float /*sum*/, ButtonCallback callback,
+CommonAlertPopup& CommonAlertPopup::ShowHcButton(const std::string& buttonKey, float sum, ButtonCallback callback,
                                                  bool show) {
-    // TODO(PresentationUtil): buttonHc->SetUpperText(PresentationUtil::FormatNumber(sum))
+    buttonHc->SetUpperText(PresentationUtil::FormatNumber(sum));
     return ShowButton(buttonHc, buttonKey, std::move(callback), show);
 }
 
@@ -100,8 +100,8 @@ CommonAlertPopup& CommonAlertPopup::ShowVidButton(const std::string& buttonKeyOr
     return ShowButton(buttonVid, buttonKeyOrText, std::move(callback), show);
 }
 
-CommonAlertPopup& CommonAlertPopup::ShowBoosterButton(ButtonCallback callback, int /*time*/, bool show) {
-    // TODO(PresentationUtil): buttonBooster->SetUpperText(PresentationUtil::GetTime(time))
+CommonAlertPopup& CommonAlertPopup::ShowBoosterButton(ButtonCallback callback, int time, bool show) {
+    buttonBooster->SetUpperText(PresentationUtil::GetTime(time));
     return ShowButton(buttonBooster, "use_booster_now", std::move(callback), show);
 }
 
@@ -123,8 +123,9 @@ CommonAlertPopup& CommonAlertPopup::ShowMoodImage(bool show, int satisfactionLev
         if (satisfactionLevel >= 0 && satisfactionLevel <= 3 && !byLevel[satisfactionLevel]->empty())
             background->texture = mw::TextureLibrary::Get(byLevel[satisfactionLevel]->name);
     }
-    // TODO(PresentationUtil): SetText(moodText, PresentationUtil::Trans("people_mood_" + level in digits))
-    // TODO(PresentationUtil): imageMoodSmiley->texture = PresentationUtil::GetHappinessSprite(satisfactionLevel)
+    SetText(moodText, PresentationUtil::Trans("people_mood_" + std::to_string(satisfactionLevel)));
+    if (auto* smiley = imageMoodSmiley.TryGet())
+        smiley->texture = PresentationUtil::GetHappinessSprite(satisfactionLevel);
     return *this;
 }
 
@@ -139,8 +140,7 @@ CommonAlertPopup& CommonAlertPopup::ShowTimerCountdown(std::shared_ptr<ITimerDel
     timerCompleteCallback = std::move(completeCallback);
     if (auto* timer = timerProgressBar.TryGet()) timer->SetFixedTime(timerDelegate->GetSeconds());
     SetActive(timerContainer, true);
-    // TODO(ScreenProxy): ScreenProxy::instance().StartListening(ScreenProxy::EVENT_SCREEN_TICK,
-    //                    {this, &CommonAlertPopup::OnTick})
+    ScreenProxy::instance().StartListening(ScreenProxy::EVENT_SCREEN_TICK, {this, &CommonAlertPopup::OnTick});
     return *this;
 }
 
@@ -157,8 +157,7 @@ void CommonAlertPopup::OnTick(const EventData& /*ed*/) {
 }
 
 void CommonAlertPopup::StopCountdown() {
-    // TODO(ScreenProxy): ScreenProxy::instance().StopListening(ScreenProxy::EVENT_SCREEN_TICK,
-    //                    {this, &CommonAlertPopup::OnTick})
+    ScreenProxy::instance().StopListening(ScreenProxy::EVENT_SCREEN_TICK, {this, &CommonAlertPopup::OnTick});
 }
 
 CommonAlertPopup& CommonAlertPopup::PersistPopupWhenButtonIsPressed() {

@@ -2,6 +2,7 @@
 
 #include "Vornhollow/Scripts/utils/TSequence.h"
 #include "Vornhollow/Scripts/view/overlays/BlackFadeInOutMediator.h"
+#include "Vornhollow/Scripts/view/overlays/CircleOpener.h"
 #include "Vornhollow/Scripts/view/overlays/LoadingCityMediator.h"
 #include "Vornhollow/Scripts/view/overlays/UIBlockingMediator.h"
 #include "engine/Engine.h"
@@ -122,6 +123,27 @@ TEST_F(OverlaysTest, APauseWhileLoadingKeepsTheBarFollowingTheLoad) {
     loading.OnLoadedCity(EventData::EMPTY());
     Frames(1);
     EXPECT_EQ(TSequence::Count(), 0u);
+}
+
+TEST_F(OverlaysTest, TheIrisOpensOnceAndGoes) {
+    auto& iris = View<CircleOpener>("CircleOpener");
+    EXPECT_TRUE(iris.content->activeSelf()) << "it covers the city from the start";
+    iris.OnStartUpMediator(true);
+    EXPECT_LT(iris.opening(), 0);
+    Seconds(0.5f);
+    EXPECT_GT(iris.opening(), 0);
+    Seconds(0.6f);
+    EXPECT_EQ(canvas->Find("CircleOpener"), nullptr);
+}
+
+TEST_F(OverlaysTest, APauseDuringTheIrisUncoversTheCity) {
+    auto& iris = View<CircleOpener>("CircleOpener");
+    iris.OnStartUpMediator(true);
+    Seconds(0.3f);
+    mw::Engine::SetPaused(true);
+    mw::Engine::SetPaused(false);
+    Frames(1);
+    EXPECT_EQ(canvas->Find("CircleOpener"), nullptr);
 }
 
 }  // namespace

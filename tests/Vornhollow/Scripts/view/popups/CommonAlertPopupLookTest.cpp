@@ -5,12 +5,15 @@
 
 #include "../../../../engine/ui/OffscreenGl.h"
 #include "Vornhollow/Scripts/view/PopupBackground.h"
+#include "Vornhollow/Scripts/view/common/PopupToastMediator.h"
+#include "Vornhollow/Scripts/view/overlays/CircleOpener.h"
 #include "Vornhollow/Scripts/view/popups/CommonAlertPopup.h"
 #include "engine/Engine.h"
 #include "engine/core/Resources.h"
 #include "engine/core/Screen.h"
 #include "engine/core/Translations.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/Scene.h"
 #include "engine/scene/SceneFiles.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Label.h"
@@ -48,6 +51,7 @@ protected:
         ASSERT_TRUE(texts.SetLanguage(look.language));
         mw::SceneFiles::ClearCache();
         mw::SceneFiles::Build("screens/popups/PopupCanvas.xml");
+        mw::SceneFiles::Build("screens/overlays/Overlays.xml");
         Draw();
     }
     void TearDown() override {
@@ -68,6 +72,26 @@ protected:
         const Look& look = GetParam();
         gl_->SavePng(std::string(folder) + "/" + name + "." + look.language + "." + std::to_string(look.width) + "x" +
                      std::to_string(look.height) + ".png");
+    }
+
+    /// Every text below `root` fits its box at a readable size, and `box` lies inside the notch-free window.
+    static void ExpectWhole(mw::GameObject& root, mw::GameObject& box) {
+        const auto* canvas = root.GetComponentInParent<mw::Canvas>();
+        ASSERT_NE(canvas, nullptr);
+        const auto insets = canvas->SafeInsets();
+        const mw::Rect safe{{0, insets[1]}, {canvas->size().x, canvas->size().y - insets[0]}};
+        const auto rect = box.GetComponent<mw::RectTransform>()->CanvasRect();
+        EXPECT_GE(rect.min.x, safe.min.x);
+        EXPECT_GE(rect.min.y, safe.min.y);
+        EXPECT_LE(rect.max.x, safe.max.x);
+        EXPECT_LE(rect.max.y, safe.max.y);
+        for (auto* label : root.GetComponentsInChildren<mw::Label>()) {
+            if (label->text().empty()) continue;
+            const auto& own = label->GetComponent<mw::RectTransform>()->rect();
+            const auto& layout = label->LayoutFor(own.max - own.min);
+            EXPECT_TRUE(layout.fits) << label->gameObject().name() << " cuts \"" << label->text() << "\"";
+            EXPECT_GE(layout.size, 30) << label->gameObject().name() << " shrinks \"" << label->text() << "\"";
+        }
     }
 
     std::unique_ptr<mw::test::OffscreenGl> gl_;
@@ -92,27 +116,38 @@ TEST_P(CommonAlertPopupLookTest, FitsTheScreenWithEveryTextWhole) {
     for (int i = 0; i < 12; ++i) Draw();
     Snapshot("CommonAlertPopup");
 
-    const auto* canvas = alert->gameObject().GetComponentInParent<mw::Canvas>();
-    ASSERT_NE(canvas, nullptr);
-    const auto insets = canvas->SafeInsets();
-    const mw::Rect safe{{0, insets[1]}, {canvas->size().x, canvas->size().y - insets[0]}};
-    const auto frame = alert->content->FindDeep("Frame")->GetComponent<mw::RectTransform>()->CanvasRect();
-    EXPECT_GE(frame.min.x, safe.min.x);
-    EXPECT_GE(frame.min.y, safe.min.y);
-    EXPECT_LE(frame.max.x, safe.max.x);
-    EXPECT_LE(frame.max.y, safe.max.y);
-
-    for (auto* label : alert->content->GetComponentsInChildren<mw::Label>()) {
-        if (label->text().empty()) continue;
-        const auto& rect = label->GetComponent<mw::RectTransform>()->rect();
-        const auto& layout = label->LayoutFor(rect.max - rect.min);
-        EXPECT_TRUE(layout.fits) << label->gameObject().name() << " cuts \"" << label->text() << "\"";
-        EXPECT_GE(layout.size, 30) << label->gameObject().name() << " shrinks \"" << label->text() << "\"";
-    }
+    ExpectWhole(*alert->content, *alert->content->FindDeep("Frame"));
     for (const auto* button : {&alert->buttonHc, &alert->buttonVid, &alert->buttonText}) {
         const auto rect = (*button)->GetComponent<mw::RectTransform>()->CanvasRect();
         EXPECT_GE((rect.max - rect.min).y, 120) << (*button)->gameObject().name() << " is too small to tap";
     }
+}
+
+TEST_P(CommonAlertPopupLookTest, TheToastSitsAboveTheHomeBarWithItsTextsWhole) {
+    auto* overlays = mw::SceneManager::active().FindRoot("OverlayCanvas");
+    ASSERT_NE(overlays, nullptr);
+    auto& toast = *overlays->Find("PopupToast")->GetComponent<PopupToastMediator>();
+    toast.OnStartUpMediator(true);
+    for (const int type : {PopupToastData::TYPE_RES, PopupToastData::TYPE_HC, PopupToastData::TYPE_SC}) {
+        toast.OnShowToast(EventData(std::any(PopupToastData{type, 2})));
+        for (int i = 0; i < 50; ++i) Draw();
+        ExpectWhole(*toast.content, *toast.content);
+    }
+    Snapshot("PopupToast");
+}
+
+TEST_P(CommonAlertPopupLookTest, TheIrisIsRoundAndCoversTheCornersUntilItOpens) {
+    auto* overlays = mw::SceneManager::active().FindRoot("OverlayCanvas");
+    ASSERT_NE(overlays, nullptr);
+    auto& iris = *overlays->Find("CircleOpener")->GetComponent<CircleOpener>();
+    Draw();
+    gl_->Read();
+    EXPECT_TRUE(mw::test::Near(gl_->Pixel(gl_->Width() / 2, gl_->Height() / 2), 0x38305A)) << "closed at first";
+    iris.OnStartUpMediator(true);
+    for (int i = 0; i < 8; ++i) Draw();
+    Snapshot("CircleOpener");
+    EXPECT_TRUE(mw::test::Near(gl_->Pixel(gl_->Width() / 2, gl_->Height() / 2), 0x9CD158)) << "open in the middle";
+    EXPECT_TRUE(mw::test::Near(gl_->Pixel(2, 2), 0x38305A)) << "still covering the corners";
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, CommonAlertPopupLookTest,

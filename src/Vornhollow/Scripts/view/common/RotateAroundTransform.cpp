@@ -1,0 +1,39 @@
+#include "Vornhollow/Scripts/view/common/RotateAroundTransform.h"
+
+#include "engine/scene/ComponentRegistry.h"
+
+namespace Vornhollow {
+
+MW_REGISTER_COMPONENT(RotateAroundTransform);
+
+namespace {
+
+const mw::Vec3 kFromPerson{3, 4, 3};
+const mw::Vec3 kHead{0, 1, 0};
+
+}  // namespace
+
+RotateAroundTransform& RotateAroundTransform::Setup(mw::GameObject& person) {
+    peopleTrans = mw::Ref<mw::GameObject>(&person);
+    rotateAroundAngles = 0;
+    return *this;
+}
+
+mw::Vec3 RotateAroundTransform::RotatePointAroundPivot(mw::Vec3 point, mw::Vec3 pivot, mw::Vec3 angles) {
+    return pivot + mw::FromEuler(angles) * (point - pivot);
+}
+
+void RotateAroundTransform::Update() {
+    auto* person = peopleTrans.TryGet();
+    if (!person) return;
+    const mw::Vec3 p = person->transform().position();
+    const mw::Vec3 position = RotatePointAroundPivot(p + kFromPerson, p + kHead, {0, rotateAroundAngles, 0});
+    // Per frame, not per second: the frame rate is the same on every host.
+    rotateAroundAngles += kDegreesPerFrame;
+    auto& own = transform();
+    own.SetLocalScale(mw::Vec3(1));
+    own.SetPosition(position);
+    own.LookAt(p + kHead);
+}
+
+}  // namespace Vornhollow

@@ -1,0 +1,68 @@
+#include <map>
+#include <regex>
+#include <set>
+#include <string>
+
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include "engine/core/Resources.h"
+
+// Every language the game ships says everything that English says, with the same placeholders.
+namespace Vornhollow {
+namespace {
+
+using Texts = std::map<std::string, std::string>;
+
+void Flatten(const nlohmann::json& object, const std::string& prefix, Texts& out) {
+    for (const auto& [key, value] : object.items()) {
+        if (value.is_object()) {
+            Flatten(value, prefix + key + "/", out);
+        } else if (value.is_string()) {
+            out[prefix + key] = value.get<std::string>();
+        }
+    }
+}
+
+std::map<std::string, Texts> Languages() {
+    std::map<std::string, Texts> languages;
+    for (const std::string& file : mw::Resources::List("texts", ".json")) {
+        const auto slash = file.find('/', std::string("texts/").size());
+        const std::string code = file.substr(std::string("texts/").size(), slash - std::string("texts/").size());
+        Flatten(nlohmann::json::parse(*mw::Resources::ReadText(file)), "", languages[code]);
+    }
+    return languages;
+}
+
+std::multiset<std::string> Placeholders(const std::string& text) {
+    static const std::regex placeholder("%[0-9]");
+    std::multiset<std::string> found;
+    for (auto it = std::sregex_iterator(text.begin(), text.end(), placeholder); it != std::sregex_iterator(); ++it)
+        found.insert(it->str());
+    return found;
+}
+
+TEST(ContentTextsTest, EveryLanguageHasEveryKeyWithTheSamePlaceholders) {
+    mw::Resources::SetRoot(MARROWICK_TEST_CONTENT);
+    const auto languages = Languages();
+    ASSERT_TRUE(languages.contains("en"));
+    const Texts& english = languages.at("en");
+    for (const char* code : {"de", "es", "fr", "ru"}) {
+        ASSERT_TRUE(languages.contains(code)) << code;
+        const Texts& texts = languages.at(code);
+        for (const auto& [key, text] : english) {
+            const auto found = texts.find(key);
+            if (found == texts.end()) {
+                ADD_FAILURE() << code << " has no \"" << key << "\"";
+                continue;
+            }
+            EXPECT_FALSE(found->second.empty()) << code << " leaves \"" << key << "\" empty";
+            EXPECT_EQ(Placeholders(found->second), Placeholders(text)) << code << " \"" << key << "\"";
+        }
+        for (const auto& [key, text] : texts)
+            EXPECT_TRUE(english.contains(key)) << code << " has \"" << key << "\", which English lacks";
+    }
+}
+
+}  // namespace
+}  // namespace Vornhollow
