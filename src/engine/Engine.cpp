@@ -101,8 +101,9 @@ void Engine::Remove(int id) {
     std::erase_if(s.draws, [id](const Hook& h) { return h.id == id; });
 }
 
-void Engine::SetPaused(bool paused) {
+void Engine::SetPaused(bool paused, std::optional<double> unixNow) {
     if (state().paused == paused) return;
+    if (unixNow) Time::SetWallClock(*unixNow);
     state().paused = paused;
     Input::CancelPointers();
     ForEveryRoot([paused](GameObject& root) { ComponentLife::BroadcastPause(root, paused); });

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 
 // The frame loop that every host drives. Once per frame the host passes the real time that went by and the wall
 // clock, and the engine runs, in order: actions posted for this frame, the answers of web requests, one piece of each
@@ -26,8 +27,9 @@ public:
     static int AddDrawPass(int order, Draw draw);
     static void Remove(int id);
 
-    /// Pause and resume reach every live component as OnApplicationPause; the host decides when.
-    static void SetPaused(bool paused);
+    /// Pause and resume reach every live component as OnApplicationPause; the host decides when. With no frame in
+    /// between, the notices read the wall clock that the host gives here: a resume must see the time spent away.
+    static void SetPaused(bool paused, std::optional<double> unixNow = std::nullopt);
     static bool paused();
     /// Tells every live component that the app quits; the host then stops.
     static void Quit();

@@ -23,6 +23,8 @@ public:
 
     /// Called by the engine at the start of each frame.
     static void BeginFrame(double realDelta, double unixNow);
+    /// The wall clock outside a frame, as the host tells it at a pause or resume.
+    static void SetWallClock(double unixNow) { state().unix = unixNow; }
     /// Puts every clock back to the start, for tests.
     static void Reset(double unixNow = 0);
 

@@ -90,7 +90,7 @@ void DesktopHost::SetPaused(bool paused) {
     if (paused == Engine::paused()) return;
     Log::Info("{}", paused ? "Paused" : "Resumed");
     input_.Forget();
-    Engine::SetPaused(paused);
+    Engine::SetPaused(paused, UnixNow());
 }
 
 }  // namespace mw

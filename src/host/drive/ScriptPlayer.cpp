@@ -281,13 +281,13 @@ void ScriptPlayer::Back(const ScriptStep&) {
     Frame();
 }
 
-void ScriptPlayer::Pause(const ScriptStep&) { Engine::SetPaused(true); }
-void ScriptPlayer::Resume(const ScriptStep&) { Engine::SetPaused(false); }
+void ScriptPlayer::Pause(const ScriptStep&) { Engine::SetPaused(true, clock_.unixNow()); }
+void ScriptPlayer::Resume(const ScriptStep&) { Engine::SetPaused(false, clock_.unixNow()); }
 
 void ScriptPlayer::Away(const ScriptStep& step) {
-    Engine::SetPaused(true);
+    Engine::SetPaused(true, clock_.unixNow());
     clock_.Pass(step.seconds);
-    Engine::SetPaused(false);
+    Engine::SetPaused(false, clock_.unixNow());
 }
 
 void ScriptPlayer::Expect(const ScriptStep& step) {

@@ -106,11 +106,11 @@ bool WebHost::OnVisibility(int, const EmscriptenVisibilityChangeEvent* event, vo
     if (event->hidden) {
         Log::Info("Page hidden: paused");
         emscripten_pause_main_loop();
-        Engine::SetPaused(true);
+        Engine::SetPaused(true, emscripten_date_now() / 1000.0);
         return false;
     }
     Log::Info("Page shown: resumed");
-    Engine::SetPaused(false);
+    Engine::SetPaused(false, emscripten_date_now() / 1000.0);
     host.pacer_.Restart();
     emscripten_resume_main_loop();
     return false;

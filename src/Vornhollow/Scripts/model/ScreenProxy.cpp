@@ -8,6 +8,7 @@
 #include "Vornhollow/Scripts/model/vo/MapElementType.h"
 #include "Vornhollow/Scripts/model/vo/PopupToastData.h"
 #include "Vornhollow/Scripts/utils/TSequence.h"
+#include "Vornhollow/Scripts/view/common/map/BuildingReferences.h"
 #include "engine/core/Screen.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/GameObject.h"
@@ -92,8 +93,18 @@ void ScreenProxy::ActivateMainCam() {
     camera.gameObject().SetActive(true);
 }
 
-// TODO(BuildingReferences): GetBuildingsInCameraView(buildings): those active (BuildingIsActive) whose position
-// projects into mainCamera's view, depth above 0 and viewport x and y strictly between -0.1 and 1.1
+std::vector<BuildingReferences*> ScreenProxy::GetBuildingsInCameraView(
+    const std::vector<BuildingReferences*>& buildings) const {
+    constexpr float kMargin = 0.1f;
+    const auto inView = [](float v) { return v > -kMargin && v < 1 + kMargin; };
+    std::vector<BuildingReferences*> seen;
+    for (auto* building : buildings) {
+        if (!building || !building->BuildingIsActive()) continue;
+        const mw::Vec3 point = mainCamera->WorldToViewportPoint(building->transform().position());
+        if (point.z > 0 && inView(point.x) && inView(point.y)) seen.push_back(building);
+    }
+    return seen;
+}
 
 void ScreenProxy::DeactivateMainCam() { mainCamera->gameObject().SetActive(false); }
 
@@ -167,15 +178,12 @@ void ScreenProxy::HideTutorialArrow(mw::GameObject* target) {
 void ScreenProxy::ShowPopupToast(int type, int data) {
     const int n = ++toastTypeToCount[type];
     if (!ToastCountShows(n)) return;
-    TriggerEvent(EVENT_SHOW_POPUP_TOAST, PopupToastData{type, data});
+    TriggerEvent(EVENT_SHOW_POPUP_TOAST, PopupToastData{.type = type, .data = data});
 }
 
 void ScreenProxy::ShowPopupToast(Currency c, int data) {
-    // The toast types of cash and gems.
-    constexpr int TYPE_SC = 1;
-    constexpr int TYPE_HC = 2;
-    if (c == Currency::SOFT) return ShowPopupToast(TYPE_SC, data);
-    if (c == Currency::HARD) return ShowPopupToast(TYPE_HC, data);
+    if (c == Currency::SOFT) return ShowPopupToast(PopupToastData::TYPE_SC, data);
+    if (c == Currency::HARD) return ShowPopupToast(PopupToastData::TYPE_HC, data);
 }
 
 void ScreenProxy::AddExecuteWhenNoPopupIsPresent(mw::Action action) {

@@ -19,6 +19,7 @@ class TouchCamera;
 
 namespace Vornhollow {
 
+class BuildingReferences;
 enum class BuildingOperation;
 enum class Currency;
 enum class GamestateProgress;
@@ -98,6 +99,8 @@ public:
     void CamZoom(bool zoomIn);
     void ActivateMainCam();
     void DeactivateMainCam();
+    /// Those of `buildings` that are bought and whose position is in the main camera's view, with a margin.
+    std::vector<BuildingReferences*> GetBuildingsInCameraView(const std::vector<BuildingReferences*>& buildings) const;
 
     // Interface and navigation.
     void HideUi(bool hide);

@@ -2,7 +2,10 @@
 #include <vector>
 
 #include "Vornhollow/Scripts/model/ScreenProxy.h"
+#include "Vornhollow/Scripts/model/vo/Currency.h"
+#include "Vornhollow/Scripts/model/vo/PopupToastData.h"
 #include "Vornhollow/Scripts/utils/TSequence.h"
+#include "Vornhollow/Scripts/view/common/map/BuildingReferences.h"
 #include "engine/core/Screen.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/GameObject.h"
@@ -110,11 +113,14 @@ TEST_F(ScreenProxyTest, ToastsShowTheFirstTwoAndEveryFourthRequestPerType) {
         if (ScreenProxy::ToastCountShows(n)) shown.push_back(n);
     EXPECT_EQ(shown, (std::vector<int>{1, 2, 4, 8, 12}));
 
-    screen_.ShowPopupToast(1, 0);
-    screen_.ShowPopupToast(1, 0);
-    screen_.ShowPopupToast(2, 0);
-    EXPECT_EQ(screen_.toastTypeToCount[1], 2);
-    EXPECT_EQ(screen_.toastTypeToCount[2], 1);
+    std::vector<int> raised;
+    screen_.StartListening(ScreenProxy::EVENT_SHOW_POPUP_TOAST,
+                           [&raised](const EventData& e) { raised.push_back(e.Get<PopupToastData>().type); });
+    for (int i = 0; i < 4; ++i) screen_.ShowPopupToast(Currency::SOFT, 0);  // the 3rd is not shown
+    screen_.ShowPopupToast(PopupToastData::TYPE_RES, 2);                    // counted apart
+    screen_.ShowPopupToast(Currency::IDLE, 0);                              // no toast at all
+    EXPECT_EQ(raised, (std::vector<int>{1, 1, 1, 3}));
+    EXPECT_EQ(screen_.toastTypeToCount[PopupToastData::TYPE_SC], 4);
 }
 
 struct Owner {
@@ -174,6 +180,21 @@ TEST_F(ScreenProxyTest, MainCameraGoesAndComesBack) {
     screen_.ActivateMainCam();
     EXPECT_TRUE(screen_.mainCamera->gameObject().activeSelf());
     EXPECT_EQ(screen_.GetFocusCenter(), mw::Vec3(0));  // nothing to hit
+}
+
+TEST_F(ScreenProxyTest, BuildingsInViewAreTheBoughtOnesInFrontOfTheCamera) {
+    const auto make = [](const char* name, mw::Vec3 at, bool bought) {
+        auto& object = mw::GameObject::Create(name);
+        object.transform().SetLocalPosition(at);
+        object.SetActive(bought);
+        return &object.AddComponent<BuildingReferences>();
+    };
+    auto* seen = make("Seen", {0, 0, 0}, true);
+    auto* unbought = make("Unbought", {0, 0, 0}, false);
+    auto* behind = make("Behind", {0, 0, -200}, true);
+    auto* aside = make("Aside", {500, 0, 0}, true);
+    EXPECT_EQ(screen_.GetBuildingsInCameraView({seen, unbought, behind, aside}),
+              std::vector<BuildingReferences*>{seen});
 }
 
 }  // namespace

@@ -17,6 +17,7 @@
 #include "Vornhollow/Scripts/model/cmd/lifecycle/ServerLogCmd.h"
 #include "Vornhollow/Scripts/utils/TimeRange.h"
 #include "Vornhollow/Scripts/utils/TimeUtil.h"
+#include "Vornhollow/Scripts/view/DefaultPopup.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 
@@ -47,8 +48,10 @@ void CityGoesIntoForegroundCmd::Run() {
     // the first "background" line would count its seconds from 1970.
     if (log.appWentIntoForegroundTimestamp == 0) log.appWentIntoForegroundTimestamp = TimeUtil::CurrentSec();
     player.isAppPaused = false;
-    // TODO(DefaultPopup): when DefaultPopup::modalPopup is open, the debug line "CityGoesIntoForegroundCmd Will close
-    // popup " + its object's name, and its Hide()
+    if (auto* popup = DefaultPopup::modalPopup.TryGet()) {
+        mw::Log::Debug("CityGoesIntoForegroundCmd Will close popup {}", popup->gameObject().name());
+        popup->Hide();
+    }
 
     const TimeRange range = player.GetTimeCityWentToBackground(player.GetCityIndex());
     const int s = range.SecondsPassed();
@@ -69,8 +72,7 @@ void CityGoesIntoForegroundCmd::Run() {
     SoundProxy::instance().PlayNextBackgroundMusic();
 
     auto& screen = ScreenProxy::instance();
-    // TODO(DefaultPopup): only when no modal popup is open
-    screen.EnableMovement(true);
+    if (!DefaultPopup::modalPopup) screen.EnableMovement(true);
     if (screen.mainCamera) screen.ActivateMainCam();
     screen.HideUi(false);
     player.SetCityGoesIntoForeground();

@@ -9,11 +9,13 @@
 #include "Vornhollow/Scripts/model/ScreenProxy.h"
 #include "Vornhollow/Scripts/model/balancing/BalancingUtils.h"
 #include "Vornhollow/Scripts/model/cmd/city/BuiltCompletedCmd.h"
+#include "Vornhollow/Scripts/model/cmd/city/PauseBuildingCmd.h"
 #include "Vornhollow/Scripts/model/cmd/lifecycle/SaveFilesTickCmd.h"
 #include "Vornhollow/Scripts/model/cmd/lifecycle/ServerLogCmd.h"
 #include "Vornhollow/Scripts/model/vo/ResourceTypeUtil.h"
 #include "Vornhollow/Scripts/model/vo/SettingsData.h"
 #include "Vornhollow/Scripts/utils/TimeUtil.h"
+#include "Vornhollow/Scripts/view/DefaultPopup.h"
 #include "engine/core/EnumNames.h"
 #include "engine/core/Log.h"
 #include "engine/render/Camera.h"
@@ -81,7 +83,7 @@ void TickCmd::ResourcesTick() {
         if (!shortage) continue;
         const int uid = GetBuildingToPause(rt);
         if (uid <= 0) return;
-        // TODO(PauseBuildingCmd): PauseBuildingCmd().Run(uid, true, true)
+        PauseBuildingCmd().Run(uid, true, true);
         return;
     }
 }
@@ -102,7 +104,7 @@ int TickCmd::GetBuildingToPause(ResourceType dominantResource) {
 void TickCmd::PopupTick() {
     auto& screen = ScreenProxy::instance();
     if (screen.ExecuteWhenNoPopupIsPresent.empty()) return;
-    // TODO(DefaultPopup): return while DefaultPopup::modalPopup is set
+    if (DefaultPopup::modalPopup) return;
     // A ride, the end sequence or a statue unlock switch the main camera off; actions wait for it to return.
     auto* camera = screen.mainCamera.TryGet();
     if (!camera || !camera->gameObject().activeSelf()) return;
