@@ -17,7 +17,7 @@ class UiImage;
 // lit one with the bar filled as far as the range has passed.
 namespace Vornhollow {
 
-class TimeRange;
+struct TimeRange;
 
 class IdleTimeProgressBarSmall : public mw::Component {
 public:
