@@ -9,6 +9,7 @@
 #include "Vornhollow/Scripts/model/SoundProxy.h"
 #include "Vornhollow/Scripts/model/StreetProxy.h"
 #include "Vornhollow/Scripts/model/balancing/BalancingUtils.h"
+#include "Vornhollow/Scripts/model/cmd/lifecycle/LogPopupCmd.h"
 #include "Vornhollow/Scripts/model/vo/PopupToastData.h"
 #include "Vornhollow/Scripts/utils/MathUtil.h"
 #include "Vornhollow/Scripts/utils/PresentationUtil.h"
@@ -64,7 +65,7 @@ void DefaultPopup::Show() {
     ScreenProxy::instance().ShowPopup(true);
     SoundProxy::instance().PlayButton();
     if (hideCameraOnShow) DisableCam();
-    // TODO(LogPopupCmd): LogPopupCmd::Run(PopupName(), true)
+    LogPopupCmd().Run(PopupName(), true);
 }
 
 void DefaultPopup::Hide() {
@@ -77,7 +78,7 @@ void DefaultPopup::Hide() {
     SoundProxy::instance().PlayOnce(SoundProxy::SND_CLOSE);
     StopTicks();
     if (hideCameraOnShow) EnableCam();
-    // TODO(LogPopupCmd): LogPopupCmd::Run(PopupName(), false)
+    LogPopupCmd().Run(PopupName(), false);
 }
 
 bool DefaultPopup::HasActiveCancelButton() const {

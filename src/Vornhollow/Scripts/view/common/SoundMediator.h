@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "Vornhollow/Scripts/model/EventData.h"
+#include "Vornhollow/Scripts/view/DefaultMediator.h"
 #include "engine/core/Ref.h"
 #include "engine/scene/Component.h"
 
@@ -20,15 +21,13 @@ namespace Vornhollow {
 
 class TSequence;
 
-// TODO(DefaultMediator): derive from DefaultMediator, whose start-up signal drives OnStartUpMediator and whose content
-// object this view shows and hides.
-class SoundMediator : public mw::Component {
+class SoundMediator : public DefaultMediator {
 public:
     static constexpr const char* BG_SOUND_SOURCE = "BgSound";
 
     std::string_view TypeName() const override { return "SoundMediator"; }
 
-    void OnStartUpMediator(bool start);
+    void OnStartUpMediator(bool start) override;
 
     void OnPlayOnceEvent(const EventData& e);
     void OnPlayBackgroundMusic(const EventData& e);
