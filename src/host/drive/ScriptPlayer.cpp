@@ -9,7 +9,10 @@
 #include <fmt/format.h>
 
 #include "Vornhollow/Scripts/model/ScreenProxy.h"
+#include "Vornhollow/Scripts/model/cmd/editor/FillCityCmd.h"
+#include "Vornhollow/Scripts/model/cmd/editor/TestBuildEverythingCmd.h"
 #include "engine/Engine.h"
+#include "engine/core/App.h"
 #include "engine/core/Failure.h"
 #include "engine/core/NumberText.h"
 #include "engine/core/Screen.h"
@@ -59,6 +62,8 @@ const ScriptPlayer::Entry ScriptPlayer::kHandlers[] = {
     {Kind::Screenshot, &ScriptPlayer::Screenshot},
     {Kind::Quit, &ScriptPlayer::Quit},
     {Kind::Crash, &ScriptPlayer::Crash},
+    {Kind::BuildEverything, &ScriptPlayer::BuildEverything},
+    {Kind::Fill, &ScriptPlayer::Fill},
 };
 
 ScriptPlayer::ScriptPlayer(Settings settings, std::ostream& out)
@@ -327,5 +332,28 @@ void ScriptPlayer::Quit(const ScriptStep&) {
 }
 
 void ScriptPlayer::Crash(const ScriptStep&) { ending_ = Ending::Crash; }
+
+}  // namespace mw
+
+namespace mw {
+
+void ScriptPlayer::RequireEditor(const char* step) const {
+    if (!App::editor()) throw StepFailed(fmt::format("'{}' is an authoring step: run with --editor", step));
+}
+
+// Starts the walk over the districts; later frames carry it on, so a `wait` lets it buy.
+void ScriptPlayer::BuildEverything(const ScriptStep&) {
+    RequireEditor("build-everything");
+    RequireRunning("build everything");
+    std::make_shared<Vornhollow::TestBuildEverythingCmd>()->Run();
+}
+
+// The tick after the purchases finishes every building that was completed.
+void ScriptPlayer::Fill(const ScriptStep&) {
+    RequireEditor("fill");
+    RequireRunning("fill");
+    Vornhollow::FillCityCmd().Run();
+    RunTicks(1);
+}
 
 }  // namespace mw

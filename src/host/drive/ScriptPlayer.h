@@ -80,6 +80,9 @@ private:
     void Screenshot(const ScriptStep&);
     void Quit(const ScriptStep&);
     void Crash(const ScriptStep&);
+    void BuildEverything(const ScriptStep&);
+    void Fill(const ScriptStep&);
+    void RequireEditor(const char* step) const;
 
     Settings settings_;
     std::ostream& out_;

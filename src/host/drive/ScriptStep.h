@@ -25,7 +25,9 @@ struct ScriptStep {
         Targets,
         Screenshot,
         Quit,
-        Crash
+        Crash,
+        BuildEverything,
+        Fill
     };
 
     int line = 0;  // from 1
