@@ -4,6 +4,7 @@
 #include "Vornhollow/Scripts/model/DefaultProxy.h"
 #include "Vornhollow/Scripts/model/DistrictProxy.h"
 #include "Vornhollow/Scripts/model/LogProxy.h"
+#include "Vornhollow/Scripts/model/MarkerProxy.h"
 #include "Vornhollow/Scripts/model/PlayerProxy.h"
 #include "Vornhollow/Scripts/model/ResourceProxy.h"
 #include "Vornhollow/Scripts/model/ScreenProxy.h"
@@ -25,7 +26,7 @@ const std::array<DefaultProxy*, AllProxies::COUNT>& AllProxies::List() {
         nullptr,  // TODO(HeliProxy): &HeliProxy::instance()
         nullptr,  // TODO(KestruneProxy): &KestruneProxy::instance()
         &LogProxy::instance(),
-        nullptr,  // TODO(MarkerProxy): &MarkerProxy::instance()
+        &MarkerProxy::instance(),
         nullptr,  // TODO(SelvaneProxy): &SelvaneProxy::instance()
         nullptr,  // TODO(ParkingProxy): &ParkingProxy::instance()
         nullptr,  // TODO(PeopleProxy): &PeopleProxy::instance()

@@ -4,6 +4,7 @@
 
 #include "Vornhollow/Scripts/model/BuildingProxy.h"
 #include "Vornhollow/Scripts/model/DistrictProxy.h"
+#include "Vornhollow/Scripts/model/MarkerProxy.h"
 #include "Vornhollow/Scripts/model/PlayerProxy.h"
 #include "Vornhollow/Scripts/model/StreetProxy.h"
 #include "Vornhollow/Scripts/view/common/map/BuildingReferences.h"
@@ -56,8 +57,7 @@ void DistrictMediator::OnStartUpMediator(bool start) {
     if (content) content->SetActive(start);
     DistrictProxy::instance().Listen(start, DistrictProxy::EVENT_UNLOCK_DISTRICT,
                                      {this, &DistrictMediator::OnUnlockDistrct});
-    // TODO(MarkerProxy): MarkerProxy::instance().Listen(start, MarkerProxy::EVENT_ADD_MARKERS,
-    //   {this, &DistrictMediator::OnUnlockDistrct});
+    MarkerProxy::instance().Listen(start, MarkerProxy::EVENT_ADD_MARKERS, {this, &DistrictMediator::OnUnlockDistrct});
     if (start) UpdateDistrictColors();
 }
 

@@ -1,6 +1,7 @@
 #include "Vornhollow/Scripts/model/cmd/city/BuyBuildingCmd.h"
 
 #include "Vornhollow/Scripts/model/BuildingProxy.h"
+#include "Vornhollow/Scripts/model/MarkerProxy.h"
 #include "Vornhollow/Scripts/model/PlayerProxy.h"
 #include "Vornhollow/Scripts/model/ResourceProxy.h"
 #include "Vornhollow/Scripts/model/ScreenProxy.h"
@@ -43,7 +44,7 @@ void BuyBuildingCmd::Run(int buildingUid, Currency currency, bool useQuestBuilde
     ScreenProxy::instance().HapticFeedbackLight();
     SoundProxy::instance().PlayOnce(SoundProxy::SND_BUILDING_ADDED);
     buildings.PauseBuilding(buildingUid, false);
-    // TODO(MarkerProxy): MarkerProxy::instance().RemoveMarker(buildingUid);
+    MarkerProxy::instance().RemoveMarker(buildingUid);
 
     const auto record = buildings.GetActiveBuildingDataByUid(buildingUid);
     if (currency == Currency::HARD) {

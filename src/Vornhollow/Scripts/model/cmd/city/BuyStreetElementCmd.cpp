@@ -1,6 +1,7 @@
 #include "Vornhollow/Scripts/model/cmd/city/BuyStreetElementCmd.h"
 
 #include "Vornhollow/Scripts/model/BuildingProxy.h"
+#include "Vornhollow/Scripts/model/MarkerProxy.h"
 #include "Vornhollow/Scripts/model/PlayerProxy.h"
 #include "Vornhollow/Scripts/model/ScreenProxy.h"
 #include "Vornhollow/Scripts/model/SoundProxy.h"
@@ -43,7 +44,7 @@ void BuyStreetElementCmd::Run(int elementUid) {
     // TODO(QuestProxy): QuestProxy::instance().CompleteTask(BUY_STREETELEMENT, FIREHYDRANT, -1);
     ScreenProxy::instance().HapticFeedbackLight();
     // TODO(AnimateStreetElementFallCmd): AnimateStreetElementFallCmd().Run(element);
-    // TODO(MarkerProxy): MarkerProxy::instance().RemoveMarker(elementUid);
+    MarkerProxy::instance().RemoveMarker(elementUid);
     SoundProxy::instance().PlayOnce(SoundProxy::SND_BUILDING_ADDED);
     // TODO(UpdateBuildCityProgressCmd): UpdateBuildCityProgressCmd().Run();
     UpdateOverallSatisfactionCmd().Run();

@@ -7,6 +7,7 @@
 #include "Vornhollow/Scripts/model/BuildingProxy.h"
 #include "Vornhollow/Scripts/model/DistrictProxy.h"
 #include "Vornhollow/Scripts/model/LogProxy.h"
+#include "Vornhollow/Scripts/model/MarkerProxy.h"
 #include "Vornhollow/Scripts/model/PlayerProxy.h"
 #include "Vornhollow/Scripts/model/ResourceProxy.h"
 #include "Vornhollow/Scripts/model/ScreenProxy.h"
@@ -79,7 +80,7 @@ void LoadCityCmd::SetupProxies(int cityIndex) {
     // TODO(CodeProxy): CodeProxy.instance.ReadData(cityIndex), then CodeProxy.root = ScreenProxy.initializer
     DistrictProxy::instance().ReadData(cityIndex);
     // TODO(HeliProxy): HeliProxy.instance.ReadData(cityIndex)
-    // TODO(MarkerProxy): MarkerProxy.instance.ReadData(cityIndex)
+    MarkerProxy::instance().ReadData(cityIndex);
     // TODO(PeopleProxy): PeopleProxy.instance.ReadData(cityIndex)
     // TODO(PurchaseProxy): PurchaseProxy.instance.ReadData(cityIndex)
     ResourceProxy::instance().ReadData(cityIndex);

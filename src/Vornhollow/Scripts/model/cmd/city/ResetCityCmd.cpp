@@ -4,6 +4,7 @@
 
 #include "Vornhollow/Scripts/model/BuildingProxy.h"
 #include "Vornhollow/Scripts/model/DistrictProxy.h"
+#include "Vornhollow/Scripts/model/MarkerProxy.h"
 #include "Vornhollow/Scripts/model/PlayerProxy.h"
 #include "Vornhollow/Scripts/model/ResourceProxy.h"
 #include "Vornhollow/Scripts/model/ScreenProxy.h"
@@ -34,7 +35,7 @@ void ResetCityCmd::Run() {
     // TODO(CarProxy): CarProxy.instance.Reset()
     DistrictProxy::instance().Reset();
     // TODO(HeliProxy): HeliProxy.instance.Reset()
-    // TODO(MarkerProxy): MarkerProxy.instance.Reset()
+    MarkerProxy::instance().Reset();
     // TODO(PeopleProxy): PeopleProxy.instance.Reset()
     ResourceProxy::instance().Reset();
     // TODO(StatueProxy): StatueProxy.instance.Reset()

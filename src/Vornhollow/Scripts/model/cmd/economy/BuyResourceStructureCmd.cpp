@@ -1,6 +1,7 @@
 #include "Vornhollow/Scripts/model/cmd/economy/BuyResourceStructureCmd.h"
 
 #include "Vornhollow/Scripts/model/BuildingProxy.h"
+#include "Vornhollow/Scripts/model/MarkerProxy.h"
 #include "Vornhollow/Scripts/model/PlayerProxy.h"
 #include "Vornhollow/Scripts/model/ResourceProxy.h"
 #include "Vornhollow/Scripts/model/ScreenProxy.h"
@@ -41,7 +42,7 @@ void BuyResourceStructureCmd::Run(int elementUid, Currency currency) {
     streets.ActivateStreetElement(true, elementUid);
     ScreenProxy::instance().HapticFeedbackLight();
     // TODO(AnimateStreetElementFallCmd): AnimateStreetElementFallCmd().Run(element);
-    // TODO(MarkerProxy): MarkerProxy::instance().RemoveMarker(elementUid);
+    MarkerProxy::instance().RemoveMarker(elementUid);
     SoundProxy::instance().PlayOnce(SoundProxy::SND_BUILDING_ADDED);
     ResourceProxy::instance().AddProducingElement(
         elementUid, BalanceMults::GetResourceStructureProductionMultByFullName(name), kind);

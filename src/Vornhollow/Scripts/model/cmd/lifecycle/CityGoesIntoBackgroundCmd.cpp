@@ -3,6 +3,7 @@
 #include "Vornhollow/Scripts/model/AllProxies.h"
 #include "Vornhollow/Scripts/model/DefaultProxy.h"
 #include "Vornhollow/Scripts/model/LogProxy.h"
+#include "Vornhollow/Scripts/model/MarkerProxy.h"
 #include "Vornhollow/Scripts/model/PlayerProxy.h"
 #include "Vornhollow/Scripts/model/ScreenProxy.h"
 #include "Vornhollow/Scripts/model/SoundProxy.h"
@@ -34,7 +35,7 @@ void CityGoesIntoBackgroundCmd::Run(bool applicationPause) {
     // TODO(SendKestruneEventCmd): SendKestruneEventCmd().Run("logout")
     SoundProxy::instance().StopAll();
     ScreenProxy::instance().UnselectMainNav();
-    // TODO(MarkerProxy): MarkerProxy::instance().RemoveAllMarkers()
+    MarkerProxy::instance().RemoveAllMarkers();
     log.FlushMessages();
     player.SetCityGoesIntoBackground();
     player.isAppPaused = true;

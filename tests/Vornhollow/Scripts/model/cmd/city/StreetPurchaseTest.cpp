@@ -2,6 +2,7 @@
 
 #include "Vornhollow/CityFixture.h"
 #include "Vornhollow/LogCapture.h"
+#include "Vornhollow/Scripts/model/MarkerProxy.h"
 #include "Vornhollow/Scripts/model/balancing/BalancingUtils.h"
 #include "Vornhollow/Scripts/model/cmd/city/BuyBuildingCmd.h"
 #include "Vornhollow/Scripts/model/cmd/city/BuyStreetElementCmd.h"
@@ -69,6 +70,23 @@ TEST_F(StreetPurchase, ASupplyStructureProducesAndLiftsTheMood) {
     LogCapture log;
     BuyResourceStructureCmd().Run(1, Currency::SOFT);
     EXPECT_EQ(log.errors, std::vector<std::string>{"Use BuyStreetElement for this kind of street elements"});
+}
+
+TEST_F(StreetPurchase, WhatIsBoughtLosesItsMarker) {
+    auto& markers = MarkerProxy::instance();
+    markers.ReadData(0);
+    std::vector<int> removed;
+    markers.StartListening(MarkerProxy::EVENT_REMOVE_MARKER,
+                           [&](const EventData& d) { removed.push_back(d.DataInt()); });
+    markers.AddMarkerForBuilding({home});
+    BuyBuildingCmd().Run(1, Currency::SOFT, false);
+    // The building's marker had uid 1 as well: the bench can only get its own once that one is gone.
+    markers.AddMarkerForStreetElement({bench, solar});
+    player.GetCityPlayerData()->softCurrency = 1e6f;
+    BuyStreetElementCmd().Run(1);
+    BuyResourceStructureCmd().Run(2, Currency::SOFT);
+    EXPECT_EQ(removed, (std::vector<int>{1, 1, 2}));
+    EXPECT_TRUE(markers.markers.empty());
 }
 
 TEST_F(StreetPurchase, TheLargestUseCountsEveryFinishedBuilding) {
