@@ -41,6 +41,7 @@ constexpr StepKind kSteps[] = {
     {"quit", Kind::Quit, Argument::None, ""},
     {"crash", Kind::Crash, Argument::None, ""},
     {"build-everything", Kind::BuildEverything, Argument::None, ""},
+    {"balancing-check", Kind::BalancingCheck, Argument::None, ""},
     {"fill", Kind::Fill, Argument::None, ""},
 };
 

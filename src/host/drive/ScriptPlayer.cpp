@@ -9,8 +9,10 @@
 #include <fmt/format.h>
 
 #include "Vornhollow/Scripts/model/ScreenProxy.h"
+#include "Vornhollow/Scripts/model/cmd/editor/BalancingCheckCmd.h"
 #include "Vornhollow/Scripts/model/cmd/editor/FillCityCmd.h"
 #include "Vornhollow/Scripts/model/cmd/editor/TestBuildEverythingCmd.h"
+#include "Vornhollow/Scripts/utils/common/MapUtils.h"
 #include "engine/Engine.h"
 #include "engine/core/App.h"
 #include "engine/core/Failure.h"
@@ -63,6 +65,7 @@ const ScriptPlayer::Entry ScriptPlayer::kHandlers[] = {
     {Kind::Quit, &ScriptPlayer::Quit},
     {Kind::Crash, &ScriptPlayer::Crash},
     {Kind::BuildEverything, &ScriptPlayer::BuildEverything},
+    {Kind::BalancingCheck, &ScriptPlayer::BalancingCheck},
     {Kind::Fill, &ScriptPlayer::Fill},
 };
 
@@ -346,6 +349,16 @@ void ScriptPlayer::BuildEverything(const ScriptStep&) {
     RequireEditor("build-everything");
     RequireRunning("build everything");
     std::make_shared<Vornhollow::TestBuildEverythingCmd>()->Run();
+}
+
+// The report reads the scene's objects, which only the authoring scan lists; the game itself stays as it was.
+void ScriptPlayer::BalancingCheck(const ScriptStep&) {
+    RequireEditor("balancing-check");
+    RequireRunning("check the balancing");
+    const bool wasInEditor = std::exchange(Vornhollow::MapUtils::inEditor, true);
+    for (const auto& scan : Vornhollow::MapUtils::ReadAllMapElementObjects()) scan();
+    Vornhollow::MapUtils::inEditor = wasInEditor;
+    Vornhollow::BalancingCheckCmd().Run();
 }
 
 // The tick after the purchases finishes every building that was completed.

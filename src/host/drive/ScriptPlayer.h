@@ -81,6 +81,7 @@ private:
     void Quit(const ScriptStep&);
     void Crash(const ScriptStep&);
     void BuildEverything(const ScriptStep&);
+    void BalancingCheck(const ScriptStep&);
     void Fill(const ScriptStep&);
     void RequireEditor(const char* step) const;
 

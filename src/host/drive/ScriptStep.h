@@ -27,6 +27,7 @@ struct ScriptStep {
         Quit,
         Crash,
         BuildEverything,
+        BalancingCheck,
         Fill
     };
 
