@@ -31,7 +31,7 @@ public:
         std::string noDrawing;
     };
 
-    /// `out` receives what `texts` and `targets` print.
+    /// `out` receives what `texts` and `targets` print and the report lines of the authoring steps.
     ScriptPlayer(Settings settings, std::ostream& out);
     ~ScriptPlayer();
     ScriptPlayer(const ScriptPlayer&) = delete;

@@ -111,7 +111,9 @@ void TestBuildEverythingCmd::BuyStreetElement(const StreetElement& element, cons
     }
     if (ResourceTypeUtil::GetResourceTypeByMapElementType(element.type) == ResourceType::UNDEFINED)
         return BuyStreetElementCmd().Run(elementUid);
-    BuyResourceStructureCmd().Run(elementUid, Currency::SOFT);
+    // The city starts with a few supply structures: buying one again would charge for nothing.
+    if (!StreetProxy::instance().IsActiveStreetElement(elementUid))
+        BuyResourceStructureCmd().Run(elementUid, Currency::SOFT);
     if (!upgradeBuildings || !ResourceProxy::instance().GetResourceDataByElementUid(elementUid)) return;
     for (int i = 0; i < kStructureLevelUps; ++i) {
         LevelUpResourceStructureCmd().Run(elementUid);
@@ -126,7 +128,8 @@ void TestBuildEverythingCmd::Finish() {
     seIndex = 0;
     done_ = true;
     if (sequence) sequence->Kill();
-    if (buyExtensions) NextExtensionBuild();
+    if (buyExtensions) return NextExtensionBuild();
+    finished_ = true;
 }
 
 void TestBuildEverythingCmd::NextExtensionBuild() {
@@ -139,7 +142,10 @@ void TestBuildEverythingCmd::NextExtensionBuild() {
             steps.emplace_back([building = record->uid, uid = extension.uid] { BuyExtensionCmd().Run(building, uid); });
         }
     }
-    steps.emplace_back([] { mw::Log::Debug("complete NextExtensionBuild"); });
+    steps.emplace_back([walk = weak_from_this()] {
+        mw::Log::Debug("complete NextExtensionBuild");
+        if (const auto self = walk.lock()) self->finished_ = true;
+    });
     TSequence::Sequence()->SetDelay(0.1f).AppendCallbacks(steps);
 }
 

@@ -18,6 +18,8 @@ public:
     void NextExtensionBuild();
     /// Whether the walk over the districts has ended.
     bool done() const { return done_; }
+    /// Whether everything has ended, the extension pass included.
+    bool finished() const { return finished_; }
 
     bool buyExtensions = true;
     bool upgradeBuildings = true;
@@ -33,6 +35,7 @@ private:
     void Finish();
 
     bool done_ = false;
+    bool finished_ = false;
 };
 
 }  // namespace Vornhollow
