@@ -61,7 +61,7 @@ void BalancingCheckCmd::CheckDistribution() {
     for (const mw::GameObject* object : MapUtils::GetAllStreetElementObjects()) {
         const ResourceType rt =
             ResourceTypeUtil::GetResourceTypeByMapElementType(ElementNameUtil::GetMTypeByName(object->name()));
-        if (rt != ResourceType::UNDEFINED) AddStructure(ShortName(object->name()), object->name(), rt);
+        if (rt != ResourceType::UNDEFINED) AddStructure(ShortName(object->name()), rt);
     }
     for (BuildingReferences* building : MapUtils::GetAllBuildingReferences()) {
         if (building->districtLevel <= 0)
@@ -84,10 +84,9 @@ void BalancingCheckCmd::CheckDistribution() {
     }
 }
 
-void BalancingCheckCmd::AddStructure(const std::string& shortName, const std::string& fullName, ResourceType rt) {
-    (void)shortName;  // the multipliers are looked up by the object's full name, as the purchase does
-    const float priceMult = BalanceMults::GetResourceStructurePriceMultByFullName(fullName);
-    const float productionMult = BalanceMults::GetResourceStructureProductionMultByFullName(fullName);
+void BalancingCheckCmd::AddStructure(const std::string& shortName, ResourceType rt) {
+    const float priceMult = BalanceMults::GetResourceStructurePriceMult(shortName);
+    const float productionMult = BalanceMults::GetResourceStructureProductionMult(shortName);
     resourceTypeToProduction[rt] +=
         ResourceProxy::CalculateProducingResources(BalancingUtils::MAX_LEVEL, productionMult);
     float costs = ResourceProxy::GetCostsToActivate(Currency::SOFT, priceMult);

@@ -25,7 +25,7 @@ public:
     void CheckCHF();
     void CheckDistricts();
 
-    void AddStructure(const std::string& shortName, const std::string& fullName, ResourceType rt);
+    void AddStructure(const std::string& shortName, ResourceType rt);
     void AddExtension(BuildingReferences& building, const std::string& extensionShortName, ResourceType rt);
     void AddBuildingUsage(BuildingReferences& building);
     float GetRentPerApartment(BuildingReferences& building) const;
