@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "Vornhollow/CityFixture.h"
+#include "Vornhollow/LogCapture.h"
 #include "Vornhollow/Scripts/model/cmd/editor/FillCityCmd.h"
 #include "Vornhollow/Scripts/model/cmd/editor/TestBuildEverythingCmd.h"
 #include "Vornhollow/Scripts/utils/TSequence.h"
@@ -92,6 +93,18 @@ TEST_F(CityFill, TheWalkBuysAndLevelsTheListedDistrictsThenStops) {
     EXPECT_TRUE(home->IsBuilt());
     EXPECT_GT(home->GetApartmentsLevel(), 1);
     EXPECT_GT(home->GetRentLevel(), 1);
+    EXPECT_GT(ResourceProxy::instance().GetUpgradeLevel(2), 1);
+}
+
+TEST_F(CityFill, TheWalkLevelsTheStartingSupplyStructureWithoutBuyingItAgain) {
+    StreetProxy::instance().ActivateStreetElement(true, 2);
+    ResourceProxy::instance().AddProducingElement(2, 1, ResourceType::ELECTRICITY);
+    LogCapture log;
+    auto walk = std::make_shared<TestBuildEverythingCmd>();
+    walk->Run();
+    Seconds(0.5f);
+    EXPECT_TRUE(walk->done());
+    EXPECT_EQ(log.errors, std::vector<std::string>{});
     EXPECT_GT(ResourceProxy::instance().GetUpgradeLevel(2), 1);
 }
 
