@@ -104,13 +104,17 @@ void TestBuildEverythingCmd::BuyBuilding(int uid) {
 
 void TestBuildEverythingCmd::BuyStreetElement(const StreetElement& element, const std::string& districtName) {
     const int elementUid = element.elementUID;
+    if (ResourceTypeUtil::GetResourceTypeByMapElementType(element.type) != ResourceType::UNDEFINED)
+        return BuyResourceStructure(elementUid);
     if (!StreetProxy::instance().GetStreetElementByUid(elementUid)) {
         return mw::Log::Error(
             "Found Street Element {} in district {} but not in StreetProxy with elementUID {}, tag {}",
             element.gameObject().name(), districtName, elementUid, element.gameObject().tag());
     }
-    if (ResourceTypeUtil::GetResourceTypeByMapElementType(element.type) == ResourceType::UNDEFINED)
-        return BuyStreetElementCmd().Run(elementUid);
+    BuyStreetElementCmd().Run(elementUid);
+}
+
+void TestBuildEverythingCmd::BuyResourceStructure(int elementUid) {
     // The city starts with a few supply structures: buying one again would charge for nothing.
     if (!StreetProxy::instance().IsActiveStreetElement(elementUid))
         BuyResourceStructureCmd().Run(elementUid, Currency::SOFT);

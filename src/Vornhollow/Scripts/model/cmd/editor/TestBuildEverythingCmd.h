@@ -32,6 +32,7 @@ public:
 private:
     void BuyBuilding(int uid);
     void BuyStreetElement(const StreetElement& element, const std::string& districtName);
+    void BuyResourceStructure(int elementUid);
     void Finish();
 
     bool done_ = false;
