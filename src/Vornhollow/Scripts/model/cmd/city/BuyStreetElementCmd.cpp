@@ -9,6 +9,7 @@
 #include "Vornhollow/Scripts/model/balancing/BalancingUtils.h"
 #include "Vornhollow/Scripts/model/cmd/economy/UpdateOverallSatisfactionCmd.h"
 #include "Vornhollow/Scripts/model/cmd/lifecycle/LogStreetElementProgressCmd.h"
+#include "Vornhollow/Scripts/model/cmd/quests/CheckStatueUnlockCmd.h"
 #include "Vornhollow/Scripts/utils/ThirdPartyLogs.h"
 #include "Vornhollow/Scripts/view/common/map/StreetElement.h"
 #include "Vornhollow/Scripts/view/popups/CommonAlertPopup.h"
@@ -48,7 +49,7 @@ void BuyStreetElementCmd::Run(int elementUid) {
     SoundProxy::instance().PlayOnce(SoundProxy::SND_BUILDING_ADDED);
     // TODO(UpdateBuildCityProgressCmd): UpdateBuildCityProgressCmd().Run();
     UpdateOverallSatisfactionCmd().Run();
-    // TODO(CheckStatueUnlockCmd): CheckStatueUnlockCmd().Run();
+    CheckStatueUnlockCmd().Run();
     LogStreetElementProgressCmd().Run();
 }
 

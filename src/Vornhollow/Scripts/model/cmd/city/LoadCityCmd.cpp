@@ -12,6 +12,7 @@
 #include "Vornhollow/Scripts/model/ResourceProxy.h"
 #include "Vornhollow/Scripts/model/ScreenProxy.h"
 #include "Vornhollow/Scripts/model/SoundProxy.h"
+#include "Vornhollow/Scripts/model/StatueProxy.h"
 #include "Vornhollow/Scripts/model/StreetProxy.h"
 #include "Vornhollow/Scripts/model/balancing/BalanceGlobals.h"
 #include "Vornhollow/Scripts/model/balancing/BalanceMults.h"
@@ -85,7 +86,7 @@ void LoadCityCmd::SetupProxies(int cityIndex) {
     // TODO(PurchaseProxy): PurchaseProxy.instance.ReadData(cityIndex)
     ResourceProxy::instance().ReadData(cityIndex);
     SoundProxy::instance().ReadData(ScreenProxy::instance().initializer, cityIndex);
-    // TODO(StatueProxy): StatueProxy.instance.ReadData(cityIndex)
+    StatueProxy::instance().ReadData(cityIndex);
     StreetProxy::instance().ReadData(cityIndex);
     // TODO(CHFProxy): CHFProxy.instance.ReadData(cityIndex)
     // TODO(ParkingProxy): ParkingProxy.instance.ReadData(cityIndex)
