@@ -637,7 +637,7 @@ private:
             views_ += fmt::format("        <MeshRenderer name=\"Statue\" active=\"false\" mesh=\"{}\"/>\n",
                                   CityKit::DistrictStatue(index++));
             views_ +=
-                "        <Camera name=\"StatueCam\" active=\"false\" position=\"14 9 14\" rotation=\"25 -135 0\" "
+                "        <Camera name=\"StatueCam\" active=\"false\" position=\"24 20 24\" rotation=\"21 -135 0\" "
                 "fieldOfView=\"49\" farClipPlane=\"2000\" backgroundColor=\"#9CD158\"/>\n      </Object>\n";
         }
         views_ += "    </Object>\n  </Object>\n";
