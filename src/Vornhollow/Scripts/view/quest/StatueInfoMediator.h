@@ -8,10 +8,7 @@
 #include "Vornhollow/Scripts/view/DefaultMediator.h"
 #include "engine/core/Ref.h"
 #include "engine/scene/GameObject.h"
-
-namespace mw {
-class Label;
-}
+#include "engine/ui/Label.h"
 
 namespace Vornhollow {
 

@@ -22,7 +22,7 @@ constexpr float kAfterEndSeconds = 2;
 
 }  // namespace
 
-void StatuePresentation::Awake() {
+void StatuePresentation::Start() {
     auto* shown = statue.TryGet();
     if (!shown) return mw::Log::Error("StatuePresentation Start Statue is not set");
     // Taps go through the statue to the park and the buildings around it.

@@ -31,7 +31,7 @@ public:
     BOOST_DESCRIBE_CLASS(StatuePresentation, (mw::Component), (districtUid, cam, statue), (), ())
 
 protected:
-    void Awake() override;
+    void Start() override;
 };
 
 }  // namespace Vornhollow
