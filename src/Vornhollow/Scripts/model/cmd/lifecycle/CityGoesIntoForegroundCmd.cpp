@@ -6,6 +6,7 @@
 #include <fmt/format.h>
 
 #include "Vornhollow/Scripts/model/BuildingProxy.h"
+#include "Vornhollow/Scripts/model/CashBoosterProxy.h"
 #include "Vornhollow/Scripts/model/LogProxy.h"
 #include "Vornhollow/Scripts/model/PlayerProxy.h"
 #include "Vornhollow/Scripts/model/ResourceProxy.h"
@@ -56,9 +57,7 @@ void CityGoesIntoForegroundCmd::Run() {
     const TimeRange range = player.GetTimeCityWentToBackground(player.GetCityIndex());
     const int s = range.SecondsPassed();
     mw::Log::Debug("CityGoesIntoForeground secondsPassed {}", s);
-    // TODO(CashBoosterProxy): CashBoosterProxy::instance().CalculateCash(range, player.IdleSoftCurrency() / 60) in
-    // place of 0
-    const float cash = 0;
+    const float cash = CashBoosterProxy::instance().CalculateCash(range, player.IdleSoftCurrency() / 60);
     // TODO(QuestProxy): QuestProxy::instance().IsInTutorial() in place of false
     const bool inTutorial = false;
     // Seconds are booked only with cash to go with them: a first visit would otherwise fill the idle-time bank with
