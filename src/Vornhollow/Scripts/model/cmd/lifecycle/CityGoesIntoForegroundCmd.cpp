@@ -19,6 +19,7 @@
 #include "Vornhollow/Scripts/utils/TimeRange.h"
 #include "Vornhollow/Scripts/utils/TimeUtil.h"
 #include "Vornhollow/Scripts/view/DefaultPopup.h"
+#include "Vornhollow/Scripts/view/popups/economy/CollectIdleCashPopup.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 
@@ -63,8 +64,8 @@ void CityGoesIntoForegroundCmd::Run() {
     // Seconds are booked only with cash to go with them: a first visit would otherwise fill the idle-time bank with
     // hours that pay nothing.
     if (s >= kMinSecondsForIdleCash && !inTutorial && cash > 0 && player.AddIdleCashToCollect(s, cash) > 0) {
-        // TODO(CollectIdleCashPopup): ScreenProxy::instance().AddExecuteWhenNoPopupIsPresent(
-        // mw::Action(&CollectIdleCashPopup::instance(), &CollectIdleCashPopup::Show))
+        if (auto* popup = CollectIdleCashPopup::instance.TryGet())
+            ScreenProxy::instance().AddExecuteWhenNoPopupIsPresent(mw::Action(popup, &CollectIdleCashPopup::Show));
     }
     if (s > 2) CatchUpTicksCmd().Run(s - 1);
     SetUsingResources();
