@@ -2,6 +2,9 @@
 
 #include <algorithm>
 #include <limits>
+#include <string_view>
+
+#include <fmt/format.h>
 
 #include "Vornhollow/Scripts/model/balancing/BalanceGlobals.h"
 #include "Vornhollow/Scripts/utils/TimeUtil.h"
@@ -191,13 +194,22 @@ void CashBoosterProxy::AddCashBooster(int id, int total) {
     TriggerEvent(EVENT_QUANTITY_CHANGED, *data);
 }
 
-void CashBoosterProxy::ApplyCashBooster(int id, int total) {
+namespace {
+
+bool Refuse(std::string_view line) {
+    mw::Log::Error("{}", line);
+    return false;
+}
+
+}  // namespace
+
+bool CashBoosterProxy::ApplyCashBooster(int id, int total) {
     auto* data = GetDataById(id);
-    if (!data) return mw::Log::Error("cash booster not present with id {}", id);
-    if (total <= 0) return mw::Log::Error("Use ApplyVideoCashBooster invalid total value passed");
-    if (id == VIDEO_BOOSTER_ID) return mw::Log::Error("Use ApplyVideoCashBooster for video boosters");
+    if (!data) return Refuse(fmt::format("cash booster not present with id {}", id));
+    if (total <= 0) return Refuse("Use ApplyVideoCashBooster invalid total value passed");
+    if (id == VIDEO_BOOSTER_ID) return Refuse("Use ApplyVideoCashBooster for video boosters");
     if (data->quantity < total)
-        return mw::Log::Error("CashBoosterProxy ActivateBooster no boosters present for id {}", id);
+        return Refuse(fmt::format("CashBoosterProxy ActivateBooster no boosters present for id {}", id));
 
     const int now = TimeUtil::CurrentSec();
     data->completedTimestamp = std::max(now, data->completedTimestamp) + total * data->config->durationSec;
@@ -207,6 +219,7 @@ void CashBoosterProxy::ApplyCashBooster(int id, int total) {
     SetDirty();
     TriggerEvent(EVENT_QUANTITY_CHANGED, *data);
     TriggerEvent(EVENT_BOOSTER_APPLIED);
+    return true;
 }
 
 int CashBoosterProxy::NextVideoBoosterEnd() const {

@@ -55,7 +55,8 @@ public:
     static CurrencyData GetRandomCashBoosterCosts() { return CurrencyData::HC(RANDOM_BOOSTER_GEMS); }
 
     void AddCashBooster(int id, int total);
-    void ApplyCashBooster(int id, int total);
+    /// False when refused: the refusal is logged and nothing changes.
+    bool ApplyCashBooster(int id, int total);
     /// Extends the video booster by the smallest idle-time step that is at least the time still left, up to the last
     /// step in all; gives the step index after the change.
     int ApplyVideoCashBooster();

@@ -6,7 +6,7 @@
 namespace Vornhollow {
 
 void UseCashBoosterCmd::Run(int id, int quantity) {
-    CashBoosterProxy::instance().ApplyCashBooster(id, quantity);
+    if (!CashBoosterProxy::instance().ApplyCashBooster(id, quantity)) return;
     SoundProxy::instance().PlayOnce(SoundProxy::SND_BOOSTER_START);
 }
 
