@@ -14,6 +14,7 @@
 #include "Vornhollow/Scripts/model/vo/CityPlayerData.h"
 #include "Vornhollow/Scripts/model/vo/LogData.h"
 #include "Vornhollow/Scripts/model/vo/PlayerRewardUtil.h"
+#include "Vornhollow/ServerLogLines.h"
 #include "engine/Engine.h"
 #include "engine/core/Random.h"
 #include "engine/core/Records.h"
@@ -39,12 +40,7 @@ protected:
         boosters.ReadData(0, std::nullopt);
     }
     ~CashBoosterCommandsTest() override { mw::Engine::Reset(); }
-    std::vector<std::string> Lines(const std::string& action) const {
-        std::vector<std::string> found;
-        for (const auto& line : log.ldata->newMsg)
-            if (line.find(";" + action + ";") != std::string::npos) found.push_back(line.substr(line.rfind(action)));
-        return found;
-    }
+    static std::vector<std::string> Lines(const std::string& action) { return ServerLogLines(action); }
 
     LogProxy& log = LogProxy::instance();
     PlayerProxy& player = PlayerProxy::instance();
