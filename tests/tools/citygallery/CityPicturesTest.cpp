@@ -1,4 +1,5 @@
 #include <cmath>
+#include <cstdio>
 #include <filesystem>
 #include <set>
 #include <string>
@@ -105,6 +106,12 @@ TEST_P(CityPicturesTest, StartViewNewAndBuiltAndTheWholeMap) {
         Each<StreetElement>(*root, [](StreetElement& e) { e.gameObject().SetActive(true); });
     }
     const size_t built = Colours(Picture(camera, name + "_built"));
+    // Fully built, the start view stays within what a phone draws smoothly.
+    const mw::RenderStats cost = mw::RenderWorld::lastFrame();
+    std::printf("%s fully built at the start zoom: %ld triangles in %d draw calls\n", name.c_str(), cost.triangles,
+                cost.drawCalls);
+    EXPECT_LE(cost.triangles, 120000) << name;
+    EXPECT_LE(cost.drawCalls, 150) << name;
 
     // Close: the same view from a third of the way.
     const float pitch = glm::radians(views[city].rotation.x), yaw = glm::radians(views[city].rotation.y);
