@@ -257,6 +257,16 @@ private:
                 const float back = lot.yaw == 0 ? -10.6f : 10.6f;
                 for (float along : {-7.f, 0.f, 7.f})
                     Mesh(root, depth, "Hedge", "ground/Hedge", {lot.position.x + along, 0, lot.position.z + back}, 0);
+                // Until it is built the lot is a little garden, small enough for the building to hide it.
+                const float front = -back / 10.6f;
+                Mesh(root, depth, "Tree", TreeModel(b.uid * 10), {lot.position.x - 4, 0, lot.position.z - 2 * front},
+                     static_cast<float>(b.uid % 360));
+                Mesh(root, depth, "Flowers", "street/Vegetation_1",
+                     {lot.position.x + 3.5f, 0, lot.position.z + 2 * front}, lot.yaw);
+                // A picket fence along the front, open in the middle where the entrance will be.
+                for (float along : {-7.8f, 7.8f})
+                    Mesh(root, depth, "Fence", "ground/Fence",
+                         {lot.position.x + along, 0, lot.position.z - back * 1.01f}, 0, {1, 1, 1}, false);
             }
         }
         Line(root, 2, "</Object>");
@@ -336,6 +346,13 @@ private:
                                                       "street/Tree_3", "street/Tree_1"};
                 Mesh(root, 3, fmt::format("Tree_Land_{}", n++), models[h % models.size()], {x + jx, 0, z + jz},
                      static_cast<float>(h % 360));
+                // Every other cell grows a copse of two more trees, so the country reads as wooded, not mown.
+                if ((h >> 8) % 2 == 0) continue;
+                for (const float k : {1.f, 2.f})
+                    Mesh(root, 3, fmt::format("Tree_Land_{}", n++),
+                         models[(h / (7 * static_cast<unsigned>(k))) % models.size()],
+                         {x + jx + 4.5f * k - 7, 0, z + jz + 3.f * (k == 1 ? 1.f : -1.f)},
+                         static_cast<float>((h / 3) % 360));
             }
         // Blocks outside the districts are small parks.
         for (int x = 0; x < plan_.columns; ++x)
@@ -411,9 +428,11 @@ private:
                 Mesh(root, 2, fmt::format("Tram_Track_{}", piece++), "ground/Tram_Track", at(along), yaw, {1, 1, 1},
                      false);
         }
-        if (p.tram) {
-            Mesh(root, 2, fmt::format("Tram_Track_{}", piece++), "ground/Tram_Track", at(-30), yaw, {1, 1, 1}, false);
-        }
+        // The tracks run on through the junctions at both ends.
+        if (p.tram)
+            for (const float end : {-30.f, 30.f})
+                Mesh(root, 2, fmt::format("Tram_Track_{}", piece++), "ground/Tram_Track", at(end), yaw, {1, 1, 1},
+                     false);
         if (p.transit && p.tram) {
             // The shelter stands on the pavement of the block beside the stop, facing the tracks.
             const Vec3f side =

@@ -129,13 +129,14 @@ void Water(MeshKit& kit) {
 /// Two tram tracks along z, laid into the road in its two lanes: grooved rails flush with the asphalt.
 void TramTrack(MeshKit& kit) {
     const float l = kPiece / 2;
-    const Color groove = Palette::Shade(Palette::kRoad, 0.78f);
-    const Color steel = Color::Hex(0xC9CCD8);
+    const Color bed = Mix(Palette::kRoad, Palette::kConcrete, 0.55f);
+    const Color groove = Palette::Shade(Palette::kRoad, 0.6f);
+    const Color steel = Color::Hex(0xE4E6EE);
     for (const float lane : {-2.4f, 2.4f}) {
-        Flat(kit, Vec2(lane - 1.1f, -l), Vec2(lane + 1.1f, l), 0.024f, Mix(Palette::kRoad, Palette::kConcrete, 0.3f));
+        Flat(kit, Vec2(lane - 1.2f, -l), Vec2(lane + 1.2f, l), 0.024f, bed);
         for (const float rail : {-0.72f, 0.72f}) {
-            Flat(kit, Vec2(lane + rail - 0.14f, -l), Vec2(lane + rail + 0.14f, l), 0.028f, groove);
-            Flat(kit, Vec2(lane + rail - 0.05f, -l), Vec2(lane + rail + 0.05f, l), 0.032f, steel);
+            Flat(kit, Vec2(lane + rail - 0.16f, -l), Vec2(lane + rail + 0.16f, l), 0.028f, groove);
+            Flat(kit, Vec2(lane + rail - 0.06f, -l), Vec2(lane + rail + 0.06f, l), 0.032f, steel);
         }
     }
 }
