@@ -11,6 +11,7 @@
 
 #include "CityKit.h"
 #include "Layout.h"
+#include "Roofs.h"
 #include "Streets.h"
 #include "Vornhollow/Scripts/utils/ElementNameUtil.h"
 
@@ -566,12 +567,16 @@ private:
             };
             int n = 0;
             for (float along = h.from + 5; along < h.to; along += 10, ++n) {
-                for (float out : {-5.f, 5.f, 15.f, 25.f})
-                    Mesh(root, 3, "Paving", "ground/Paving", at(along, out), 0, {1, 1, 1.002f}, false);
-                Mesh(root, 3, "Quay", "ground/Quay", at(along, 32), yaw, {1, 1, 1}, false);
+                for (float out : {6.f, 16.f, 26.f, 36.f})
+                    Mesh(root, 3, "Paving", "ground/Paving", at(along, out), 0, {1, 1, 1}, false);
+                Mesh(root, 3, "Quay", "ground/Quay", at(along, 41), yaw, {1, 1, 1}, false);
+                if (n % 3 == 0) {
+                    Mesh(root, 3, "Lamp", "street/Streetlight", at(along, 30), yaw);
+                    Mesh(root, 3, "Bench", "street/Bench", at(along + 4, 29), yaw);
+                }
                 if (n % 3 != 1) continue;
-                Mesh(root, 3, "Pier", "ground/Pier", at(along, 32), yaw);
-                Mesh(root, 3, "Boat", n % 2 == 0 ? "vehicles/Boat_Sail" : "vehicles/Boat_Motor", at(along + 6, 48),
+                Mesh(root, 3, "Pier", "ground/Pier", at(along, 41), yaw);
+                Mesh(root, 3, "Boat", n % 2 == 0 ? "vehicles/Boat_Sail" : "vehicles/Boat_Motor", at(along + 6, 57),
                      yaw + 180);
             }
             Line(root, 2, "</Object>");
@@ -674,8 +679,10 @@ private:
         // Roof props share the roof in quarters; street props stand at the front corners of the lot.
         static constexpr std::array<std::array<float, 2>, 4> roof = {
             {{-0.25f, -0.25f}, {0.25f, 0.25f}, {0.25f, -0.25f}, {-0.25f, 0.25f}}};
-        const Vec3f at = onGround ? Vec3f{i % 2 == 0 ? 9.5f : -9.5f, 0, 9.5f}
-                                  : Vec3f{roof[i][0] * b.size.x, b.size.y, roof[i][1] * b.size.z};
+        Vec3f at = onGround ? Vec3f{i % 2 == 0 ? 9.5f : -9.5f, 0, 9.5f}
+                            : Vec3f{roof[i][0] * b.size.x, b.size.y, roof[i][1] * b.size.z};
+        // A roof prop stands on the model's roof where it is, which the size of the plan only comes near.
+        if (!onGround) at.y = Roofs::HeightAt(b.operation, plan_.style, b.variant, at.x, at.z).value_or(at.y);
         Element e("MeshRenderer");
         e.Set("name", fmt::format("{}{}", shortName, b.uid)).Set("id", fmt::format("x{}_{}", b.uid, i));
         e.Set("active", "false").At(at).Set("mesh", std::string(piece.model));
