@@ -305,8 +305,10 @@ private:
             Mesh(root, 3, "Beach", "ground/Shore", alongX ? Vec3f{along, 0, across} : Vec3f{across, 0, along}, yaw,
                  {1, 1, 1}, false);
         }
-        const float far = s.at + toWater * (45 + 2000);
-        Mesh(root, 3, "Sea", "ground/Water", alongX ? Vec3f{centre.x, 0.02f, far} : Vec3f{far, 0.02f, centre.z}, 0,
+        // The open sea begins where the shore's deep band ends, a little under it, so that the two never fight
+        // over the same pixels far away.
+        const float far = s.at + toWater * (61 + 2000);
+        Mesh(root, 3, "Sea", "ground/Water", alongX ? Vec3f{centre.x, -0.08f, far} : Vec3f{far, -0.08f, centre.z}, 0,
              {100, 1, 100}, false);
         Line(root, 2, "</Object>");
     }
