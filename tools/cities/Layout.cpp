@@ -1,6 +1,7 @@
 #include "Layout.h"
 
 #include <array>
+#include <cstdlib>
 
 namespace cities {
 namespace {
@@ -51,6 +52,21 @@ Vec3f Layout::SideMiddle(const Plan& plan, BlockRef block, char side) {
         case 'w': return Offset(c, 0, mid);
         default: return Offset(c, mid, 0);
     }
+}
+
+std::vector<BlockRef> Layout::DiagonalBlocks(const PlanDiagonal& d) {
+    const int sx = d.to.x > d.from.x ? 1 : -1, sz = d.to.z > d.from.z ? 1 : -1;
+    std::vector<BlockRef> blocks;
+    for (int k = 0; k < std::abs(d.to.x - d.from.x); ++k)
+        blocks.push_back({d.from.x + k * sx + (sx < 0 ? -1 : 0), d.from.z + k * sz + (sz < 0 ? -1 : 0)});
+    return blocks;
+}
+
+bool Layout::OnDiagonal(const Plan& plan, BlockRef block) {
+    for (const auto& d : plan.diagonals)
+        for (const BlockRef b : DiagonalBlocks(d))
+            if (b == block) return true;
+    return false;
 }
 
 bool Layout::OnLand(const Plan& plan, float x, float z, float margin) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <vector>
 
 #include "Plan.h"
 
@@ -31,6 +32,10 @@ public:
     static Vec3f SideMiddle(const Plan& plan, BlockRef block, char side);
     /// The side of its block that a lot's entrance faces.
     static char LotSide(char lot) { return lot == 'a' || lot == 'b' ? 'n' : 's'; }
+    /// The blocks a diagonal road runs through, from its first junction on.
+    static std::vector<BlockRef> DiagonalBlocks(const PlanDiagonal& diagonal);
+    /// Whether a diagonal road runs through the block.
+    static bool OnDiagonal(const Plan& plan, BlockRef block);
     /// Land is where no shore puts water, `margin` metres in from it.
     static bool OnLand(const Plan& plan, float x, float z, float margin = 0);
 

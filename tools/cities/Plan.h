@@ -93,6 +93,13 @@ struct PlanPlaza {
     BlockRef block;
 };
 
+/// A road that cuts across blocks outside the districts from one junction of the grid to another, 45 degrees off
+/// the grid: `from` and `to` are grid line crossings (column line, row line).
+struct PlanDiagonal {
+    int line = 0;
+    BlockRef from, to;
+};
+
 /// Tram tracks in the road of a grid line, along the blocks `from` to `to`.
 struct PlanTram {
     int line = 0;
@@ -135,6 +142,7 @@ struct Plan {
     std::vector<PlanLine> lines;
     std::vector<PlanSide> closed;
     std::vector<PlanPlaza> plazas;
+    std::vector<PlanDiagonal> diagonals;
     std::vector<PlanTram> trams;
     std::vector<PlanHarbour> harbours;
 };

@@ -86,6 +86,7 @@ public:
         Transits();
         WideLines();
         Squares();
+        Diagonals();
         Trams();
         Roads();
         City();
@@ -163,6 +164,30 @@ private:
             if (!OnGrid(p.block)) Fail(p.line, object, "its block lies on the grid");
             if (blockOwner_.contains({p.block.x, p.block.z}))
                 Fail(p.line, object, "a plaza lies outside the districts");
+        }
+    }
+
+    void Diagonals() const {
+        for (const auto& d : plan_.diagonals) {
+            const std::string object = fmt::format("diagonal {} {} {} {}", d.from.x, d.from.z, d.to.x, d.to.z);
+            const int dx = d.to.x - d.from.x, dz = d.to.z - d.from.z;
+            if (dx == 0 || std::abs(dx) != std::abs(dz))
+                Fail(d.line, object, "a diagonal runs at 45 degrees to the grid");
+            for (const BlockRef end : {d.from, d.to})
+                if (end.x < 0 || end.z < 0 || end.x > plan_.columns || end.z > plan_.rows)
+                    Fail(d.line, object, "its ends are crossings of the grid");
+            for (const BlockRef b : Layout::DiagonalBlocks(d)) {
+                if (blockOwner_.contains({b.x, b.z}))
+                    Fail(d.line, object,
+                         fmt::format("a diagonal crosses no district, but block {} {} is one's", b.x, b.z));
+                if (std::any_of(plan_.plazas.begin(), plan_.plazas.end(),
+                                [&](const PlanPlaza& p) { return p.block == b; }))
+                    Fail(d.line, object, fmt::format("a diagonal crosses no plaza, but block {} {} is one", b.x, b.z));
+            }
+            for (int x = std::min(d.from.x, d.to.x); x <= std::max(d.from.x, d.to.x); ++x)
+                if (Layout::Extra(plan_, 'x', x) > 0) Fail(d.line, object, "a diagonal crosses no wide line");
+            for (int z = std::min(d.from.z, d.to.z); z <= std::max(d.from.z, d.to.z); ++z)
+                if (Layout::Extra(plan_, 'z', z) > 0) Fail(d.line, object, "a diagonal crosses no wide line");
         }
     }
 

@@ -80,13 +80,14 @@ public:
 
     void Line(LineReader& in, const std::string& keyword) {
         static const std::map<std::string, void (Parser::*)(LineReader&), std::less<>> statements = {
-            {"city", &Parser::City},       {"style", &Parser::Style},       {"camera", &Parser::Camera},
-            {"bounds", &Parser::Bounds},   {"sun", &Parser::Sun},           {"grid", &Parser::Grid},
-            {"shore", &Parser::Shore},     {"district", &Parser::District}, {"building", &Parser::Building},
-            {"street", &Parser::Street},   {"park", &Parser::Park},         {"supply", &Parser::Supply},
-            {"transit", &Parser::Transit}, {"avenue", &Parser::Avenue},     {"river", &Parser::River},
-            {"railway", &Parser::Railway}, {"closed", &Parser::Closed},     {"plaza", &Parser::Plaza},
-            {"tram", &Parser::Tram},       {"harbour", &Parser::Harbour},   {"poles", &Parser::Poles},
+            {"city", &Parser::City},         {"style", &Parser::Style},       {"camera", &Parser::Camera},
+            {"bounds", &Parser::Bounds},     {"sun", &Parser::Sun},           {"grid", &Parser::Grid},
+            {"shore", &Parser::Shore},       {"district", &Parser::District}, {"building", &Parser::Building},
+            {"street", &Parser::Street},     {"park", &Parser::Park},         {"supply", &Parser::Supply},
+            {"transit", &Parser::Transit},   {"avenue", &Parser::Avenue},     {"river", &Parser::River},
+            {"railway", &Parser::Railway},   {"closed", &Parser::Closed},     {"plaza", &Parser::Plaza},
+            {"tram", &Parser::Tram},         {"harbour", &Parser::Harbour},   {"poles", &Parser::Poles},
+            {"diagonal", &Parser::Diagonal},
         };
         const auto found = statements.find(keyword);
         if (found == statements.end()) in.Fail(fmt::format("unknown statement '{}'", keyword));
@@ -161,6 +162,13 @@ private:
         PlanSide side{in.line(), in.Block(), 's'};
         side.side = Side(in);
         plan_.closed.push_back(side);
+    }
+    void Diagonal(LineReader& in) {
+        PlanDiagonal d;
+        d.line = in.line();
+        d.from = in.Block();
+        d.to = in.Block();
+        plan_.diagonals.push_back(d);
     }
     void Plaza(LineReader& in) { plan_.plazas.push_back({in.line(), in.Block()}); }
     void Tram(LineReader& in) {

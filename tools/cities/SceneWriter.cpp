@@ -247,7 +247,8 @@ private:
             for (int z = 0; z < plan_.rows; ++z)
                 for (char lot : {'a', 'b', 'c', 'd'}) {
                     const Placement p = Layout::Lot(plan_, {x, z}, lot);
-                    if (!OnLand(p.position.x, p.position.z, 11) || IsPlaza(x, z)) continue;
+                    if (!OnLand(p.position.x, p.position.z, 11) || IsPlaza(x, z) || Layout::OnDiagonal(plan_, {x, z}))
+                        continue;
                     Mesh(root, depth, "Lot", "ground/Lawn", p.position, p.yaw, {1, 1, 1}, false);
                 }
         for (const auto& d : plan_.districts) {
@@ -361,6 +362,10 @@ private:
         for (int x = 0; x < plan_.columns; ++x)
             for (int z = 0; z < plan_.rows; ++z) {
                 if (districtBlocks.contains({x, z}) || IsPlaza(x, z)) continue;
+                if (Layout::OnDiagonal(plan_, {x, z})) {
+                    DiagonalGreens(root, {x, z});
+                    continue;
+                }
                 for (char lot : {'a', 'b', 'c', 'd'}) {
                     const Placement p = Layout::Lot(plan_, {x, z}, lot);
                     if (!OnLand(p.position.x, p.position.z, 11)) continue;
@@ -372,6 +377,25 @@ private:
                 }
             }
         Line(root, 2, "</Object>");
+    }
+
+    // The two halves of a block that a diagonal road cuts are copses.
+    void DiagonalGreens(std::string& root, BlockRef block) {
+        const Vec3f c = Layout::BlockCorner(plan_, block);
+        bool rising = true;  // the road runs from the south-west corner to the north-east one
+        for (const auto& d : plan_.diagonals)
+            for (const BlockRef b : Layout::DiagonalBlocks(d))
+                if (b == block) rising = (d.to.x - d.from.x) * (d.to.z - d.from.z) > 0;
+        static constexpr std::array<std::array<float, 2>, 4> spots = {{{40, 20}, {48, 11}, {50, 30}, {33, 12}}};
+        int n = block.x * 3 + block.z;
+        for (const auto& spot : spots)
+            for (const bool mirror : {false, true}) {
+                const float u = mirror ? spot[1] : spot[0], v = mirror ? spot[0] : spot[1];
+                const float x = rising ? u : BlockPitch - u;
+                const char* model = n % 4 == 3 ? "street/Vegetation_0" : TreeModel(10 * n);
+                Mesh(root, 3, "Copse", model, {c.x + x, 0, c.z + v}, static_cast<float>(n * 47 % 360));
+                ++n;
+            }
     }
 
     void Roads() {
@@ -405,6 +429,7 @@ private:
             case RoadPiece::Kind::Bridge:
                 Mesh(root, 2, fmt::format("Bridge_{}", piece++), "ground/Bridge", p.middle, yaw, {1, 1, p.length / 40});
                 return;
+            case RoadPiece::Kind::Diagonal: return DiagonalRoad(root, p, piece);
             case RoadPiece::Kind::Street: break;
         }
         if (p.closed) return Promenade(root, p, piece);
@@ -442,6 +467,32 @@ private:
                 p.alongX ? Vec3f{p.middle.x, 0, p.middle.z + 6.5f} : Vec3f{p.middle.x + 6.5f, 0, p.middle.z};
             Mesh(root, 2, "Tram_Stop", "ground/Tram_Stop", side, p.alongX ? 180.f : 270.f);
         }
+    }
+
+    // A road across a block from corner to corner, with a widened mouth at each junction and pavements along it.
+    void DiagonalRoad(std::string& root, const RoadPiece& p, int& piece) {
+        const float turn = p.yaw * 3.14159265f / 180;
+        const Vec3f dir{std::sin(turn), 0, std::cos(turn)}, side{dir.z, 0, -dir.x};
+        const auto at = [&](float along, float across) {
+            return Vec3f{p.middle.x + dir.x * along + side.x * across, 0, p.middle.z + dir.z * along + side.z * across};
+        };
+        const float half = p.length / 2 + 7;
+        constexpr int pieces = 7;
+        const float step = p.length / pieces;
+        for (int k = 0; k < pieces; ++k)
+            Mesh(root, 2, fmt::format("Road_{}", piece++), "ground/Road",
+                 at(-p.length / 2 + step * (static_cast<float>(k) + 0.5f), 0), p.yaw, {1, 1, step / 10}, false);
+        for (const float end : {-half + 7, half - 7})
+            Mesh(root, 2, fmt::format("Road_Junction_{}", piece++), "ground/Road_Junction", at(end, 0), p.yaw,
+                 {1, 1, 1}, false);
+        // The pavements start where they are clear of the roads of the grid.
+        const float walk = 2 * (half - 15.5f);
+        constexpr int slabs = 5;
+        for (const float across : {-6.5f, 6.5f})
+            for (int k = 0; k < slabs; ++k)
+                Mesh(root, 2, "Pavement", "ground/Pavement",
+                     at(-walk / 2 + walk / slabs * (static_cast<float>(k) + 0.5f), across), p.yaw,
+                     {1, 1, walk / slabs / 10}, false);
     }
 
     // A street closed to cars: paved from kerb to kerb, with trees and benches down its middle.
@@ -590,7 +641,7 @@ private:
         for (int x = 0; x < plan_.columns; ++x)
             for (int z = 0; z < plan_.rows; ++z) {
                 const Vec3f c = Layout::BlockCorner(plan_, {x, z});
-                if (!OnLand(c.x + 30, c.z + 30, 30)) continue;
+                if (!OnLand(c.x + 30, c.z + 30, 30) || Layout::OnDiagonal(plan_, {x, z})) continue;
                 const std::string name = fmt::format("Pavement_{}_{}", x, z);
                 Line(root, 2, fmt::format("<Object name=\"{}\">", name));
                 constexpr float near = 6.5f, far = BlockPitch - 6.5f, mid = BlockPitch / 2;

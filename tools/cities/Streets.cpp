@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <map>
 
 #include "Layout.h"
@@ -42,6 +43,32 @@ Streets::Streets(const Plan& plan) {
         for (const auto& z : zs) junctions_.push_back({x.at, 0, z.at});
     Along(plan, true);
     Along(plan, false);
+    Diagonals(plan);
+}
+
+int Streets::JunctionAt(Vec3f at) const {
+    for (size_t j = 0; j < junctions_.size(); ++j)
+        if (Same(junctions_[j], at)) return static_cast<int>(j);
+    return -1;
+}
+
+void Streets::Diagonals(const Plan& plan) {
+    for (const auto& d : plan.diagonals) {
+        const int sx = d.to.x > d.from.x ? 1 : -1, sz = d.to.z > d.from.z ? 1 : -1;
+        for (int k = 0; k < std::abs(d.to.x - d.from.x); ++k) {
+            const Vec3f a = Layout::BlockCorner(plan, {d.from.x + k * sx, d.from.z + k * sz});
+            const Vec3f b = Layout::BlockCorner(plan, {d.from.x + (k + 1) * sx, d.from.z + (k + 1) * sz});
+            RoadPiece piece;
+            piece.kind = RoadPiece::Kind::Diagonal;
+            piece.from = JunctionAt(a);
+            piece.to = JunctionAt(b);
+            if (piece.from < 0 || piece.to < 0) continue;
+            piece.middle = {(a.x + b.x) / 2, 0, (a.z + b.z) / 2};
+            piece.yaw = std::atan2(b.x - a.x, b.z - a.z) * 180 / 3.14159265f;
+            piece.length = std::hypot(b.x - a.x, b.z - a.z) - 14;
+            pieces_.push_back(piece);
+        }
+    }
 }
 
 void Streets::Along(const Plan& plan, bool alongX) {

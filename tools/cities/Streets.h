@@ -9,15 +9,17 @@ namespace cities {
 /// One stretch of road between two junctions of the city's streets.
 struct RoadPiece {
     enum class Kind {
-        Street,  // the 50 m along a block
-        Median,  // across a boulevard's median
-        Bridge,  // over a river
-        Rails,   // over a railway
+        Street,    // the 50 m along a block
+        Median,    // across a boulevard's median
+        Bridge,    // over a river
+        Rails,     // over a railway
+        Diagonal,  // across a block, corner to corner
     };
     Kind kind = Kind::Street;
     int from = 0, to = 0;  // junctions
     Vec3f middle;
     bool alongX = false;  // runs east-west
+    float yaw = 0;        // the direction it runs in, for a diagonal road; 0 or 90 on the grid
     float length = 0;     // kerb to kerb between its junctions
     bool closed = false;  // paved for people, no cars
     bool tram = false;
@@ -38,6 +40,8 @@ public:
 
 private:
     void Along(const Plan& plan, bool alongX);
+    void Diagonals(const Plan& plan);
+    int JunctionAt(Vec3f at) const;
 
     std::vector<Vec3f> junctions_;
     std::vector<RoadPiece> pieces_;

@@ -99,6 +99,10 @@ TEST(PlanChecker, NamesTheCityTheObjectAndTheRuleOfTheFirstFault) {
          "a tram stop lies on the tram line"},
         {"tram tracks off the grid", "plaza 8 3", "plaza 8 3\ntram z 4 0 10", "tram z 4: its tracks lie on the grid"},
         {"a building facing the sea", "shore n 305", "shore n 235", "its entrance meets a road or a paved street"},
+        {"a diagonal off 45 degrees", "diagonal 0 1 3 4", "diagonal 0 1 3 5", "runs at 45 degrees to the grid"},
+        {"a diagonal through a district", "diagonal 0 1 3 4", "diagonal 0 1 4 5",
+         "a diagonal crosses no district, but block 3 4 is one's"},
+        {"a diagonal across the boulevard", "diagonal 0 1 3 4", "diagonal 7 0 9 2", "a diagonal crosses no wide line"},
         {"three poles on a side", "poles 5 5 s  1700 1701", "poles 5 5 s  1700 1701 1702", "at most 2 cable poles"},
         {"a pole with a building's uid", "poles 5 5 s  1700 1701", "poles 5 5 s  1700 1001", "uids are distinct"},
         {"poles outside their district", "poles 5 5 s", "poles 5 4 s", "block 5 4 belongs to its district"},
@@ -126,12 +130,17 @@ TEST(PlanChecker, AskForTheCountsOfACity) {
 }
 
 TEST(PlanChecker, KeepsTheRoadsOneNetwork) {
-    // Closing the four ways out of the south-west corner leaves three junctions that no car reaches.
-    const std::string cut = Broken("plaza 8 3", "plaza 8 3\nclosed 1 0 s\nclosed 1 0 w\nclosed 0 1 w\nclosed 0 1 s");
+    // Closing the four ways out of the south-east corner leaves three junctions that no car reaches.
+    const std::string cut = Broken("plaza 8 3", "plaza 8 3\nclosed 8 0 s\nclosed 9 0 w\nclosed 9 1 e\nclosed 9 1 s");
     EXPECT_NE(Failure(cut).find("the roads form one network"), std::string::npos) << Failure(cut);
     // Three of them closed, the corner still hangs on by the fourth.
-    const std::string narrow = Broken("plaza 8 3", "plaza 8 3\nclosed 1 0 s\nclosed 1 0 w\nclosed 0 1 w");
+    const std::string narrow = Broken("plaza 8 3", "plaza 8 3\nclosed 8 0 s\nclosed 9 0 w\nclosed 9 1 e");
     EXPECT_EQ(Failure(narrow), "no failure");
+    // A diagonal road is a way out too: from the corner across block 9 0 to the junction of lines 9 and 1.
+    const std::string bypass = Broken("plaza 8 3",
+                                      "plaza 8 3\nclosed 8 0 s\nclosed 9 0 w\nclosed 9 1 e\nclosed 9 1 s\n"
+                                      "diagonal 10 0 9 1");
+    EXPECT_EQ(Failure(bypass), "no failure");
 }
 
 TEST(PlanChecker, WideLinesPushTheBlocksBeyondThemOut) {
