@@ -50,6 +50,31 @@ TEST(PlanChecker, EveryCityPlanPassesAndMakesTheSameSceneEachTime) {
     }
 }
 
+size_t Count(const std::string& text, const std::string& what) {
+    size_t n = 0;
+    for (size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + 1)) ++n;
+    return n;
+}
+
+TEST(PlanChecker, EachCityHoldsWhatItsPlanLaysOut) {
+    const auto scene = [](int city) { return SceneWriter::Write(PlanReader::Read(PlanText(city), "plan")); };
+    const std::string first = scene(0), tram = scene(2), river = scene(3);
+    // The stop that taps is still a road piece with its collider, and the quests find the poles by district.
+    EXPECT_NE(first.find("name=\"Road_1S_BusStop\" position"), std::string::npos);
+    EXPECT_NE(first.find("questCablePoles=\"#p1700, #p1701\""), std::string::npos);
+    EXPECT_EQ(Count(first, "mesh=\"street/Cable_Pole\""), 10u);
+    EXPECT_GT(Count(first, "mesh=\"ground/Median\""), 40u);
+    EXPECT_GT(Count(first, "mesh=\"ground/Paving\""), 50u);
+    // The tram runs the whole width of the quarter, stops at its shelter, and the stop keeps its name.
+    EXPECT_GE(Count(tram, "mesh=\"ground/Tram_Track\""), 10u * 5);
+    EXPECT_EQ(Count(tram, "mesh=\"ground/Tram_Stop\""), 1u);
+    EXPECT_NE(tram.find("name=\"StreetBigITramStation\""), std::string::npos);
+    // Nine roads cross the river on bridges; at each of two stations a platform of two lengths runs by each track.
+    EXPECT_EQ(Count(river, "mesh=\"ground/Bridge\""), 9u);
+    EXPECT_EQ(Count(river, "mesh=\"ground/Platform\""), 2u * 2 * 2);
+    EXPECT_GT(Count(river, "mesh=\"ground/Pier\""), 4u);
+}
+
 struct BadPlan {
     const char* what;
     std::string from, to;
