@@ -543,8 +543,12 @@ private:
                     Mesh(root, 3, "Quay", "ground/Quay", at(along, -20), alongX ? 180.f : 270.f, {1, 1, 1}, false);
                     Mesh(root, 3, "Quay", "ground/Quay", at(along, 20), alongX ? 0.f : 90.f, {1, 1, 1}, false);
                 } else {
-                    for (float track : {-3.f, 3.f})
-                        Mesh(root, 3, "Rails", "ground/Rail_Track", at(along, track), yaw, {1, 1, 1}, false);
+                    // Where a road crosses, the rails lie flush in it, as a tram's do.
+                    if (crossing)
+                        Mesh(root, 3, "Rails", "ground/Tram_Track", c, yaw, {1, 1, 1}, false);
+                    else
+                        for (float track : {-2.4f, 2.4f})
+                            Mesh(root, 3, "Rails", "ground/Rail_Track", at(along, track), yaw, {1, 1, 1}, false);
                     if (crossing || along < start || along > end) continue;
                     if (static_cast<int>(std::floor(along / 10)) % 3 == 0) continue;
                     for (float fence : {-14.f, 14.f})
@@ -563,7 +567,7 @@ private:
         }
     }
 
-    // Whether the 10 m piece at `along` lies where a road crosses: `crossAxis` is the axis of the crossing lines.
+    // Whether the 10 m piece at `along` lies where a road crosses: `crossX` when the crossing lines are x lines.
     bool CrossesRoad(bool crossX, float along) const {
         const char axis = crossX ? 'x' : 'z';
         const int lines = crossX ? plan_.columns : plan_.rows;
