@@ -514,8 +514,9 @@ private:
     // What runs between the two roads of a wide line: a median with trees, a river between quays, or a fenced
     // railway; rivers and railways run on out to the horizon.
     void WideLines() {
-        std::string& root = Root(roots_.roads);
         for (const auto& l : plan_.lines) {
+            // The riverside city keeps a root of its own for its railway.
+            std::string& root = Root(plan_.city == 3 && l.kind == "railway" ? "Train" : roots_.roads);
             const float high = Layout::Along(plan_, l.axis, l.index),
                         low = high - Layout::Extra(plan_, l.axis, l.index);
             const float mid = (high + low) / 2;

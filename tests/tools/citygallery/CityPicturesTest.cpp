@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
@@ -7,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include "HeadlessGl.h"
+#include "Vornhollow/Scripts/utils/common/MapUtils.h"
 #include "Vornhollow/Scripts/view/common/map/BuildingReferences.h"
 #include "Vornhollow/Scripts/view/common/map/District.h"
 #include "Vornhollow/Scripts/view/common/map/StreetElement.h"
@@ -84,6 +86,12 @@ TEST_P(CityPicturesTest, StartViewNewAndBuiltAndTheWholeMap) {
     const std::string name = "City_" + std::to_string(city);
     mw::SceneManager::SetActive(mw::SceneManager::CreateEmpty(name));
     const auto roots = mw::SceneFiles::Build("scenes/" + name + ".xml");
+    // The game keeps only the roots it knows when it moves a city into the main scene; any other is lost.
+    MapUtils::Setup(city);
+    const auto kept = MapUtils::GetAllCitySceneObjectNames();
+    MapUtils::Reset();
+    for (const auto* root : roots)
+        EXPECT_NE(std::find(kept.begin(), kept.end(), root->name()), kept.end()) << root->name();
     mw::GameObject& eye = mw::GameObject::Create("Eye");
     eye.transform().SetPosition(views[city].position);
     eye.transform().SetEulerAngles(views[city].rotation);
