@@ -253,6 +253,7 @@ private:
                 }
         for (const auto& d : plan_.districts) {
             for (const auto& park : d.parks) Garden(root, depth, Layout::Lot(plan_, park.block, park.lot));
+            for (const auto& yard : d.supplies) Yard(root, depth, Layout::Lot(plan_, yard.block, yard.lot));
             // A hedge behind every building's lot tells the lots of a block apart before anything stands on them.
             for (const auto& b : d.buildings) {
                 const Placement lot = Layout::Lot(plan_, b.block, b.lot);
@@ -292,6 +293,19 @@ private:
         Mesh(root, depth, "Flowers", "street/Vegetation_1", {c.x, 0, c.z + 6.5f}, 180);
         Mesh(root, depth, "Bushes", "street/Vegetation_0", {c.x - 6.5f, 0, c.z}, 90);
         Mesh(root, depth, "Bushes", "street/Vegetation_0", {c.x + 6.5f, 0, c.z}, 270);
+    }
+
+    // A supply lot is a fenced yard, open at the front, before and after its structures stand in it.
+    void Yard(std::string& root, int depth, const Placement& lot) {
+        const Vec3f c = lot.position;
+        const float front = lot.yaw == 0 ? 10.6f : -10.6f;
+        for (const float along : {-5.3f, 5.3f}) {
+            Mesh(root, depth, "Fence", "ground/Fence", {c.x + along, 0, c.z - front}, 0, {1.75f, 1, 1}, false);
+            Mesh(root, depth, "Fence", "ground/Fence", {c.x - 10.6f, 0, c.z + along}, 90, {1.75f, 1, 1}, false);
+            Mesh(root, depth, "Fence", "ground/Fence", {c.x + 10.6f, 0, c.z + along}, 90, {1.75f, 1, 1}, false);
+        }
+        for (const float side : {-7.4f, 7.4f})
+            Mesh(root, depth, "Fence", "ground/Fence", {c.x + side, 0, c.z + front}, 0, {0.65f, 1, 1}, false);
     }
 
     void Shore(std::string& root, const PlanShore& s) {
