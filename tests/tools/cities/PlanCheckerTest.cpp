@@ -114,6 +114,8 @@ TEST(PlanChecker, NamesTheCityTheObjectAndTheRuleOfTheFirstFault) {
         {"a stop without a transit name", "transit 6 5 Road_1S_BusStop", "transit 6 5 Bus_Stop",
          "Bus_Stop: a transit road piece's name holds a transit name"},
         {"an unknown statement", "shore n 305", "beach n 305", "unknown statement 'beach'"},
+        {"a line on no axis", "avenue x 8", "avenue y 8", "'y' is no axis: use x or z"},
+        {"a closed street on no side", "closed 7 5 w", "closed 7 5 up", "'up' is no side"},
         {"a grid line widened twice", "avenue x 8", "avenue x 8\nriver x 8", "river x 8: a grid line is widened once"},
         {"an avenue off the grid", "avenue x 8", "avenue x 11", "its grid line is 0 to 10"},
         {"a station beside no block", "avenue x 8", "railway x 8 stations 2 9",
