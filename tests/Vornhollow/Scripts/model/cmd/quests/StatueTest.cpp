@@ -2,6 +2,7 @@
 
 #include "Vornhollow/CityFixture.h"
 #include "Vornhollow/Scripts/model/DefaultProxy.h"
+#include "Vornhollow/Scripts/model/LogProxy.h"
 #include "Vornhollow/Scripts/model/ScreenProxy.h"
 #include "Vornhollow/Scripts/model/StatueProxy.h"
 #include "Vornhollow/Scripts/model/cmd/quests/CheckStatueUnlockCmd.h"
@@ -11,6 +12,7 @@
 #include "Vornhollow/Scripts/view/common/map/StatuePresentation.h"
 #include "Vornhollow/Scripts/view/map/StatueMediator.h"
 #include "Vornhollow/Scripts/view/quest/StatueInfoMediator.h"
+#include "Vornhollow/ServerLogLines.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/TouchCamera.h"
 #include "engine/tween/Tweens.h"
@@ -35,6 +37,7 @@ protected:
         screen.UiIsHidden = false;
         proxy.RemoveAllEvents();
         proxy.ReadData(0, std::nullopt);
+        LogProxy::instance().ReadData();
 
         auto& camera = mw::GameObject::Create("Main Camera");
         screen.mainCamera = mw::Ref<mw::Camera>(&camera.AddComponent<mw::Camera>());
@@ -282,6 +285,9 @@ TEST_F(Statues, EachStatuePaysItsRewardOnceThroughAButtonThatComesBackForTheNext
     ASSERT_TRUE(info->collectButton->activeSelf());
     info->OnCollectRewardButton();
     EXPECT_EQ(player.SoftCurrency(), start + 300000);
+    EXPECT_EQ(ServerLogLines("unlockstatue"), (std::vector<std::string>{"unlockstatue;2>", "unlockstatue;2>"}));
+    EXPECT_EQ(ServerLogLines("collectstatuereward"),
+              (std::vector<std::string>{"collectstatuereward;SOFT;100000>", "collectstatuereward;SOFT;200000>"}));
 }
 
 }  // namespace
