@@ -73,6 +73,7 @@ void CheckStatueUnlockCmd::Run() {
 
 void CheckStatueUnlockCmd::Schedule(int districtUid) {
     foundDistrictUid = districtUid;
+    foundCityIndex = StatueProxy::instance().cityIndex;
     isAboutToUnlock = true;
     queuedBegin = mw::Action(&CheckStatueUnlockCmd::BeginUnlock);
     ScreenProxy::instance().AddExecuteWhenNoPopupIsPresent(queuedBegin);
@@ -97,6 +98,10 @@ void CheckStatueUnlockCmd::CancelPendingUnlock() {
 
 void CheckStatueUnlockCmd::UnlockStatueInDistrict() {
     mw::Log::Debug("CheckStatueUnlockCmd UnlockStatueInDistrict");
+    auto& statues = StatueProxy::instance();
+    // The unlock may have waited through a change of city: without its statue the camera would never come back.
+    if (statues.cityIndex != foundCityIndex || !statues.HasUnlockableStatueInDistrict(foundDistrictUid))
+        return mw::Log::Debug("CheckStatueUnlockCmd the statue of district {} is gone", foundDistrictUid);
     // TODO(HeliProxy): HeliProxy::instance().IsInHeli(), then TODO(LeaveHeliCmd): LeaveHeliCmd().Run()
     // TODO(CarProxy): CarProxy::instance().IsInCar(), then TODO(LeaveCarCmd): LeaveCarCmd().Run()
     auto& screen = ScreenProxy::instance();
@@ -106,7 +111,7 @@ void CheckStatueUnlockCmd::UnlockStatueInDistrict() {
     screen.HideUi(true);
     MarkerProxy::instance().RemoveAllMarkers();
     PlayerProxy::instance().SetUnlockStatueTimestamp();
-    StatueProxy::instance().UnlockStatueInDistrict(foundDistrictUid);
+    statues.UnlockStatueInDistrict(foundDistrictUid);
     SoundProxy::instance().PlayBgSoundStatue();
     ServerLogCmd().Run("unlockstatue", foundDistrictUid);
 }

@@ -14,6 +14,7 @@ public:
     /// An unlock is scheduled and has not run yet.
     static inline bool isAboutToUnlock = false;
     static inline int foundDistrictUid = 0;
+    static inline int foundCityIndex = 0;
 
     void Run();
     /// The scheduled unlock's own step, after the screen has gone dark.

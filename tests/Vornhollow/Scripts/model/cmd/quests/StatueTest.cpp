@@ -221,6 +221,19 @@ TEST_F(Statues, APauseDuringTheDelayCancelsThatUnlockButNotTheNextOnes) {
     EXPECT_EQ(Unlocked(), std::vector<int>{1});
 }
 
+TEST_F(Statues, AnUnlockThatWaitedThroughAChangeOfCityLeavesTheCityViewAlone) {
+    Complete(2);
+    CheckStatueUnlockCmd().Run();
+    proxy.ReadData(1, std::nullopt);
+    screen.TriggerEvent(ScreenProxy::EVENT_SCREEN_STARTUP_MEDIATORS, 1);
+    RunQueue();
+    Seconds(1.2f);
+    EXPECT_TRUE(Unlocked().empty());
+    EXPECT_TRUE(screen.mainCamera->gameObject().activeSelf());
+    EXPECT_FALSE(screen.UiIsHidden);
+    EXPECT_FALSE(CheckStatueUnlockCmd::isAboutToUnlock);
+}
+
 TEST_F(Statues, TheFlightCirclesTheNewStatueAndEndsByItselfAfterSixteenSeconds) {
     Complete(2);
     CheckAndWait();
