@@ -6,6 +6,7 @@
 #include "Vornhollow/Scripts/model/cmd/city/BuildingUse.h"
 #include "Vornhollow/Scripts/model/cmd/economy/UpdateOverallSatisfactionCmd.h"
 #include "Vornhollow/Scripts/model/cmd/lifecycle/ServerLogCmd.h"
+#include "Vornhollow/Scripts/model/cmd/traffic/UpdateCHFValueCmd.h"
 #include "engine/core/Log.h"
 
 namespace Vornhollow {
@@ -38,7 +39,7 @@ void PauseBuildingCmd::Run(int buildingUid, bool pause, bool autoPaused) {
     }
     // TODO(UpdatePopulationCmd): UpdatePopulationCmd().Run();
     // TODO(UpdateParkingCmd): UpdateParkingCmd().Run();
-    // TODO(UpdateCHFValueCmd): UpdateCHFValueCmd().Run(buildingUid);
+    UpdateCHFValueCmd().Run(buildingUid);
     UpdateOverallSatisfactionCmd().Run();
     ServerLogCmd().Run("pausebuilding", autoPaused ? 1 : 0);
 }
