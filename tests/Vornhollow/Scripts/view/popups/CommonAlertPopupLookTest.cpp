@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "../../../../engine/ui/OffscreenGl.h"
+#include "PopupLook.h"
 #include "Vornhollow/Scripts/view/PopupBackground.h"
 #include "Vornhollow/Scripts/view/common/PopupToastMediator.h"
 #include "Vornhollow/Scripts/view/overlays/CircleOpener.h"
@@ -25,13 +26,7 @@
 namespace Vornhollow {
 namespace {
 
-struct Look {
-    int width;
-    int height;
-    float notchTop;  // pixels that the notch and the home bar take
-    float notchBottom;
-    const char* language;
-};
+using look::Look;
 
 class CommonAlertPopupLookTest : public testing::TestWithParam<Look> {
 protected:
@@ -74,26 +69,6 @@ protected:
                      std::to_string(look.height) + ".png");
     }
 
-    /// Every text below `root` fits its box at a readable size, and `box` lies inside the notch-free window.
-    static void ExpectWhole(mw::GameObject& root, mw::GameObject& box) {
-        const auto* canvas = root.GetComponentInParent<mw::Canvas>();
-        ASSERT_NE(canvas, nullptr);
-        const auto insets = canvas->SafeInsets();
-        const mw::Rect safe{{0, insets[1]}, {canvas->size().x, canvas->size().y - insets[0]}};
-        const auto rect = box.GetComponent<mw::RectTransform>()->CanvasRect();
-        EXPECT_GE(rect.min.x, safe.min.x);
-        EXPECT_GE(rect.min.y, safe.min.y);
-        EXPECT_LE(rect.max.x, safe.max.x);
-        EXPECT_LE(rect.max.y, safe.max.y);
-        for (auto* label : root.GetComponentsInChildren<mw::Label>()) {
-            if (label->text().empty()) continue;
-            const auto& own = label->GetComponent<mw::RectTransform>()->rect();
-            const auto& layout = label->LayoutFor(own.max - own.min);
-            EXPECT_TRUE(layout.fits) << label->gameObject().name() << " cuts \"" << label->text() << "\"";
-            EXPECT_GE(layout.size, 30) << label->gameObject().name() << " shrinks \"" << label->text() << "\"";
-        }
-    }
-
     std::unique_ptr<mw::test::OffscreenGl> gl_;
 };
 
@@ -116,11 +91,9 @@ TEST_P(CommonAlertPopupLookTest, FitsTheScreenWithEveryTextWhole) {
     for (int i = 0; i < 12; ++i) Draw();
     Snapshot("CommonAlertPopup");
 
-    ExpectWhole(*alert->content, *alert->content->FindDeep("Frame"));
-    for (const auto* button : {&alert->buttonHc, &alert->buttonVid, &alert->buttonText}) {
-        const auto rect = (*button)->GetComponent<mw::RectTransform>()->CanvasRect();
-        EXPECT_GE((rect.max - rect.min).y, 120) << (*button)->gameObject().name() << " is too small to tap";
-    }
+    look::ExpectWhole(*alert->content, *alert->content->FindDeep("Frame"));
+    for (const auto* button : {&alert->buttonHc, &alert->buttonVid, &alert->buttonText})
+        look::ExpectTappable((*button)->gameObject());
 }
 
 TEST_P(CommonAlertPopupLookTest, TheToastSitsAboveTheHomeBarWithItsTextsWhole) {
@@ -131,7 +104,7 @@ TEST_P(CommonAlertPopupLookTest, TheToastSitsAboveTheHomeBarWithItsTextsWhole) {
     for (const int type : {PopupToastData::TYPE_RES, PopupToastData::TYPE_HC, PopupToastData::TYPE_SC}) {
         toast.OnShowToast(EventData(std::any(PopupToastData{type, 2})));
         for (int i = 0; i < 50; ++i) Draw();
-        ExpectWhole(*toast.content, *toast.content);
+        look::ExpectWhole(*toast.content, *toast.content);
     }
     Snapshot("PopupToast");
 }
@@ -150,14 +123,7 @@ TEST_P(CommonAlertPopupLookTest, TheIrisIsRoundAndCoversTheCornersUntilItOpens) 
     EXPECT_TRUE(mw::test::Near(gl_->Pixel(2, 2), 0x38305A)) << "still covering the corners";
 }
 
-INSTANTIATE_TEST_SUITE_P(Screens, CommonAlertPopupLookTest,
-                         testing::Values(Look{720, 1280, 0, 0, "en"}, Look{1080, 2400, 120, 60, "de"},
-                                         Look{1280, 720, 0, 0, "ru"}, Look{2560, 1440, 0, 0, "fr"},
-                                         Look{720, 1280, 0, 0, "ru"}, Look{1080, 2400, 120, 60, "es"}),
-                         [](const testing::TestParamInfo<Look>& info) {
-                             return std::string(info.param.language) + "_" + std::to_string(info.param.width) + "x" +
-                                    std::to_string(info.param.height);
-                         });
+INSTANTIATE_TEST_SUITE_P(Screens, CommonAlertPopupLookTest, look::Screens(), look::Name);
 
 }  // namespace
 }  // namespace Vornhollow

@@ -1,0 +1,134 @@
+#include <cstdlib>
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "../../../../../engine/ui/OffscreenGl.h"
+#include "../PopupLook.h"
+#include "Vornhollow/CityFixture.h"
+#include "Vornhollow/Scripts/model/CHFProxy.h"
+#include "Vornhollow/Scripts/model/cmd/city/BuyBuildingCmd.h"
+#include "Vornhollow/Scripts/view/common/CommonAlertButton.h"
+#include "Vornhollow/Scripts/view/common/CommonBuyButtonLarge.h"
+#include "Vornhollow/Scripts/view/common/CommonBuyButtonWithLevel.h"
+#include "Vornhollow/Scripts/view/popups/city/BuildingOverviewExtensionEntry.h"
+#include "Vornhollow/Scripts/view/popups/city/BuildingOverviewLevelEntry.h"
+#include "Vornhollow/Scripts/view/popups/city/BuildingOverviewPopup.h"
+#include "Vornhollow/Scripts/view/popups/city/BuyReqularBuildingPopup.h"
+#include "Vornhollow/Scripts/view/popups/city/CommonBuildingPopup.h"
+#include "Vornhollow/Scripts/view/popups/city/ConsumptionRows.h"
+#include "engine/core/Resources.h"
+#include "engine/core/Screen.h"
+#include "engine/core/Translations.h"
+#include "engine/scene/SceneFiles.h"
+#include "engine/ui/UiSystem.h"
+
+// The building popups drawn from their screen files on the screens and in the languages the game ships for, over
+// a small city whose home stands in the second district, so that it uses every utility.
+namespace Vornhollow {
+namespace {
+
+using enum BuildingOperation;
+using look::Look;
+
+class BuildingPopupsLookTest : public CityTest, public testing::WithParamInterface<Look> {
+protected:
+    void SetUp() override {
+        const Look& screen = GetParam();
+        gl_ = std::make_unique<mw::test::OffscreenGl>(screen.width, screen.height);
+        if (!gl_->Ready()) GTEST_SKIP() << gl_->Why();
+        CityTest::SetUp();
+        DefaultPopup::modalPopup = {};
+        mw::Resources::SetRoot(MARROWICK_TEST_CONTENT);
+        mw::Screen::Set(screen.width, screen.height, 1,
+                        {{0, screen.notchBottom}, {static_cast<float>(screen.width), screen.height - screen.notchTop}});
+        mw::UiSystem::Install();
+        auto& texts = mw::Translations::Get();
+        texts.Clear();
+        texts.LoadFolder();
+        ASSERT_TRUE(texts.SetLanguage(screen.language));
+        CHFProxy::instance().RemoveAllEvents();
+        CHFProxy::instance().ReadData(0, std::nullopt);
+
+        home = &AddBuilding(1, RESIDENTS, 2, 2, 6);
+        home->resourceFlags = 7;
+        for (const char* extension : {"Antenna_01", "Solar_Panels_01", "Water_Tank_01", "Trash_Container_01"})
+            AddExtension(extension, {home});
+        police = &AddBuilding(2, POLICEDEP);
+        District& first = AddDistrict("First", 1, 1, {police});
+        District& second = AddDistrict("Second", 2, 2, {home});
+        LoadCity({home, police});
+        LoadDistricts({&first, &second});
+        DistrictProxy::instance().UnlockDistrict(2, false);
+        mw::SceneFiles::ClearCache();
+        mw::SceneFiles::Build("screens/popups/PopupCanvas.xml");
+        Draw();
+    }
+    void TearDown() override {
+        DefaultPopup::modalPopup = {};
+        CHFProxy::instance().ReadData(-1, std::nullopt);
+        if (gl_ && gl_->Ready()) mw::UiSystem::Uninstall();
+        CityTest::TearDown();
+    }
+
+    void Draw() {
+        gl_->Clear(0x9CD158);
+        mw::Engine::Frame(1.0 / 30, 0, gl_->Width(), gl_->Height());
+    }
+    void Settle(const std::string& name) {
+        for (int i = 0; i < 12; ++i) Draw();
+        gl_->Read();
+        const char* folder = std::getenv("MARROWICK_SNAPSHOTS");
+        if (!folder) return;
+        const Look& screen = GetParam();
+        gl_->SavePng(std::string(folder) + "/" + name + "." + screen.language + "." + std::to_string(screen.width) +
+                     "x" + std::to_string(screen.height) + ".png");
+    }
+    void Buy(BuildingReferences& building) {
+        PlayerProxy::instance().GetCityPlayerData()->softCurrency = 1e9f;
+        BuyBuildingCmd().Run(building.uid, Currency::SOFT, false);
+    }
+
+    std::unique_ptr<mw::test::OffscreenGl> gl_;
+    BuildingReferences* home = nullptr;
+    BuildingReferences* police = nullptr;
+};
+
+TEST_P(BuildingPopupsLookTest, ThePurchasePopupFitsWithEveryTextWhole) {
+    Buy(*home);
+    auto& popup = *BuyReqularBuildingPopup::instance;
+    popup.Show(police->uid);
+    Settle("BuyReqularBuildingPopup");
+    look::ExpectWhole(*popup.content, *popup.content->FindDeep("Frame"));
+    look::ExpectTappable(popup.buyScButton->gameObject());
+    look::ExpectTappable(*popup.content->FindDeep("Close"));
+}
+
+TEST_P(BuildingPopupsLookTest, TheOverviewWithFourExtensionsAndItsUtilitiesFits) {
+    Buy(*home);
+    auto& popup = *BuildingOverviewPopup::instance;
+    popup.Show(home->uid);
+    Settle("BuildingOverviewPopup");
+    ASSERT_EQ(popup.extensionRows.size(), 4u);
+    ASSERT_TRUE(popup.consumptionRows->gameObject().activeSelf()) << "the home uses all three utilities";
+    look::ExpectWhole(*popup.content, *popup.content->FindDeep("Frame"));
+    look::ExpectTappable(popup.rentEntry->buyButton->gameObject());
+    look::ExpectTappable(popup.extensionRows.back()->gameObject());
+    look::ExpectTappable(*popup.content->FindDeep("Stop"));
+}
+
+TEST_P(BuildingPopupsLookTest, TheServicePopupFits) {
+    Buy(*home);
+    Buy(*police);
+    auto& popup = *CommonBuildingPopup::instance;
+    popup.Show(police->uid);
+    Settle("CommonBuildingPopup");
+    look::ExpectWhole(*popup.content, *popup.content->FindDeep("Frame"));
+    look::ExpectTappable(popup.buyButtonUpgrade->gameObject());
+    look::ExpectTappable(*popup.overviewButton);
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, BuildingPopupsLookTest, look::Screens(), look::Name);
+
+}  // namespace
+}  // namespace Vornhollow
