@@ -8,6 +8,7 @@
 #include "Vornhollow/Scripts/model/SoundProxy.h"
 #include "Vornhollow/Scripts/model/balancing/BalancingUtils.h"
 #include "Vornhollow/Scripts/model/cmd/economy/UpdateOverallSatisfactionCmd.h"
+#include "Vornhollow/Scripts/model/cmd/economy/UpdatePopulationCmd.h"
 #include "Vornhollow/Scripts/model/cmd/lifecycle/ServerLogCmd.h"
 #include "Vornhollow/Scripts/model/cmd/traffic/UpdateCHFValueCmd.h"
 #include "Vornhollow/Scripts/utils/ThirdPartyLogs.h"
@@ -68,7 +69,7 @@ void BuyBuildingCmd::Run(int buildingUid, Currency currency, bool useQuestBuilde
     // TODO(QuestProxy): CompleteTask(BUY_BUILDING, ANY, buildingUid) when it is the current job.
     // TODO(AnimateBuildingFallCmd): AnimateBuildingFallCmd().Run(buildingUid);
     // TODO(UpdateBuildCityProgressCmd): UpdateBuildCityProgressCmd().Run();
-    // TODO(UpdatePopulationCmd): UpdatePopulationCmd().Run();
+    UpdatePopulationCmd().Run();
     UpdateOverallSatisfactionCmd().Run();
     // TODO(UpdateCarDistributionCmd): UpdateCarDistributionCmd().Run();
     UpdateCHFValueCmd().Run();

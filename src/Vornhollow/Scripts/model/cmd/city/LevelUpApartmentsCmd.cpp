@@ -6,6 +6,7 @@
 #include "Vornhollow/Scripts/model/ScreenProxy.h"
 #include "Vornhollow/Scripts/model/SoundProxy.h"
 #include "Vornhollow/Scripts/model/cmd/city/BuildingUse.h"
+#include "Vornhollow/Scripts/model/cmd/economy/UpdatePopulationCmd.h"
 #include "Vornhollow/Scripts/model/cmd/lifecycle/ServerLogCmd.h"
 #include "Vornhollow/Scripts/model/cmd/traffic/UpdateCHFValueCmd.h"
 #include "Vornhollow/Scripts/utils/ThirdPartyLogs.h"
@@ -29,7 +30,7 @@ void LevelUpApartmentsCmd::Run(int buildingUid) {
     player.DeductSoftCurrency(price);
     ThirdPartyLogs::DeductCurrency(CurrencyData(Currency::SOFT, price));
     ResourceProxy::instance().TriggerEvent(ResourceProxy::EVENT_CHANGED_USING_RESOURCES, buildingUid);
-    // TODO(UpdatePopulationCmd): UpdatePopulationCmd().Run();
+    UpdatePopulationCmd().Run();
     UpdateCHFValueCmd().Run();
     // TODO(UpdateParkingCmd): UpdateParkingCmd().Run();
     SoundProxy::instance().PlayOnce(building->MaxApartmentsReached() ? SoundProxy::SND_MAX_REACHED
