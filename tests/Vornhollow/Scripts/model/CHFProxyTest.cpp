@@ -6,6 +6,8 @@
 #include "Vornhollow/Scripts/model/vo/BuildingData.h"
 #include "engine/core/Random.h"
 #include "engine/core/Records.h"
+#include "engine/core/Resources.h"
+#include "engine/core/Translations.h"
 #include "engine/services/Services.h"
 
 namespace Vornhollow {
@@ -191,6 +193,31 @@ TEST_F(Services, TheFileKeepsItsKeysInOrderAndABadOneGivesAFreshContainer) {
     EXPECT_TRUE(proxy.GetExistingCHFTypes().empty());
     proxy.ReadData(0, std::string(R"({"data":[{"type":0,"occurrencies":[null]}]})"));
     EXPECT_FALSE(proxy.HasOccurrences());
+}
+
+TEST_F(Services, EveryIncidentHasATitleAndAStoryInEveryLanguage) {
+    mw::Resources::SetRoot(MARROWICK_TEST_CONTENT);
+    auto& texts = mw::Translations::Get();
+    texts.Clear();
+    texts.LoadFolder();
+    CHFData unknown{.type = UNKNOWN};
+    unknown.occurrencies.push_back(std::make_shared<CHFOccurrence>());
+    EXPECT_FALSE(unknown.GetOccurenceTitleAndDesc());
+    for (const char* language : {"en", "de", "es", "fr", "ru"}) {
+        ASSERT_TRUE(texts.SetLanguage(language));
+        for (CHFType type : {CRIME, HEALTH, FIREEMERGENCY}) {
+            CHFData data{.type = type};
+            EXPECT_FALSE(data.GetOccurenceTitleAndDesc()) << "no incident, nothing to tell";
+            data.occurrencies.push_back(std::make_shared<CHFOccurrence>());
+            for (int textId = 0; textId < CHFProxy::kTextIds; ++textId) {
+                data.occurrencies.front()->textId = textId;
+                const auto [title, story] = *data.GetOccurenceTitleAndDesc();
+                EXPECT_FALSE(title.starts_with('[')) << language << " " << title;
+                EXPECT_FALSE(story.starts_with('[')) << language << " " << story;
+            }
+        }
+    }
+    texts.Clear();
 }
 
 }  // namespace
