@@ -65,6 +65,10 @@ void PrefabCam::StopRender() {
     SwitchCamera(false);
 }
 
+void PrefabCam::StopRenderInto(const mw::RawImage& img) {
+    if (currentImg.TryGet() == &img) StopRender();
+}
+
 void PrefabCam::DestroyCopy() {
     if (auto* copy = currentObj.TryGet()) mw::GameObject::Destroy(*copy);
     currentObj = {};

@@ -39,6 +39,8 @@ public:
     /// Shows a turning copy of the building in `img`, in place of any earlier copy.
     void StartRenderInto(mw::RawImage& img, BuildingReferences& building);
     void StopRender();
+    /// Stops only a preview shown in `img`: a popup that closes as another opens leaves the new one's preview be.
+    void StopRenderInto(const mw::RawImage& img);
 
     BOOST_DESCRIBE_CLASS(PrefabCam, (mw::Component), (container), (), ())
 

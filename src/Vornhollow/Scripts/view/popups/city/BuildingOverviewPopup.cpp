@@ -46,9 +46,12 @@ void BuildingOverviewPopup::Show(int buildingID) {
     DefaultPopup::Show();
 }
 
+// The preview stops with the popup: its camera would otherwise go on drawing a model nobody sees.
 void BuildingOverviewPopup::Hide() {
     DefaultPopup::Hide();
     Listen(false);
+    auto* cam = PrefabCam::instance.TryGet();
+    if (cam && renderImg) cam->StopRenderInto(*renderImg);
 }
 
 void BuildingOverviewPopup::Listen(bool listen) {

@@ -169,7 +169,9 @@ void BuyReqularBuildingPopup::OnChangeQuestRowState() {
 
 void BuyReqularBuildingPopup::Hide() {
     DefaultPopup::Hide();
-    if (auto* cam = PrefabCam::instance.TryGet()) cam->StopRender();
+    // Another popup opening closes this one after its preview has started, so only this popup's preview stops.
+    auto* cam = PrefabCam::instance.TryGet();
+    if (cam && previewImage) cam->StopRenderInto(*previewImage);
     if (auto* target = tutorialArrowTrans.TryGet()) {
         ScreenProxy::instance().HideTutorialArrow(target);
         tutorialArrowTrans = {};

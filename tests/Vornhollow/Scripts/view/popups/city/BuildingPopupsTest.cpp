@@ -63,6 +63,17 @@ protected:
         CityTest::TearDown();
     }
 
+    /// The preview camera as the main scene holds it, with a model for every building of the city.
+    PrefabCam& PreviewCamera() {
+        mw::GameObject& stage = mw::GameObject::Create("Stage");
+        mw::GameObject& container = mw::GameObject::Create("Container", &stage);
+        mw::GameObject& camera = mw::GameObject::Create("PrefabCam", &stage);
+        camera.AddComponent<mw::Camera>();
+        auto& cam = camera.AddComponent<PrefabCam>();
+        cam.container = mw::Ref<mw::GameObject>(&container);
+        for (auto* building : {home, shop, station, police}) building->prefab = mw::Prefab::Load("UI/TermsDialog");
+        return cam;
+    }
     void Buy(BuildingReferences& building) {
         player.GetCityPlayerData()->softCurrency = 1e9f;
         BuyBuildingCmd().Run(building.uid, Currency::SOFT, false);
@@ -212,28 +223,39 @@ TEST_F(BuildingPopups, AServiceBuildingOfNoServiceHidesTheServiceRowAndItsButton
 }
 
 TEST_F(BuildingPopups, TwoPreviewsInARowLeaveOneCopyAndStoppingLeavesNone) {
-    mw::GameObject& stage = mw::GameObject::Create("Stage");
-    mw::GameObject& container = mw::GameObject::Create("Container", &stage);
-    mw::GameObject& camera = mw::GameObject::Create("PrefabCam", &stage);
-    camera.AddComponent<mw::Camera>();
-    auto& cam = camera.AddComponent<PrefabCam>();
-    cam.container = mw::Ref<mw::GameObject>(&container);
+    PrefabCam& cam = PreviewCamera();
     mw::Engine::Frame(1.0 / 30, 0, 0, 0);
+    mw::GameObject& camera = cam.gameObject();
     EXPECT_FALSE(camera.activeSelf()) << "idle until a preview starts";
-    home->prefab = mw::Prefab::Load("UI/TermsDialog");
     mw::RawImage& image = mw::GameObject::Create("Image").AddComponent<mw::RawImage>();
 
     cam.StartRenderInto(image, *home);
     cam.StartRenderInto(image, *home);
     mw::Engine::Frame(1.0 / 30, 0, 0, 0);
-    EXPECT_EQ(container.children().size(), 1u);
+    ASSERT_EQ(cam.container->children().size(), 1u);
     EXPECT_TRUE(camera.activeSelf());
-    EXPECT_EQ(container.children().front()->layer(), PrefabCam::kLayer);
+    EXPECT_EQ(cam.container->children().front()->layer(), PrefabCam::kLayer);
 
     cam.StopRender();
     mw::Engine::Frame(1.0 / 30, 0, 0, 0);
-    EXPECT_TRUE(container.children().empty());
+    EXPECT_TRUE(cam.container->children().empty());
     EXPECT_FALSE(camera.activeSelf());
+}
+
+TEST_F(BuildingPopups, APopupThatClosesAsAnotherOpensLeavesTheNewPreviewRunning) {
+    PrefabCam& cam = PreviewCamera();
+    Buy(*home);
+    BuyReqularBuildingPopup::instance->Show(shop->uid);
+    auto& overview = *BuildingOverviewPopup::instance;
+    overview.Show(home->uid);
+    mw::Engine::Frame(1.0 / 30, 0, 0, 0);
+    EXPECT_FALSE(BuyReqularBuildingPopup::instance->content->activeSelf());
+    EXPECT_EQ(cam.currentImg.TryGet(), overview.renderImg.TryGet());
+    EXPECT_EQ(cam.container->children().size(), 1u);
+
+    overview.Hide();
+    mw::Engine::Frame(1.0 / 30, 0, 0, 0);
+    EXPECT_TRUE(cam.container->children().empty());
 }
 
 }  // namespace
