@@ -106,12 +106,14 @@ TEST_P(BuildingPopupsLookTest, ThePurchasePopupFitsWithEveryTextWhole) {
 
 TEST_P(BuildingPopupsLookTest, TheOverviewWithFourExtensionsAndItsUtilitiesFits) {
     Buy(*home);
+    for (int level = 1; level < 10; ++level) BuildingProxy::instance().LevelUpRent(home->uid);
     auto& popup = *BuildingOverviewPopup::instance;
     popup.Show(home->uid);
     Settle("BuildingOverviewPopup");
     ASSERT_EQ(popup.extensionRows.size(), 4u);
     ASSERT_TRUE(popup.consumptionRows->gameObject().activeSelf()) << "the home uses all three utilities";
     look::ExpectWhole(*popup.content, *popup.content->FindDeep("Frame"));
+    EXPECT_TRUE(popup.rentEntry->buyButton->MaxReached) << "the top level reads whole too";
     look::ExpectTappable(popup.rentEntry->buyButton->gameObject());
     look::ExpectTappable(popup.extensionRows.back()->gameObject());
     look::ExpectTappable(*popup.content->FindDeep("Stop"));
