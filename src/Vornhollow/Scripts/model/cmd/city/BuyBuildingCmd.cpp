@@ -9,6 +9,8 @@
 #include "Vornhollow/Scripts/model/balancing/BalancingUtils.h"
 #include "Vornhollow/Scripts/model/cmd/economy/UpdateOverallSatisfactionCmd.h"
 #include "Vornhollow/Scripts/model/cmd/lifecycle/ServerLogCmd.h"
+#include "Vornhollow/Scripts/model/cmd/map/AddDistrictMarkersCmd.h"
+#include "Vornhollow/Scripts/utils/TSequence.h"
 #include "Vornhollow/Scripts/utils/ThirdPartyLogs.h"
 #include "Vornhollow/Scripts/view/common/map/BuildingReferences.h"
 #include "Vornhollow/Scripts/view/popups/CommonAlertPopup.h"
@@ -71,8 +73,7 @@ void BuyBuildingCmd::Run(int buildingUid, Currency currency, bool useQuestBuilde
     UpdateOverallSatisfactionCmd().Run();
     // TODO(UpdateCarDistributionCmd), TODO(UpdateCHFValueCmd), TODO(UpdateParkingCmd), TODO(CheckStatueUnlockCmd),
     //   TODO(CheckRateAppCmd), TODO(CheckJackpotCmd): each one's Run(), in this order.
-    // TODO(AddDistrictMarkersCmd): TSequence::Sequence()->SetDelay(1).AppendCallback([] {
-    //   AddDistrictMarkersCmd().Run(); });
+    TSequence::Sequence()->SetDelay(1).AppendCallback([] { AddDistrictMarkersCmd().Run(); });
     const std::string currencyName(mw::EnumName(currency));
     ServerLogCmd().Run("buybuilding", std::string(mw::EnumName(operation)),
                        currencyName + "_" + currencyName + "_" + mw::FloatText(price.value));
