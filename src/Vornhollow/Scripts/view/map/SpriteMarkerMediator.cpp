@@ -37,9 +37,9 @@ constexpr int kMarkerLocksLayer = 3;
 constexpr int kTextCanvasOrder = 5;
 
 // Metres of picture per unit of a part's scale.
-constexpr float kIconSize = 0.75f;
-constexpr float kBackgroundSize = 1.6f;
-constexpr float kLockSize = 0.5f;
+constexpr float kIconSize = 2.4f;
+constexpr float kBackgroundSize = 4.8f;
+constexpr float kLockSize = 1.4f;
 constexpr float kTapRadius = 1.1f;
 
 constexpr float kBuildingY = 5;
@@ -148,6 +148,7 @@ void SpriteMarkerMediator::AddMarker(const MarkerData& md) {
         SwitchOff(drawn->second);
         markers.erase(md.uid);
     }
+    mw::Log::Debug("SpriteMarkerMediator AddMarker uid {} type {}", md.uid, mw::EnumName(md.type));
     MarkerPresention presentation;
     presentation.type = md.type;
     switch (md.type) {
