@@ -10,6 +10,7 @@
 #include "Vornhollow/Scripts/model/cmd/economy/UpdateOverallSatisfactionCmd.h"
 #include "Vornhollow/Scripts/model/cmd/lifecycle/ServerLogCmd.h"
 #include "Vornhollow/Scripts/model/cmd/map/AddDistrictMarkersCmd.h"
+#include "Vornhollow/Scripts/model/cmd/map/AnimateBuildingFallCmd.h"
 #include "Vornhollow/Scripts/utils/TSequence.h"
 #include "Vornhollow/Scripts/utils/ThirdPartyLogs.h"
 #include "Vornhollow/Scripts/view/common/map/BuildingReferences.h"
@@ -67,7 +68,7 @@ void BuyBuildingCmd::Run(int buildingUid, Currency currency, bool useQuestBuilde
                 BalancingUtils::instance().GetUsingResourcesForActiveBuilding(buildingUid));
     }
     // TODO(QuestProxy): CompleteTask(BUY_BUILDING, ANY, buildingUid) when it is the current job.
-    // TODO(AnimateBuildingFallCmd): AnimateBuildingFallCmd().Run(buildingUid);
+    AnimateBuildingFallCmd().Run(buildingUid);
     // TODO(UpdateBuildCityProgressCmd): UpdateBuildCityProgressCmd().Run();
     // TODO(UpdatePopulationCmd): UpdatePopulationCmd().Run();
     UpdateOverallSatisfactionCmd().Run();
