@@ -5,6 +5,7 @@
 #   PNG        a file that must exist afterwards as a PNG of PNG_SIZE ("WxH")
 #   FOLDER     a scratch folder, emptied first, where the program runs
 #   ABSENT     a path below FOLDER that must not exist afterwards (optional)
+#   SAVES      a folder of save files, copied to FOLDER/saves before the run (optional)
 #   ALONE      when set, runs a copy of the program in FOLDER, with no content beside it
 set(ARGS)
 set(seen_dashes FALSE)
@@ -19,6 +20,9 @@ endforeach()
 
 file(REMOVE_RECURSE ${FOLDER})
 file(MAKE_DIRECTORY ${FOLDER})
+if(SAVES)
+    file(COPY ${SAVES}/ DESTINATION ${FOLDER}/saves)
+endif()
 if(ALONE)
     file(COPY ${DRIVE} DESTINATION ${FOLDER})
     get_filename_component(name ${DRIVE} NAME)
