@@ -26,8 +26,10 @@ constexpr float kFollowUpDelaySec = 1;
 
 CommonAlertPopup& Alert() { return *CommonAlertPopup::instance; }
 
+/// Only while it is the open popup: the unlock may have closed it already by opening the reward popup.
 void CloseAlert() {
-    if (auto* alert = CommonAlertPopup::instance.TryGet()) alert->OnCloseButton();
+    auto* alert = CommonAlertPopup::instance.TryGet();
+    if (alert && DefaultPopup::modalPopup == alert) alert->OnCloseButton();
 }
 
 void FocusOn(const BuildingReferences& building) {

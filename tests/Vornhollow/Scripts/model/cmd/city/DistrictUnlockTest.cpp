@@ -5,13 +5,20 @@
 
 #include "Vornhollow/CityFixture.h"
 #include "Vornhollow/Scripts/model/MarkerProxy.h"
+#include "Vornhollow/Scripts/model/ScreenProxy.h"
 #include "Vornhollow/Scripts/model/cmd/city/UnlockDistrictCmd.h"
+#include "Vornhollow/Scripts/model/cmd/map/SelectSomethingOnMapCmd.h"
 #include "Vornhollow/Scripts/model/vo/BuildingData.h"
+#include "Vornhollow/Scripts/utils/TSequence.h"
 #include "Vornhollow/Scripts/utils/UnlockDistrictUtils.h"
+#include "Vornhollow/Scripts/view/map/MarkerReference.h"
 #include "Vornhollow/Scripts/view/popups/CommonAlertPopup.h"
 #include "Vornhollow/Scripts/view/popups/DistrictUnlockedPopup.h"
 #include "engine/core/Resources.h"
+#include "engine/core/Translations.h"
 #include "engine/scene/SceneFiles.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Label.h"
 
 // A first district of three homes, a second that opens once they are bought, and a third after it; with the game's
 // popup layer, so that the unlock reaches its reward popup.
@@ -57,6 +64,21 @@ protected:
         }
     }
     DistrictUnlockedPopup& popup() { return *DistrictUnlockedPopup::instance; }
+    CommonAlertPopup& alert() { return *CommonAlertPopup::instance; }
+    bool AlertShown() { return DefaultPopup::modalPopup == CommonAlertPopup::instance.TryGet(); }
+    /// A tap on the district's marker, behind a building, as the touch camera reports it.
+    void TapMarker() {
+        auto& marker = mw::GameObject::Create("background");
+        auto& reference = marker.AddComponent<MarkerReference>();
+        reference.type = MarkerType::DISTRICT;
+        reference.uid = 200;
+        reference.subType = 200;
+        SelectSomethingOnMapCmd().Run(
+            {mw::Ref<mw::GameObject>(&homes[0]->gameObject()), mw::Ref<mw::GameObject>(&marker)});
+    }
+    static void Press(const mw::Ref<CommonAlertButton>& button) {
+        button->GetComponent<mw::Button>()->onClick.Invoke();
+    }
     const DistrictData& record(int uid) { return *DistrictProxy::instance().GetData(uid); }
 
     PlayerProxy& player = PlayerProxy::instance();
@@ -103,6 +125,53 @@ TEST_F(DistrictUnlock, OpeningIsFreeWithoutConstructionAndCostsGemsWhileOneRuns)
         EXPECT_EQ(popup().rewardPending(), c.opens);
         TearDown();
     }
+}
+
+TEST_F(DistrictUnlock, ATapOnTheMarkerSaysWhatIsMissingOrWaitsForTheBuilders) {
+    auto& texts = mw::Translations::Get();
+    texts.Clear();
+    texts.Add("en", R"({"Alert": {"alert_cantunlock_district": "Build %1 more"}})", "en.json");
+    texts.SetLanguage("en");
+    player.ChangeCurrency(-player.HardCurrency(), Currency::HARD);
+    BuyHomes(2);
+    TapMarker();
+    ASSERT_TRUE(AlertShown()) << "the marker wins over the building behind it";
+    EXPECT_EQ(alert().desc->text(), "Build 1 more");
+    EXPECT_TRUE(alert().buttonBuild->gameObject().activeSelf());
+    texts.Clear();
+
+    BuyHomes(3, 300);
+    TapMarker();
+    ASSERT_TRUE(AlertShown());
+    EXPECT_TRUE(alert().buttonHc->gameObject().activeSelf()) << "open now, for gems";
+    EXPECT_TRUE(record(200).isLocked);
+
+    for (auto* home : homes) BuildingProxy::instance().GetActiveBuildingDataByUid(home->uid)->tickLeftToBuild = 0;
+    ScreenProxy::instance().TriggerEvent(ScreenProxy::EVENT_SCREEN_TICK);
+    EXPECT_FALSE(AlertShown()) << "the countdown's end closes the alert";
+    EXPECT_TRUE(record(200).isLocked) << "and opens the district a second later";
+    for (int i = 0; i < 40; ++i) {
+        mw::Engine::Frame(1.0 / 30, 0, 0, 0);
+        TSequence::Update();
+    }
+    EXPECT_FALSE(record(200).isLocked);
+    EXPECT_EQ(player.HardCurrency(), 0) << "free: no construction runs any more";
+    EXPECT_EQ(DefaultPopup::modalPopup, DistrictUnlockedPopup::instance);
+}
+
+TEST_F(DistrictUnlock, TheGemButtonOpensForExactlyThePriceOrShakes) {
+    BuyHomes(3, 300);
+    player.ChangeCurrency(4 - player.HardCurrency(), Currency::HARD);
+    TapMarker();
+    Press(alert().buttonHc);
+    EXPECT_TRUE(AlertShown()) << "too few gems: the alert stays";
+    EXPECT_TRUE(record(200).isLocked);
+
+    player.ChangeCurrency(1, Currency::HARD);
+    Press(alert().buttonHc);
+    EXPECT_FALSE(record(200).isLocked);
+    EXPECT_EQ(player.HardCurrency(), 0);
+    EXPECT_EQ(DefaultPopup::modalPopup, DistrictUnlockedPopup::instance) << "the alert gave way to the reward";
 }
 
 // However the popup closes, even from outside by a resume or a city reset, the reward is paid, and only once.
