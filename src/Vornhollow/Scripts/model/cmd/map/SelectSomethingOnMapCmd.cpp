@@ -12,6 +12,7 @@
 #include "Vornhollow/Scripts/model/cmd/map/AddDistrictMarkersCmd.h"
 #include "Vornhollow/Scripts/model/cmd/map/SelectBuildingCmd.h"
 #include "Vornhollow/Scripts/model/vo/ResourceTypeUtil.h"
+#include "Vornhollow/Scripts/utils/PublicTransportationUtil.h"
 #include "Vornhollow/Scripts/utils/UnlockDistrictUtils.h"
 #include "Vornhollow/Scripts/view/common/map/BuildingReferences.h"
 #include "Vornhollow/Scripts/view/common/map/District.h"
@@ -71,9 +72,7 @@ void SelectSomethingOnMapCmd::Run(const std::vector<mw::Ref<mw::GameObject>>& hi
     //   MARATHON_RUNNER PeopleQuestPopup::Show, else QuestProxy CompleteTask(CLICK_QUEST_ELEMENT, type, uid); end.
     for (auto* obj : objects) {
         if (CheckHitForResource(*obj)) return;
-        // TODO(PublicTransportationUtil): the hit, then its parent: when
-        //   PublicTransportationUtil::IsPublicTransportationRoad(name), PublicTransportationPopup::instance->Show()
-        //   and end.
+        if (WithParent(*obj, [this](mw::GameObject& o) { return CheckHitForPublicTransportation(o); })) return;
         if (WithParent(*obj, [this](mw::GameObject& o) { return CheckHitForRest(o); })) return;
     }
     for (auto* obj : objects) {
@@ -111,6 +110,12 @@ bool SelectSomethingOnMapCmd::CheckHitForResource(mw::GameObject& obj) {
     }
     if (auto* alert = CommonAlertPopup::instance.TryGet())
         alert->ShowWithKey("Alert/alert_resource_buildings").SetTitleError().ShowConfirmButton({}, true);
+    return true;
+}
+
+bool SelectSomethingOnMapCmd::CheckHitForPublicTransportation(mw::GameObject& obj) {
+    if (!PublicTransportationUtil::IsPublicTransportationRoad(obj.name())) return false;
+    // TODO(PublicTransportationPopup): PublicTransportationPopup::instance->Show();
     return true;
 }
 

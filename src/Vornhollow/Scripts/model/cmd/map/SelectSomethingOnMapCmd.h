@@ -19,6 +19,8 @@ public:
     // Each check answers whether it took the object, and then has done its action.
     bool CheckHitForMarker(mw::GameObject& obj);
     bool CheckHitForResource(mw::GameObject& obj);
+    /// A transit road or station, found by its name.
+    bool CheckHitForPublicTransportation(mw::GameObject& obj);
     bool CheckHitForRest(mw::GameObject& obj);
     /// The StreetElement on the object or on its nearest ancestor with one.
     static StreetElement* GetParentStreetElement(mw::GameObject& obj);
