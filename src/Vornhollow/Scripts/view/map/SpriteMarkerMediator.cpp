@@ -1,6 +1,7 @@
 #include "Vornhollow/Scripts/view/map/SpriteMarkerMediator.h"
 
 #include <algorithm>
+#include <functional>
 
 #include "Vornhollow/Scripts/model/MarkerProxy.h"
 #include "Vornhollow/Scripts/model/PlayerProxy.h"
@@ -183,17 +184,16 @@ void SpriteMarkerMediator::AddMarker(const MarkerData& md) {
     markers[md.uid] = presentation;
 }
 
-mw::GameObject& SpriteMarkerMediator::Pooled(std::string_view name, mw::GameObject& container, bool& created) {
+mw::GameObject& SpriteMarkerMediator::Pooled(std::string_view name, const std::function<mw::GameObject&()>& make) {
     for (const auto& object : poolObjects) {
         auto* alive = object.TryGet();
         if (!alive || alive->activeSelf() || alive->name() != name) continue;
         alive->SetActive(true);
-        created = false;
         return *alive;
     }
-    auto& made = mw::GameObject::Create(std::string(name), &container);
+    auto& made = make();
+    made.SetName(std::string(name));
     poolObjects.emplace_back(&made);
-    created = true;
     return made;
 }
 
@@ -208,27 +208,26 @@ const std::string& SpriteMarkerMediator::IconSprite(const std::string& name) {
 }
 
 mw::GameObject& SpriteMarkerMediator::Icon(const std::string& name, float scale, mw::Vec3 pos) {
-    bool created = false;
-    auto& icon = Pooled(name, *iconContainer, created);
-    const std::string& sprite = IconSprite(name);
-    if (created) {
-        auto& renderer = AddSprite(icon, sprite, kIconSize, kMarkerIconLayer, kIconColor);
+    auto& icon = Pooled(name, [&]() -> mw::GameObject& {
+        auto& made = mw::GameObject::Create(name, iconContainer.TryGet());
+        const std::string& sprite = IconSprite(name);
         // A name without picture keeps an empty icon: no white dot in its place.
-        renderer.SetEnabled(!sprite.empty());
-    }
+        AddSprite(made, sprite, kIconSize, kMarkerIconLayer, kIconColor).SetEnabled(!sprite.empty());
+        return made;
+    });
     Place(icon, scale, pos);
     return icon;
 }
 
 mw::GameObject& SpriteMarkerMediator::Background(const MarkerData& md, float scale, mw::Vec3 pos) {
-    bool created = false;
-    auto& background = Pooled("background", *backgroundContainer, created);
-    if (created) {
-        auto& renderer = AddSprite(background, backgroundSprite, kBackgroundSize, kMarkerBackgroundLayer, kWhite);
-        renderer.facing = mw::SpriteFacing::Flat;
-        background.AddComponent<mw::BoxCollider>().size = mw::Vec3(2 * kTapRadius);
-        background.AddComponent<MarkerReference>();
-    }
+    auto& background = Pooled("background", [&]() -> mw::GameObject& {
+        auto& made = mw::GameObject::Create("background", backgroundContainer.TryGet());
+        AddSprite(made, backgroundSprite, kBackgroundSize, kMarkerBackgroundLayer, kWhite).facing =
+            mw::SpriteFacing::Flat;
+        made.AddComponent<mw::BoxCollider>().size = mw::Vec3(2 * kTapRadius);
+        made.AddComponent<MarkerReference>();
+        return made;
+    });
     auto& reference = *background.GetComponent<MarkerReference>();
     reference.uid = md.uid;
     reference.type = md.type;
@@ -238,33 +237,25 @@ mw::GameObject& SpriteMarkerMediator::Background(const MarkerData& md, float sca
 }
 
 mw::GameObject& SpriteMarkerMediator::Lock(mw::Vec3 pos) {
-    bool created = false;
-    auto& lock = Pooled("lock", *locksContainer, created);
-    if (created) AddSprite(lock, lockSprite, kLockSize, kMarkerLocksLayer, kLockColor);
+    auto& lock = Pooled("lock", [&]() -> mw::GameObject& {
+        auto& made = mw::GameObject::Create("lock", locksContainer.TryGet());
+        AddSprite(made, lockSprite, kLockSize, kMarkerLocksLayer, kLockColor);
+        return made;
+    });
     Place(lock, kLockScale, pos);
     return lock;
 }
 
 mw::GameObject& SpriteMarkerMediator::Text(const std::string& text, mw::Vec3 pos) {
-    mw::GameObject* plate = nullptr;
-    for (const auto& object : poolObjects) {
-        auto* alive = object.TryGet();
-        if (alive && !alive->activeSelf() && alive->name() == "text") plate = alive;
-        if (plate) break;
-    }
-    if (plate) {
-        plate->SetActive(true);
-    } else {
-        plate = &mw::Prefab::Load(DISTRICT_PLATE).Instantiate(textContainer.TryGet());
-        plate->SetName("text");
-        poolObjects.emplace_back(plate);
-    }
-    for (mw::Label* label : plate->GetComponentsInChildren<mw::Label>(true)) {
+    auto& plate = Pooled("text", [&]() -> mw::GameObject& {
+        return mw::Prefab::Load(DISTRICT_PLATE).Instantiate(textContainer.TryGet());
+    });
+    for (mw::Label* label : plate.GetComponentsInChildren<mw::Label>(true)) {
         label->key.clear();
         label->SetText(text);
     }
-    PlaceText(*plate, pos);
-    return *plate;
+    PlaceText(plate, pos);
+    return plate;
 }
 
 void SpriteMarkerMediator::SwitchOff(const MarkerPresention& presentation) {

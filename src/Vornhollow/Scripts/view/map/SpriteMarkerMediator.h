@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -58,7 +59,8 @@ private:
     void ListenToMarkers(bool start);
     void DestroyPool();
     void SwitchOff(const MarkerPresention& presentation);
-    mw::GameObject& Pooled(std::string_view name, mw::GameObject& container, bool& created);
+    /// The first switched-off part of that name, switched on again; else a new one from `make`, kept in the pool.
+    mw::GameObject& Pooled(std::string_view name, const std::function<mw::GameObject&()>& make);
     mw::GameObject& Icon(const std::string& name, float scale, mw::Vec3 pos);
     mw::GameObject& Background(const MarkerData& md, float scale, mw::Vec3 pos);
     mw::GameObject& Lock(mw::Vec3 pos);
