@@ -1,6 +1,7 @@
 #include "Vornhollow/Scripts/view/popups/DistrictUnlockedPopup.h"
 
 #include "Vornhollow/Scripts/model/DistrictProxy.h"
+#include "Vornhollow/Scripts/model/PlayerProxy.h"
 #include "Vornhollow/Scripts/model/SoundProxy.h"
 #include "Vornhollow/Scripts/model/cmd/city/CollectDistrictRewardCmd.h"
 #include "Vornhollow/Scripts/utils/PresentationUtil.h"
@@ -56,6 +57,12 @@ void DistrictUnlockedPopup::Hide() {
         CollectDistrictRewardCmd().Run(*unpaid);
     }
     DefaultPopup::Hide();
+}
+
+void DistrictUnlockedPopup::OnApplicationQuit() {
+    if (!rewardPending()) return;
+    Hide();
+    PlayerProxy::instance().SaveDataImmediately();
 }
 
 }  // namespace Vornhollow

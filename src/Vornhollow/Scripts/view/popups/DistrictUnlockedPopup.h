@@ -42,6 +42,10 @@ public:
     BOOST_DESCRIBE_CLASS(DistrictUnlockedPopup, (DefaultPopup),
                          (title, desc, collectButtonText, scReward, hcReward, OnCollect), (), ())
 
+protected:
+    /// Quitting with the popup open would keep the district and lose its gift: it is paid and written first.
+    void OnApplicationQuit() override;
+
 private:
     using DefaultPopup::Show;
 

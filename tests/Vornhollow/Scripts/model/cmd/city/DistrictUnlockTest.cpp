@@ -180,6 +180,7 @@ TEST_F(DistrictUnlock, TheRewardIsPaidExactlyOnceHoweverThePopupCloses) {
         {"collect", [](DistrictUnlockedPopup& p) { p.OnCollect(); }},
         {"close button or back key", [](DistrictUnlockedPopup& p) { p.OnCloseButton(); }},
         {"resume or city reset", [](DistrictUnlockedPopup& p) { p.Hide(); }},
+        {"quit", [](DistrictUnlockedPopup&) { mw::Engine::Quit(); }},
     };
     for (const auto& [way, close] : ways) {
         SCOPED_TRACE(way);
@@ -200,6 +201,11 @@ TEST_F(DistrictUnlock, TheRewardIsPaidExactlyOnceHoweverThePopupCloses) {
         EXPECT_EQ(player.GetKarma(), karma + 1);
         EXPECT_FALSE(DefaultPopup::modalPopup);
         EXPECT_TRUE(MarkerProxy::instance().markers.contains(300)) << "the next district gets its marker";
+        if (way == "quit") {
+            const auto saved = mw::Services::Get().files->ReadText("PlayerProxy");
+            player.ReadData(saved);
+            EXPECT_EQ(player.SoftCurrency(), cash + 2 * 100000.0f) << "written before the end";
+        }
         TearDown();
     }
 }
