@@ -2,6 +2,7 @@
 
 #include "Vornhollow/Scripts/model/ScreenProxy.h"
 #include "Vornhollow/Scripts/model/StatueProxy.h"
+#include "Vornhollow/Scripts/model/cmd/map/AddDistrictMarkersCmd.h"
 #include "Vornhollow/Scripts/view/common/map/StatuePresentation.h"
 #include "engine/core/Log.h"
 #include "engine/scene/Transform.h"
@@ -28,7 +29,7 @@ void StatueAnimationEndCmd::Run(StatuePresentation& presentation) {
             const mw::Vec3 at = statue->transform().position();
             view.FocusCamOn(at.x, at.y, at.z);
         }
-        // TODO(AddDistrictMarkersCmd): AddDistrictMarkersCmd().Run();
+        AddDistrictMarkersCmd().Run();
     });
 }
 
