@@ -7,6 +7,7 @@
 #include "Vornhollow/Scripts/model/ScreenProxy.h"
 #include "Vornhollow/Scripts/model/SoundProxy.h"
 #include "Vornhollow/Scripts/model/balancing/BalancingUtils.h"
+#include "Vornhollow/Scripts/model/cmd/city/UpdateBuildCityProgressCmd.h"
 #include "Vornhollow/Scripts/model/cmd/economy/UpdateOverallSatisfactionCmd.h"
 #include "Vornhollow/Scripts/model/cmd/lifecycle/ServerLogCmd.h"
 #include "Vornhollow/Scripts/utils/ThirdPartyLogs.h"
@@ -66,7 +67,7 @@ void BuyBuildingCmd::Run(int buildingUid, Currency currency, bool useQuestBuilde
     }
     // TODO(QuestProxy): CompleteTask(BUY_BUILDING, ANY, buildingUid) when it is the current job.
     // TODO(AnimateBuildingFallCmd): AnimateBuildingFallCmd().Run(buildingUid);
-    // TODO(UpdateBuildCityProgressCmd): UpdateBuildCityProgressCmd().Run();
+    UpdateBuildCityProgressCmd().Run();
     // TODO(UpdatePopulationCmd): UpdatePopulationCmd().Run();
     UpdateOverallSatisfactionCmd().Run();
     // TODO(UpdateCarDistributionCmd), TODO(UpdateCHFValueCmd), TODO(UpdateParkingCmd), TODO(CheckStatueUnlockCmd),
