@@ -4,6 +4,7 @@
 #include "Vornhollow/Scripts/model/vo/ResourceType.h"
 #include "Vornhollow/Scripts/utils/PresentationUtil.h"
 #include "Vornhollow/Scripts/utils/TSequence.h"
+#include "Vornhollow/Scripts/utils/common/AnimateUtil.h"
 #include "Vornhollow/Scripts/view/DefaultPopup.h"
 #include "Vornhollow/Scripts/view/common/WidgetParts.h"
 #include "engine/scene/ComponentRegistry.h"
@@ -111,10 +112,7 @@ mw::RectTransform& PopupToastMediator::Rect() const {
 
 // The layout places interface objects by their rectangles, so the banner slides by its anchored position.
 mw::Tween& PopupToastMediator::Slide(mw::Vec3 to) {
-    auto rect = mw::Ref<mw::RectTransform>(&Rect());
-    return mw::Tweens::Value<mw::Vec2>([rect] { return rect->anchoredPosition; },
-                                       [rect](const mw::Vec2& at) { rect->anchoredPosition = at; }, mw::Vec2(to),
-                                       aniTime, content);
+    return AnimateUtil::MoveAnchored(Rect(), mw::Vec2(to), aniTime).SetTarget(content);
 }
 
 void PopupToastMediator::HideContent() {
