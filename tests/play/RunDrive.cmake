@@ -6,6 +6,7 @@
 #   FOLDER     a scratch folder, emptied first, where the program runs
 #   ABSENT     a path below FOLDER that must not exist afterwards (optional)
 #   ALONE      when set, runs a copy of the program in FOLDER, with no content beside it
+#   SAVES      a folder of save files copied to FOLDER/saves before the run (optional)
 set(ARGS)
 set(seen_dashes FALSE)
 math(EXPR last "${CMAKE_ARGC} - 1")
@@ -19,6 +20,9 @@ endforeach()
 
 file(REMOVE_RECURSE ${FOLDER})
 file(MAKE_DIRECTORY ${FOLDER})
+if(SAVES)
+    file(COPY ${SAVES}/ DESTINATION ${FOLDER}/saves)
+endif()
 if(ALONE)
     file(COPY ${DRIVE} DESTINATION ${FOLDER})
     get_filename_component(name ${DRIVE} NAME)

@@ -45,6 +45,7 @@ std::string Percent(int percent) { return std::to_string(percent) + "%"; }
 
 void SelectCityRow::Setup(int pCityIndex) {
     cityIndex = pCityIndex;
+    gameObject().SetName("City" + std::to_string(cityIndex));
     cityImgIndex = 0;
     if (auto* image = cityImg.TryGet()) image->texture = PresentationUtil::GetCitySprite(cityIndex, 0);
     unlockPrice = DistrictProxy::GetUnlockCityPrice(cityIndex);
