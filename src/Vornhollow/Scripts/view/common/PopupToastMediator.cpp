@@ -7,6 +7,7 @@
 #include "Vornhollow/Scripts/utils/common/AnimateUtil.h"
 #include "Vornhollow/Scripts/view/DefaultPopup.h"
 #include "Vornhollow/Scripts/view/common/WidgetParts.h"
+#include "Vornhollow/Scripts/view/popups/resources/ResourcesPopup.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Label.h"
@@ -137,8 +138,7 @@ void PopupToastMediator::OnPressButton() {
             });
         default:
             return DelayCall([resource = data->data] {
-                // TODO(ResourcesPopup): ResourcesPopup::instance->Show(static_cast<ResourceType>(resource), nullptr)
-                (void)resource;
+                ResourcesPopup::instance->Show(static_cast<ResourceType>(resource), nullptr);
             });
     }
 }
