@@ -110,9 +110,9 @@ void ResourcesPopup::UpdateUpperRowsValues(bool animate) {
                  seconds <= 0 ? "?" : PresentationUtil::Trans("boost_ticks_left", PresentationUtil::GetTime(seconds)));
 }
 
-void ResourcesPopup::UpdateTotal(bool animate) {
-    const auto districts = DistrictProxy::instance().GetUnlockedDistrictsUids();
-    const MapElementType supply = SupplyType(rt);
+std::pair<int, int> ResourcesPopup::GetOverallElementsBuilt(const std::vector<int>& districts,
+                                                            ResourceType filterForResourceType) const {
+    const MapElementType supply = SupplyType(filterForResourceType);
     int built = 0;
     int total = 0;
     for (StreetElement* element : sp.GetStreetElementReferences()) {
@@ -121,6 +121,11 @@ void ResourcesPopup::UpdateTotal(bool animate) {
         ++total;
         if (element->ElementIsActive()) ++built;
     }
+    return {built, total};
+}
+
+void ResourcesPopup::UpdateTotal(bool animate) {
+    const auto [built, total] = GetOverallElementsBuilt(DistrictProxy::instance().GetUnlockedDistrictsUids(), rt);
     auto* row = totalElementsRow.TryGet();
     if (!row) return;
     row->SetTitle(PresentationUtil::Trans("total_resource_elements"));

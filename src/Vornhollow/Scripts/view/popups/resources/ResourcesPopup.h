@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include <boost/describe.hpp>
@@ -55,6 +56,9 @@ public:
     void UpdateUpperRowsValues(bool animate);
     void OnUpgradeStructure(const EventData& ed);
     void OnTick(const EventData& ed);
+    /// (built, total) of the utility's supply structures in those districts.
+    std::pair<int, int> GetOverallElementsBuilt(const std::vector<int>& districts,
+                                                ResourceType filterForResourceType) const;
 
     ResourceType shown() const { return rt; }
     const std::vector<mw::Ref<ResourcesPopupStructureRow>>& rows() const { return structuresRows; }
