@@ -4,10 +4,17 @@
 #include <gtest/gtest.h>
 
 #include "../../../../engine/ui/OffscreenGl.h"
+#include "Vornhollow/Scripts/model/PlayerProxy.h"
+#include "Vornhollow/Scripts/model/ScreenProxy.h"
 #include "Vornhollow/Scripts/view/PopupBackground.h"
 #include "Vornhollow/Scripts/view/common/PopupToastMediator.h"
+#include "Vornhollow/Scripts/view/hud/MainNavButton.h"
 #include "Vornhollow/Scripts/view/overlays/CircleOpener.h"
+#include "Vornhollow/Scripts/view/overlays/InsideEndSequenceMediator.h"
 #include "Vornhollow/Scripts/view/popups/CommonAlertPopup.h"
+#include "Vornhollow/Scripts/view/popups/SelectCityPopup.h"
+#include "Vornhollow/Scripts/view/popups/SelectCityRow.h"
+#include "Vornhollow/Scripts/view/popups/resources/ResourcesPopup.h"
 #include "engine/Engine.h"
 #include "engine/core/Resources.h"
 #include "engine/core/Screen.h"
@@ -15,6 +22,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneFiles.h"
+#include "engine/services/Services.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/RectTransform.h"
@@ -52,15 +60,27 @@ protected:
         mw::SceneFiles::ClearCache();
         mw::SceneFiles::Build("screens/popups/PopupCanvas.xml");
         mw::SceneFiles::Build("screens/overlays/Overlays.xml");
+        mw::SceneFiles::Build("screens/hud/Hud.xml");
+        mw::Services::Get().UseMemory();
+        auto& player = PlayerProxy::instance();
+        player.playerData.reset();
+        player.ReadData(std::nullopt);
         Draw();
     }
     void TearDown() override {
         DefaultPopup::modalPopup = {};
+        PlayerProxy::instance().playerData.reset();
+        mw::Services::Get().Clear();
         mw::UiSystem::Uninstall();
         mw::Engine::Reset();
     }
 
     static std::string Text(const char* key) { return *mw::Translations::Get().Find(key); }
+    /// The iris covers everything until the first city opens; a snapshot of what lies below takes it away.
+    static void Uncover() {
+        auto* overlays = mw::SceneManager::active().FindRoot("OverlayCanvas");
+        if (auto* iris = overlays ? overlays->Find("CircleOpener") : nullptr) iris->SetActive(false);
+    }
     void Draw() {
         gl_->Clear(0x9CD158);
         mw::Engine::Frame(1.0 / 30, 0, gl_->Width(), gl_->Height());
@@ -113,6 +133,7 @@ TEST_P(CommonAlertPopupLookTest, FitsTheScreenWithEveryTextWhole) {
     alert->buttonHc->SetUpperText("12");  // the price line, as a priced button shows it
     for (auto* background : mw::Canvas::All().front()->gameObject().GetComponentsInChildren<PopupBackground>())
         background->OnShowPopup(EventData(std::any(1)));
+    Uncover();
     for (int i = 0; i < 12; ++i) Draw();
     Snapshot("CommonAlertPopup");
 
@@ -148,6 +169,64 @@ TEST_P(CommonAlertPopupLookTest, TheIrisIsRoundAndCoversTheCornersUntilItOpens) 
     Snapshot("CircleOpener");
     EXPECT_TRUE(mw::test::Near(gl_->Pixel(gl_->Width() / 2, gl_->Height() / 2), 0x9CD158)) << "open in the middle";
     EXPECT_TRUE(mw::test::Near(gl_->Pixel(2, 2), 0x38305A)) << "still covering the corners";
+}
+
+TEST_P(CommonAlertPopupLookTest, TheCityListFitsWithEveryTextWhole) {
+    auto& player = PlayerProxy::instance();
+    player.UnlockCity(1);
+    player.GetCityPlayerData(1)->builtProgress = 0.5f;
+    auto* cities = SelectCityPopup::instance.TryGet();
+    ASSERT_NE(cities, nullptr);
+    cities->Show();
+    Uncover();
+    for (int i = 0; i < 12; ++i) Draw();
+    Snapshot("SelectCityPopup");
+    ExpectWhole(*cities->content, *cities->content->FindDeep("Frame"));
+    const auto& row = *cities->shownRows().at(2);
+    for (const auto* button : {&row.unlockByHCButton, &row.unlockByProgressButton}) {
+        const auto rect = (*button)->GetComponent<mw::RectTransform>()->CanvasRect();
+        EXPECT_GE((rect.max - rect.min).y, 120) << (*button)->name() << " is too small to tap";
+    }
+}
+
+TEST_P(CommonAlertPopupLookTest, TheBarsFitTheNotchFreeWindowWithEveryTextWhole) {
+    auto* hud = mw::SceneManager::active().FindRoot("HudCanvas");
+    ASSERT_NE(hud, nullptr);
+    ScreenProxy::instance().TriggerEvent(ScreenProxy::EVENT_SCREEN_STARTUP_MEDIATORS, 1);
+    ScreenProxy::instance().TriggerEvent(ScreenProxy::EVENT_SCREEN_TICK);
+    Uncover();
+    for (int i = 0; i < 4; ++i) Draw();
+    Snapshot("Hud");
+    for (const char* bar : {"TopBar", "BottomNav"}) {
+        auto& view = *hud->Find(bar);
+        ExpectWhole(view, *view.FindDeep(bar == std::string("TopBar") ? "Counters" : "Bar"));
+    }
+    for (auto* button : hud->GetComponentsInChildren<MainNavButton>()) {
+        const auto rect = button->GetComponent<mw::RectTransform>()->CanvasRect();
+        EXPECT_GE((rect.max - rect.min).y, 120) << button->gameObject().name() << " is too small to tap";
+    }
+}
+
+TEST_P(CommonAlertPopupLookTest, TheEndScreenFitsWithEveryTextWhole) {
+    auto* overlays = mw::SceneManager::active().FindRoot("OverlayCanvas");
+    ASSERT_NE(overlays, nullptr);
+    auto& end = *overlays->Find("EndScreen")->GetComponent<InsideEndSequenceMediator>();
+    end.OnStartUpMediator(true);
+    end.Show(EventData::EMPTY());
+    Uncover();
+    for (int i = 0; i < 4; ++i) Draw();
+    Snapshot("EndScreen");
+    ExpectWhole(*end.content, *end.screenTitleObj);
+}
+
+TEST_P(CommonAlertPopupLookTest, TheUtilitiesPopupFitsWithEveryTextWhole) {
+    auto* utilities = ResourcesPopup::instance.TryGet();
+    ASSERT_NE(utilities, nullptr);
+    utilities->Show(ResourceType::ELECTRICITY, nullptr);
+    Uncover();
+    for (int i = 0; i < 12; ++i) Draw();
+    Snapshot("ResourcesPopup");
+    ExpectWhole(*utilities->content, *utilities->content->FindDeep("Frame"));
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, CommonAlertPopupLookTest,
