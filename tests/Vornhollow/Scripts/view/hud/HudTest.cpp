@@ -177,6 +177,21 @@ TEST_F(HudTest, ADisabledMainButtonOnlyShakesAndEnablingItOpensItsEntryAgain) {
     EXPECT_EQ(nav.selectedIndex(), 1);
 }
 
+TEST_F(HudTest, TheMoodButtonComesWithTheSixthBuildingInTheFirstDistrict) {
+    auto& top = View<TopRightMediator>("TopRight");
+    std::vector<BuildingReferences*> more;
+    for (int uid = 3; uid <= 6; ++uid) {
+        more.push_back(&AddBuilding(uid, BuildingOperation::RESIDENTS));
+        BuildingProxy::instance().AddBuilding(more.back());
+    }
+    for (int uid = 1; uid <= 5; ++uid) BuildingProxy::instance().ActivateBuilding(uid);
+    EXPECT_FALSE(top.satisfactionButton->activeSelf()) << "five buildings";
+    BuildingProxy::instance().ActivateBuilding(6);
+    EXPECT_TRUE(top.satisfactionButton->activeSelf()) << "the purchase itself shows it";
+    EXPECT_FALSE(top.changeCityButton->activeSelf()) << "the first city below district 8 offers no change";
+    EXPECT_FALSE(top.changeCityButtonArrow->activeSelf()) << "no arrow without its button";
+}
+
 class CitySelectionTest : public HudTest {
 protected:
     SelectCityRow& Row(int city) { return *SelectCityPopup::instance->shownRows().at(city); }
