@@ -93,8 +93,9 @@ void TopRightMediator::UpdateNotch() {
 
 void TopRightMediator::UpdateChangeCityButton() {
     auto& player = PlayerProxy::instance();
+    // Also with another city open: one bought for gems from a later city stays reachable from the first.
     const bool shown = DistrictProxy::instance().DistrictLevel() >= BalanceGlobals::DISTRICT_LEVEL_FOR_CITYSELECT ||
-                       player.GetCityIndex() > 0;
+                       player.GetCityIndex() > 0 || player.GetTotalCitiesUnlocked() > 1;
     widget::Show(changeCityButton, shown);
     const CityPlayerData* city = player.GetCityPlayerData();
     const bool notSeen = player.playerData && !player.playerData->didShowCitySelect;

@@ -190,6 +190,10 @@ TEST_F(HudTest, TheMoodButtonComesWithTheSixthBuildingInTheFirstDistrict) {
     EXPECT_TRUE(top.satisfactionButton->activeSelf()) << "the purchase itself shows it";
     EXPECT_FALSE(top.changeCityButton->activeSelf()) << "the first city below district 8 offers no change";
     EXPECT_FALSE(top.changeCityButtonArrow->activeSelf()) << "no arrow without its button";
+    player.UnlockCity(2);
+    top.UpdateChangeCityButton();
+    EXPECT_TRUE(top.changeCityButton->activeSelf()) << "an open second city stays reachable";
+    EXPECT_TRUE(top.changeCityButtonArrow->activeSelf()) << "the list was never shown";
 }
 
 class CitySelectionTest : public HudTest {
