@@ -5,6 +5,7 @@
 #include <string>
 
 #include "Vornhollow/Scripts/model/BuildingProxy.h"
+#include "Vornhollow/Scripts/model/CashBoosterProxy.h"
 #include "Vornhollow/Scripts/model/DistrictProxy.h"
 #include "Vornhollow/Scripts/model/PlayerProxy.h"
 #include "Vornhollow/Scripts/model/ResourceProxy.h"
@@ -130,7 +131,8 @@ void BottomNavMediator::Listen(bool start) {
     StreetProxy::instance().Listen(start, StreetProxy::EVENT_ELEMENT_ACTIVATED,
                                    {this, &BottomNavMediator::OnElementActivated});
     // TODO(CHFProxy): EVENT_OCCURRENCE_ADDED and EVENT_OCCURRENCE_REMOVED to OnBadgesChanged
-    // TODO(CashBoosterProxy): EVENT_QUANTITY_CHANGED to OnBadgesChanged
+    CashBoosterProxy::instance().Listen(start, CashBoosterProxy::EVENT_QUANTITY_CHANGED,
+                                        {this, &BottomNavMediator::OnBadgesChanged});
 }
 
 void BottomNavMediator::NumberMainButtons() {
@@ -434,8 +436,8 @@ void BottomNavMediator::OnBadgesChanged(const EventData& /*ed*/) { UpdateBadges(
 
 void BottomNavMediator::UpdateBadges() {
     const auto& player = PlayerProxy::instance();
-    // TODO(CashBoosterProxy): + CashBoosterProxy::instance().GetTotalCashBoostersInInventory()
-    const int boosters = player.GetTotalKarmaBoostersInInventory();
+    const int boosters =
+        CashBoosterProxy::instance().GetTotalCashBoostersInInventory() + player.GetTotalKarmaBoostersInInventory();
     widget::Show(boostersBadge, boosters > 0);
     if (boosters > 0) widget::Show(boostersBadgeText, PresentationUtil::Abbriviate(static_cast<float>(boosters)));
 

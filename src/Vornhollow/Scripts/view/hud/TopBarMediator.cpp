@@ -10,6 +10,7 @@
 #include "Vornhollow/Scripts/utils/common/RectTransformHelper.h"
 #include "Vornhollow/Scripts/utils/common/ShakeUtil.h"
 #include "Vornhollow/Scripts/view/common/WidgetParts.h"
+#include "Vornhollow/Scripts/view/popups/economy/IdleCashDescPopup.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/RectTransform.h"
@@ -61,8 +62,8 @@ void TopBarMediator::OnTick(const EventData& /*ed*/) {
     UpdateHcValue();
     UpdateScValue();
     UpdateNotch();
-    // TODO(CashBoosterProxy): GetSecsLeftCurrentMultiplier() of 0 or less hides both booster widgets, else
-    // TODO(CashBoosterWidget): both UpdateValue(GetCurrentMultiplier(), those seconds)
+    // TODO(CashBoosterWidget): both widgets hidden while CashBoosterProxy's GetSecsLeftCurrentMultiplier() is 0 or
+    //   less, else both UpdateValue(GetCurrentMultiplier(), those seconds)
 }
 
 void TopBarMediator::OnHideUi(const EventData& ed) { widget::Show(content, ed.DataInt() == 0); }
@@ -117,7 +118,7 @@ void TopBarMediator::OnScButton() {
 
 void TopBarMediator::InIdleScButton() {
     if (kInTutorial) return ShakeUtil::Shake(coinsIdleObj.TryGet());
-    // TODO(IdleCashDescPopup): IdleCashDescPopup::instance->Show();
+    IdleCashDescPopup::instance->Show();
 }
 
 }  // namespace Vornhollow

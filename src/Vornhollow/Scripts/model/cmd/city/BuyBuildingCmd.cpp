@@ -9,6 +9,7 @@
 #include "Vornhollow/Scripts/model/balancing/BalancingUtils.h"
 #include "Vornhollow/Scripts/model/cmd/city/UpdateBuildCityProgressCmd.h"
 #include "Vornhollow/Scripts/model/cmd/economy/UpdateOverallSatisfactionCmd.h"
+#include "Vornhollow/Scripts/model/cmd/economy/UpdatePopulationCmd.h"
 #include "Vornhollow/Scripts/model/cmd/lifecycle/ServerLogCmd.h"
 #include "Vornhollow/Scripts/utils/ThirdPartyLogs.h"
 #include "Vornhollow/Scripts/view/common/map/BuildingReferences.h"
@@ -68,7 +69,7 @@ void BuyBuildingCmd::Run(int buildingUid, Currency currency, bool useQuestBuilde
     // TODO(QuestProxy): CompleteTask(BUY_BUILDING, ANY, buildingUid) when it is the current job.
     // TODO(AnimateBuildingFallCmd): AnimateBuildingFallCmd().Run(buildingUid);
     UpdateBuildCityProgressCmd().Run();
-    // TODO(UpdatePopulationCmd): UpdatePopulationCmd().Run();
+    UpdatePopulationCmd().Run();
     UpdateOverallSatisfactionCmd().Run();
     // TODO(UpdateCarDistributionCmd), TODO(UpdateCHFValueCmd), TODO(UpdateParkingCmd), TODO(CheckStatueUnlockCmd),
     //   TODO(CheckRateAppCmd), TODO(CheckJackpotCmd): each one's Run(), in this order.

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "Vornhollow/Scripts/model/BuildingProxy.h"
+#include "Vornhollow/Scripts/model/CashBoosterProxy.h"
 #include "Vornhollow/Scripts/model/DistrictProxy.h"
 #include "Vornhollow/Scripts/model/LogProxy.h"
 #include "Vornhollow/Scripts/model/MarkerProxy.h"
@@ -91,7 +92,7 @@ void LoadCityCmd::SetupProxies(int cityIndex) {
     // TODO(CHFProxy): CHFProxy.instance.ReadData(cityIndex)
     // TODO(ParkingProxy): ParkingProxy.instance.ReadData(cityIndex)
     // TODO(PublicTransportationProxy): PublicTransportationProxy.instance.ReadData(cityIndex)
-    // TODO(CashBoosterProxy): CashBoosterProxy.instance.ReadData(cityIndex)
+    CashBoosterProxy::instance().ReadData(cityIndex);
     // TODO(PeopleProxy): PeopleProxy.MaxCivilians = 70 when the A/B value maxPeople is 1, else 30
     PlayerProxy::instance().AllProxiesDidSetup();
 }
