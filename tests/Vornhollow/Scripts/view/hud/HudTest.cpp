@@ -15,8 +15,10 @@
 #include "Vornhollow/Scripts/view/popups/SelectCityRow.h"
 #include "engine/core/Resources.h"
 #include "engine/core/Translations.h"
+#include "engine/render/Camera.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneFiles.h"
+#include "engine/scene/TouchCamera.h"
 #include "engine/ui/Label.h"
 
 // The bars over the city and the city selection, as their screen files build them, over a small city.
@@ -194,6 +196,39 @@ TEST_F(HudTest, TheMoodButtonComesWithTheSixthBuildingInTheFirstDistrict) {
     top.UpdateChangeCityButton();
     EXPECT_TRUE(top.changeCityButton->activeSelf()) << "an open second city stays reachable";
     EXPECT_TRUE(top.changeCityButtonArrow->activeSelf()) << "the list was never shown";
+}
+
+TEST_F(HudTest, EachPressOfAKindWalksTheCameraFromTheClosestOnInListOrder) {
+    auto& eye = mw::GameObject::Create("Main Camera");
+    eye.transform().SetLocalPosition({0, 60, -60});
+    eye.transform().SetLocalEulerAngles({45, 0, 0});
+    auto& screen = ScreenProxy::instance();
+    screen.mainCamera = mw::Ref(&eye.AddComponent<mw::Camera>());
+    screen.mtc = mw::Ref(&eye.AddComponent<mw::TouchCamera>());
+    // Four stores along x; nothing to hit under the screen's centre, so the origin is the focus centre.
+    shop->gameObject().transform().SetPosition({30, 0, 0});
+    for (const auto& [uid, x] : {std::pair{3, 10.0f}, {4, 50.0f}, {5, 70.0f}}) {
+        auto& store = AddBuilding(uid, BuildingOperation::STORE);
+        store.gameObject().transform().SetPosition({x, 0, 0});
+        district->buildings.emplace_back(&store.gameObject());
+        BuildingProxy::instance().AddBuilding(&store);
+    }
+    screen.ShowMainNavElement(ScreenProxy::NAV_BUILDING);
+    SubNavButton* stores = nullptr;
+    for (auto& button : View<BottomNavMediator>("BottomNav").subButtons())
+        if (button->operation == BuildingOperation::STORE) stores = button.TryGet();
+    ASSERT_NE(stores, nullptr);
+    std::vector<float> seen;
+    for (int press = 0; press < 4; ++press) {
+        stores->OnPress();
+        Frames(45);
+        seen.push_back(eye.transform().position().x);
+    }
+    EXPECT_NEAR(seen[1] - seen[0], 40, 0.5f) << "closest (10), then the next in the list (50)";
+    EXPECT_NEAR(seen[2] - seen[1], 20, 0.5f) << "then 70";
+    EXPECT_NEAR(seen[3] - seen[2], -40, 0.5f) << "then round to the first in the list (30)";
+    screen.mainCamera = {};
+    screen.mtc = {};
 }
 
 class CitySelectionTest : public HudTest {
