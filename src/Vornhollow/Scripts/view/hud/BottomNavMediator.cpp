@@ -90,7 +90,8 @@ void BottomNavMediator::OnStartUpMediator(bool start) {
     ShowStrip(false);
     indexToScrollPos.clear();
     Listen(start);
-    if (!start) return;
+    // A city change stops the bar; the next city starts with nothing selected.
+    if (!start) return OnUnselectAll(EventData::EMPTY());
     NumberMainButtons();
     if (auto* label = everythingBuiltText.TryGet()) label->gameObject().SetActive(false);
     ShowPrice(false);
@@ -349,9 +350,9 @@ void BottomNavMediator::FocusClosestStreetElement(MapElementType type) {
 
 void BottomNavMediator::OnBuildingChanged(const EventData& ed) {
     if (auto* strip = subElementContainer.TryGet(); !strip || !strip->activeSelf()) return;
-    const BuildingReferences* building = BuildingProxy::instance().GetBuildingRefByUid(ed.DataInt());
+    BuildingReferences* building = BuildingProxy::instance().GetBuildingRefByUid(ed.DataInt());
     if (!building) return;
-    const BuildingOperation bo = const_cast<BuildingReferences*>(building)->GetBuildingOperation();
+    const BuildingOperation bo = building->GetBuildingOperation();
     for (auto& button : subNavButtons)
         if (auto* alive = button.TryGet(); alive && alive->isBuilding() && alive->operation == bo)
             return UpdateBuildingButton(*alive);

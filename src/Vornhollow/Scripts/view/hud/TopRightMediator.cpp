@@ -65,13 +65,11 @@ void TopRightMediator::Listen(bool start) {
                                      {this, &TopRightMediator::OnCityProgress});
     // In the first district the mood button appears with the purchases; later it follows the mood alone.
     const bool purchases = start && DistrictProxy::instance().DistrictLevel() <= 1;
-    if (purchases == listensToPurchases && !start) return;
-    if (listensToPurchases || purchases) {
-        StreetProxy::instance().Listen(purchases, StreetProxy::EVENT_ELEMENT_ACTIVATED,
-                                       {this, &TopRightMediator::OnSatisfactionChanged});
-        BuildingProxy::instance().Listen(purchases, BuildingProxy::EVENT_BUILDING_ACTIVATED,
-                                         {this, &TopRightMediator::OnSatisfactionChanged});
-    }
+    if (purchases == listensToPurchases) return;
+    StreetProxy::instance().Listen(purchases, StreetProxy::EVENT_ELEMENT_ACTIVATED,
+                                   {this, &TopRightMediator::OnSatisfactionChanged});
+    BuildingProxy::instance().Listen(purchases, BuildingProxy::EVENT_BUILDING_ACTIVATED,
+                                     {this, &TopRightMediator::OnSatisfactionChanged});
     listensToPurchases = purchases;
 }
 

@@ -140,6 +140,11 @@ TEST_F(HudTest, TheBuildingsEntryListsWhatIsLeftAndASecondPressClosesIt) {
     EXPECT_EQ(screen.CurrentMainNavIndex, -1);
     EXPECT_FALSE(nav.subElementContainer->activeSelf());
     EXPECT_TRUE(nav.subButtons().empty());
+
+    screen.ShowMainNavElement(ScreenProxy::NAV_BUILDING);
+    screen.TriggerEvent(ScreenProxy::EVENT_SCREEN_STARTUP_MEDIATORS, 0);
+    EXPECT_EQ(nav.selectedIndex(), -1) << "a city change leaves nothing selected";
+    EXPECT_FALSE(nav.mainButtons()[0]->isSelected);
 }
 
 TEST_F(HudTest, TheStreetEntryOffersBenchesAndEverythingBuiltWhenNoneAreLeft) {
