@@ -8,6 +8,7 @@
 #include "Vornhollow/CityFixture.h"
 #include "Vornhollow/Scripts/model/CashBoosterProxy.h"
 #include "Vornhollow/Scripts/model/LogProxy.h"
+#include "Vornhollow/Scripts/model/balancing/BalanceGlobals.h"
 #include "Vornhollow/Scripts/model/cmd/city/BuyBuildingCmd.h"
 #include "Vornhollow/Scripts/model/cmd/city/LevelUpRentCmd.h"
 #include "Vornhollow/Scripts/model/cmd/economy/CollectIdleCashCmd.h"
@@ -27,8 +28,6 @@ namespace {
 namespace fs = std::filesystem;
 using enum BuildingOperation;
 using enum ResourceType;
-
-constexpr int kAway = 2 * 3600;
 
 class Root : public mw::Component {};
 
@@ -90,6 +89,7 @@ protected:
         mw::Time::BeginFrame(0, mw::Time::UnixNow() + 1);
         tick.Run();
     }
+    void Journey(int away, int paid);
     BuildingProxy::Record Record(int uid) { return BuildingProxy::instance().GetActiveBuildingDataByUid(uid); }
 
     fs::path folder;
@@ -98,7 +98,9 @@ protected:
     BuildingReferences* shop = nullptr;
 };
 
-TEST_F(CityJourneyTest, ABuildingBoughtBuiltLevelledAndPausedIsFoundAgainWithItsIdleCash) {
+// Bought, built, levelled, paused by a shortage, saved on leaving, and found again `away` seconds later at a second
+// start, with idle cash for the `paid` seconds of them.
+void CityJourneyTest::Journey(int away, int paid) {
     auto& player = PlayerProxy::instance();
     auto& resources = ResourceProxy::instance();
     player.ChangeSoftCurrency(1e6f);
@@ -133,7 +135,7 @@ TEST_F(CityJourneyTest, ABuildingBoughtBuiltLevelledAndPausedIsFoundAgainWithIts
     EXPECT_TRUE(fs::exists(folder / "PlayerProxy"));
     EXPECT_TRUE(fs::exists(folder / BuildingProxy::SAVE_FILE_NAME));
 
-    mw::Time::BeginFrame(0, mw::Time::UnixNow() + kAway);
+    mw::Time::BeginFrame(0, mw::Time::UnixNow() + away);
     Start();
 
     ASSERT_TRUE(Record(1) && Record(2));
@@ -146,12 +148,18 @@ TEST_F(CityJourneyTest, ABuildingBoughtBuiltLevelledAndPausedIsFoundAgainWithIts
     EXPECT_FLOAT_EQ(player.SoftCurrency(), cash);
 
     const CityPlayerData& city = *player.GetCityPlayerData();
-    EXPECT_EQ(city.idleCashToCollectSecPassed, kAway);
-    const float expected = perMinute / 60 * static_cast<float>(kAway);
+    EXPECT_EQ(city.idleCashToCollectSecPassed, paid);
+    const float expected = perMinute / 60 * static_cast<float>(paid);
     EXPECT_FLOAT_EQ(player.GetIdleCashToCollect(), expected);
     CollectIdleCashCmd().RunWithSC();
     EXPECT_FLOAT_EQ(player.SoftCurrency(), cash + expected);
     EXPECT_EQ(player.GetIdleCashToCollect(), 0);
+}
+
+TEST_F(CityJourneyTest, ABuildingBoughtBuiltLevelledAndPausedIsFoundAgainWithItsIdleCash) { Journey(7200, 7200); }
+
+TEST_F(CityJourneyTest, IdleCashStopsAtTheCitysMaximumIdleTime) {
+    Journey(5 * 3600, BalanceGlobals::MAX_IDLE_TIME.front());
 }
 
 }  // namespace
