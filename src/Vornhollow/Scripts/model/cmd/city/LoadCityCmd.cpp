@@ -153,7 +153,7 @@ mw::Routine LoadCityCmd::RunSteps() {
     const auto self = shared_from_this();
     using Step = void (LoadCityCmd::*)();
     static constexpr Step startSteps[kSteps] = {&LoadCityCmd::Step3, &LoadCityCmd::Step4, &LoadCityCmd::Step5,
-                                                 &LoadCityCmd::Step9, &LoadCityCmd::Step13};
+                                                &LoadCityCmd::Step9, &LoadCityCmd::Step13};
     for (int i = 0; i < kSteps; ++i) {
         PlayerProxy::instance().SetCityLoadProgress(0.6f + 0.3f * static_cast<float>(i) / kSteps);
         (this->*startSteps[i])();
