@@ -5,6 +5,7 @@
 #include "Vornhollow/Scripts/model/BuildingProxy.h"
 #include "Vornhollow/Scripts/model/DistrictProxy.h"
 #include "Vornhollow/Scripts/model/PlayerProxy.h"
+#include "Vornhollow/Scripts/model/QuestProxy.h"
 #include "Vornhollow/Scripts/model/StreetProxy.h"
 #include "Vornhollow/Scripts/view/common/map/District.h"
 
@@ -45,9 +46,7 @@ void UpdateOverallSatisfactionCmd::Run() {
     const int level = districts.DistrictLevel();
     data.buildings = BuildingProxy::instance().GetOverallSatisfactionForBuildings(level, open);
     data.streetElements = StreetProxy::instance().GetOverallSatisfactionForStreetElements(level, open);
-    // TODO(QuestProxy): const bool inTutorial = QuestProxy::instance().IsInTutorial();
-    const bool inTutorial = false;
-    if (inTutorial) TutorialComponents(data);
+    if (QuestProxy::instance().IsInTutorial()) TutorialComponents(data);
     // TODO(CHFProxy): data.crime, data.health, data.fire = CHFProxy::instance().GetCHFValue(CRIME, HEALTH,
     //   FIREEMERGENCY); until the city services exist every value is 0.
     data.crime = 0;

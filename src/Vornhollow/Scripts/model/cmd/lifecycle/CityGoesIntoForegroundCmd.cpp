@@ -8,6 +8,7 @@
 #include "Vornhollow/Scripts/model/BuildingProxy.h"
 #include "Vornhollow/Scripts/model/LogProxy.h"
 #include "Vornhollow/Scripts/model/PlayerProxy.h"
+#include "Vornhollow/Scripts/model/QuestProxy.h"
 #include "Vornhollow/Scripts/model/ResourceProxy.h"
 #include "Vornhollow/Scripts/model/ScreenProxy.h"
 #include "Vornhollow/Scripts/model/SoundProxy.h"
@@ -59,8 +60,7 @@ void CityGoesIntoForegroundCmd::Run() {
     // TODO(CashBoosterProxy): CashBoosterProxy::instance().CalculateCash(range, player.IdleSoftCurrency() / 60) in
     // place of 0
     const float cash = 0;
-    // TODO(QuestProxy): QuestProxy::instance().IsInTutorial() in place of false
-    const bool inTutorial = false;
+    const bool inTutorial = QuestProxy::instance().IsInTutorial();
     // Seconds are booked only with cash to go with them: a first visit would otherwise fill the idle-time bank with
     // hours that pay nothing.
     if (s >= kMinSecondsForIdleCash && !inTutorial && cash > 0 && player.AddIdleCashToCollect(s, cash) > 0) {

@@ -5,6 +5,7 @@
 #include "Vornhollow/Scripts/model/BuildingProxy.h"
 #include "Vornhollow/Scripts/model/LogProxy.h"
 #include "Vornhollow/Scripts/model/PlayerProxy.h"
+#include "Vornhollow/Scripts/model/QuestProxy.h"
 #include "Vornhollow/Scripts/model/ResourceProxy.h"
 #include "Vornhollow/Scripts/model/ScreenProxy.h"
 #include "Vornhollow/Scripts/model/balancing/BalancingUtils.h"
@@ -44,7 +45,7 @@ void TickCmd::Run() {
     }
     // TODO(CHFProxy): CHFProxy::instance().OnTick()
     // TODO(ParkingProxy): ParkingProxy::instance().OnTick()
-    // TODO(QuestProxy): QuestProxy::instance().OnTick()
+    QuestProxy::instance().OnTick();
     PlayerTick();
     ResourcesTick();
     PopupTick();
