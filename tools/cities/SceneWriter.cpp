@@ -551,6 +551,8 @@ private:
                 StatueView();
             else if (name == "FireworksMediator")
                 FireworksView();
+            else if (name == "QuestMediator")
+                QuestView();
             else if (name == "CityLight") {
                 views_ +=
                     fmt::format("  <Object name=\"CityLight\" with=\"Light\" sunDirection=\"{}\"/>\n", Vec(plan_.sun));
@@ -626,6 +628,14 @@ private:
             views_ += "      <Object name=\"StatueCam\" position=\"14 9 14\" rotation=\"25 -135 0\"/>\n    </Object>\n";
         }
         views_ += "  </Object>\n";
+    }
+
+    // The quests of the city sit hidden below the quest view's content; the object's name is the quest's saved name.
+    void QuestView() {
+        views_ += "  <Object name=\"QuestMediator\" with=\"QuestMediator\" content=\"Content\">\n";
+        views_ += "    <Object name=\"Content\">\n";
+        views_ += "      <Object name=\"Quest_Tutorial_0\" with=\"QuestTutorial1\"/>\n";
+        views_ += "    </Object>\n  </Object>\n";
     }
 
     // Fireworks rise over the middle of the city along a few paths, watched from a camera of their own.

@@ -81,8 +81,7 @@ const QuestDataContainer& QuestProxy::Data() const { return const_cast<QuestProx
 
 void QuestProxy::SetNewCurrentQuest(const std::string& name, std::vector<QuestJob> jobs, const QuestInfo& info) {
     QuestDataContainer& data = Data();
-    if (!data.runningQuestName.empty())
-        throw std::logic_error("QuestProxy quest is running. cant start the next one");
+    if (!data.runningQuestName.empty()) throw std::logic_error("QuestProxy quest is running. cant start the next one");
     data.allQuestJobs = std::move(jobs);
     data.questInfo = info;
     data.runningQuestName = name;
@@ -162,7 +161,7 @@ void QuestProxy::CompleteTask(QuestJobType type, QuestElementType subject, int e
     if (!CurrentQuestJob() && !data.runningQuestName.empty()) {
         data.AddCompletedQuest(data.runningQuestName, TimeUtil::CurrentSec());
         const std::optional<QuestInfo> info = data.questInfo;
-        if (info && info->reward && !info->reward->IsEmpty()) data.unpaidQuestInfo = info;
+        if (info && info->reward) data.unpaidQuestInfo = info;
         RemoveCurrentQuest(info);
     }
     SetDirty();

@@ -16,7 +16,8 @@ namespace {
 using enum QuestJobType;
 using Subject = QuestElementType;
 
-/// The quest model of city 0, read from no file, with the save store in memory, with the clock at a fixed second and the events it raised noted.
+/// The quest model of city 0, read from no file, with the save store in memory, with the clock at a fixed second and
+/// the events it raised noted.
 class Quests : public testing::Test {
 protected:
     static constexpr int kNow = 1700000000;
@@ -27,8 +28,8 @@ protected:
         proxy.RemoveAllEvents();
         proxy.ReadData(0, std::nullopt);
         proxy.dirty = false;
-        for (const auto* name : {&QuestProxy::EVENT_SETUP_NEW_QUEST, &QuestProxy::EVENT_JOB_PROGRESS,
-                                 &QuestProxy::EVENT_REMOVE_QUEST}) {
+        for (const auto* name :
+             {&QuestProxy::EVENT_SETUP_NEW_QUEST, &QuestProxy::EVENT_JOB_PROGRESS, &QuestProxy::EVENT_REMOVE_QUEST}) {
             proxy.StartListening(*name, [this, name](const EventData& ed) {
                 events.push_back(*name);
                 if (*name == QuestProxy::EVENT_REMOVE_QUEST) removedWithInfo.push_back(ed.data.has_value());
@@ -112,8 +113,9 @@ TEST_F(Quests, TheLastTaskReportsProgressThenEndsTheQuestWithItsInfoAndHistory) 
     proxy.CompleteTask(BUY_BUILDING, Subject::ANY, 3);
     EXPECT_FLOAT_EQ(proxy.CalculateCurrentProgress(), 0.5f);
     std::vector<std::string> seenInRemove;
-    proxy.StartListening(QuestProxy::EVENT_REMOVE_QUEST,
-                         [&](const EventData& ed) { seenInRemove.push_back(ed.DataRecord<QuestInfo>()->questTitleKey); });
+    proxy.StartListening(QuestProxy::EVENT_REMOVE_QUEST, [&](const EventData& ed) {
+        seenInRemove.push_back(ed.DataRecord<QuestInfo>()->questTitleKey);
+    });
     proxy.CompleteTask(BUY_BUILDING, Subject::ANY, 4);
 
     const std::vector<std::string> expected{QuestProxy::EVENT_JOB_PROGRESS, QuestProxy::EVENT_JOB_PROGRESS,

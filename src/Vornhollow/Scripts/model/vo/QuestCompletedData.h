@@ -16,7 +16,6 @@ struct QuestCompletedData {
 
     int LastTimestamp() const { return std::max(lastCompletedTimestamp, lastTimeoutTimestamp); }
 };
-BOOST_DESCRIBE_STRUCT(QuestCompletedData, (),
-                      (questName, lastCompletedTimestamp, lastTimeoutTimestamp, countCompleted))
+BOOST_DESCRIBE_STRUCT(QuestCompletedData, (), (questName, lastCompletedTimestamp, lastTimeoutTimestamp, countCompleted))
 
 }  // namespace Vornhollow

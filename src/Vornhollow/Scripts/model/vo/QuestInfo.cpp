@@ -2,9 +2,6 @@
 
 namespace Vornhollow {
 
-PresentationUtil::Sprite QuestInfo::PeopleImage() const {
-    if (!PresentationUtil::spriteLoader) return nullptr;
-    return PresentationUtil::spriteLoader(PeopleImagePath());
-}
+PresentationUtil::Sprite QuestInfo::PeopleImage() const { return PresentationUtil::GetQuestPeopleSprite(peopleImage); }
 
 }  // namespace Vornhollow

@@ -32,7 +32,8 @@ int QuestJob::CountCompletedTasks() const {
 }
 
 bool QuestJob::HasUncompletedTaskWithElementUid(int uid) const {
-    return std::ranges::any_of(tasks, [uid](const QuestTask& t) { return !t.completed && t.questTaskElementUid == uid; });
+    return std::ranges::any_of(tasks,
+                               [uid](const QuestTask& t) { return !t.completed && t.questTaskElementUid == uid; });
 }
 
 }  // namespace Vornhollow
