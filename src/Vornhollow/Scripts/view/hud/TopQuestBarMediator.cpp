@@ -98,7 +98,8 @@ std::string TopQuestBarMediator::ProgressText() {
     const QuestJob* job = quests.CurrentQuestJob();
     if (!job) return "-";
     const std::string word = PresentationUtil::Trans("progress") + " ";
-    if (job->tasks.size() > 1) return word + std::to_string(job->CountCompletedTasks()) + "/" + std::to_string(job->tasks.size());
+    if (job->tasks.size() > 1)
+        return word + std::to_string(job->CountCompletedTasks()) + "/" + std::to_string(job->tasks.size());
     const int percent = static_cast<int>(std::trunc(quests.CalculateCurrentProgress() * 100));
     return word + std::to_string(percent) + "%";
 }

@@ -48,8 +48,7 @@ void BuildingQuestRow::SetupBuilderQuest(int uid, const QuestInfo& info, std::fu
 void BuildingQuestRow::OnPressRow() {
     if (isBarberQuest) return ShakeUtil::Shake(&gameObject());
     if (!isLightQuest) return;
-    if (auto* building = BuildingProxy::instance().GetBuildingRefByUid(buildingUid))
-        building->DisableLights(true);
+    if (auto* building = BuildingProxy::instance().GetBuildingRefByUid(buildingUid)) building->DisableLights(true);
     QuestProxy::instance().CompleteTask(QuestJobType::LIGHTSWITCH, QuestElementType::BUILDING, buildingUid);
     // TODO(BuildingOverviewPopup): BuildingOverviewPopup::instance->Hide()
 }

@@ -50,8 +50,8 @@ public:
     void OnRemovePeople(const EventData& ed);
 
     BOOST_DESCRIBE_CLASS(PeopleQuestPopup, (DefaultPopup),
-                         (pplCamera, camImg, nameText, professionText, button, buttonText, OnCloseButton, OnButton),
-                         (), ())
+                         (pplCamera, camImg, nameText, professionText, button, buttonText, OnCloseButton, OnButton), (),
+                         ())
 
 private:
     void ShowPortrait(mw::GameObject& person);
