@@ -122,6 +122,10 @@ void TopQuestBarMediator::Expand() {
     const int max = collectables ? collectables->UpdateCollectables() : 0;
     widget::Show(descContainer, true);
     widget::Show(progressBar, !quests.IsInTutorial());
+    // The bar's fill, when it has one, shows the share of the quest done.
+    auto* fill = progressBar ? progressBar->FindDeep("Fill") : nullptr;
+    if (auto* image = fill ? fill->GetComponent<mw::UiImage>() : nullptr)
+        image->fillAmount = quests.HasCurrentQuest() ? quests.CalculateCurrentProgress() : 0;
     SetRowSizes(ROW_HEIGHT_EXPANDED, PICTURE_EXPANDED);
     PointArrow(arrow, false);
     widget::Show(collectablesContainer, max > 0);

@@ -41,6 +41,7 @@ void QuestDetailsPopup::Show() {
     if (auto* image = topImage.TryGet()) image->texture = questInfo->PeopleImage();
     if (auto* row = orangeRow.TryGet()) row->Setup();
     UpdateValues();
+    if (auto* bar = progressBar.TryGet()) bar->SetFixedTime(quests.GetSecLeft());
     DefaultPopup::Show();
 }
 
