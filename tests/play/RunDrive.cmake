@@ -1,6 +1,8 @@
 # Runs marrowick-drive once and checks how it ended. Its arguments follow "--" on the command line. Variables:
 #   DRIVE      the program
 #   STATUS     "0" or "failure"       ERROR   a regular expression that standard error must match (optional)
+#   OUTPUT     a regular expression that standard output must match (optional)
+#   SAVES      a folder whose files are copied into FOLDER/saves before the run (optional)
 #   INPUT      a file for standard input (optional)
 #   PNG        a file that must exist afterwards as a PNG of PNG_SIZE ("WxH")
 #   FOLDER     a scratch folder, emptied first, where the program runs
@@ -19,6 +21,9 @@ endforeach()
 
 file(REMOVE_RECURSE ${FOLDER})
 file(MAKE_DIRECTORY ${FOLDER})
+if(SAVES)
+    file(COPY ${SAVES}/ DESTINATION ${FOLDER}/saves)
+endif()
 if(ALONE)
     file(COPY ${DRIVE} DESTINATION ${FOLDER})
     get_filename_component(name ${DRIVE} NAME)
@@ -40,6 +45,9 @@ if(STATUS STREQUAL "failure" AND (status STREQUAL "0" OR NOT status MATCHES "^[0
 endif()
 if(ERROR AND NOT err MATCHES "${ERROR}")
     message(FATAL_ERROR "standard error does not match '${ERROR}'")
+endif()
+if(OUTPUT AND NOT out MATCHES "${OUTPUT}")
+    message(FATAL_ERROR "standard output does not match '${OUTPUT}'")
 endif()
 if(ABSENT AND EXISTS ${FOLDER}/${ABSENT})
     message(FATAL_ERROR "${ABSENT} was made, though the run was refused")

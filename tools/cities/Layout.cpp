@@ -1,6 +1,7 @@
 #include "Layout.h"
 
 #include <array>
+#include <cstdlib>
 
 namespace cities {
 namespace {
@@ -12,11 +13,74 @@ constexpr std::array<std::array<float, 2>, Layout::LotSlots> LotSteps = {{{0, 0}
 
 Vec3f Offset(Vec3f v, float x, float z) { return {v.x + x, v.y, v.z + z}; }
 
+struct LineWidth {
+    std::string_view kind;
+    float extra;
+};
+// Beyond its second road: a median of 6 m, a river of 40 m between quays, a railway of 30 m between fences.
+constexpr std::array<LineWidth, 3> lineWidths = {{{"avenue", 16}, {"river", 50}, {"railway", 40}}};
+
 }  // namespace
 
+const PlanLine* Layout::Line(const Plan& plan, char axis, int index) {
+    for (const auto& line : plan.lines)
+        if (line.axis == axis && line.index == index) return &line;
+    return nullptr;
+}
+
+float Layout::Extra(const Plan& plan, char axis, int index) {
+    const PlanLine* line = Line(plan, axis, index);
+    if (!line) return 0;
+    for (const auto& width : lineWidths)
+        if (width.kind == line->kind) return width.extra;
+    return 0;
+}
+
+float Layout::Along(const Plan& plan, char axis, int index) {
+    float at = (axis == 'x' ? plan.gridX : plan.gridZ) + static_cast<float>(index) * BlockPitch;
+    for (const auto& line : plan.lines)
+        if (line.axis == axis && line.index <= index) at += Extra(plan, axis, line.index);
+    return at;
+}
+
+Vec3f Layout::SideMiddle(const Plan& plan, BlockRef block, char side) {
+    const Vec3f c = BlockCorner(plan, block);
+    constexpr float mid = BlockPitch / 2;
+    switch (side) {
+        case 'n': return Offset(c, mid, BlockPitch);
+        case 'e': return Offset(c, BlockPitch, mid);
+        case 'w': return Offset(c, 0, mid);
+        default: return Offset(c, mid, 0);
+    }
+}
+
+std::vector<BlockRef> Layout::DiagonalBlocks(const PlanDiagonal& d) {
+    const int sx = d.to.x > d.from.x ? 1 : -1, sz = d.to.z > d.from.z ? 1 : -1;
+    std::vector<BlockRef> blocks;
+    for (int k = 0; k < std::abs(d.to.x - d.from.x); ++k)
+        blocks.push_back({d.from.x + k * sx + (sx < 0 ? -1 : 0), d.from.z + k * sz + (sz < 0 ? -1 : 0)});
+    return blocks;
+}
+
+bool Layout::OnDiagonal(const Plan& plan, BlockRef block) {
+    for (const auto& d : plan.diagonals)
+        for (const BlockRef b : DiagonalBlocks(d))
+            if (b == block) return true;
+    return false;
+}
+
+bool Layout::OnLand(const Plan& plan, float x, float z, float margin) {
+    for (const auto& s : plan.shores) {
+        if (s.side == 'n' && z > s.at - margin) return false;
+        if (s.side == 's' && z < s.at + margin) return false;
+        if (s.side == 'e' && x > s.at - margin) return false;
+        if (s.side == 'w' && x < s.at + margin) return false;
+    }
+    return true;
+}
+
 Vec3f Layout::BlockCorner(const Plan& plan, BlockRef block) {
-    return {plan.gridX + static_cast<float>(block.x) * BlockPitch, 0,
-            plan.gridZ + static_cast<float>(block.z) * BlockPitch};
+    return {Along(plan, 'x', block.x), 0, Along(plan, 'z', block.z)};
 }
 
 Placement Layout::Lot(const Plan& plan, BlockRef block, char lot) {

@@ -48,6 +48,14 @@ struct PlanLot {
     char lot = 'a';
 };
 
+/// Cable poles along one side of a block, at the kerb, wired to each other; each uid is the pole's quest uid.
+struct PlanPoles {
+    int line = 0;
+    BlockRef block;
+    char side = 's';
+    std::vector<int> uids;
+};
+
 struct PlanDistrict {
     int line = 0;
     int uid = 0;
@@ -58,6 +66,52 @@ struct PlanDistrict {
     std::vector<PlanElement> elements;
     std::vector<PlanLot> parks;     // lots given over to lawn, trees and what the park lines put there
     std::vector<PlanLot> supplies;  // lots that hold supply structures
+    std::vector<PlanPoles> poles;
+};
+
+/// A grid line drawn wider than a road: a boulevard with a planted median, a river between two quays or a fenced
+/// railway. `axis` x is a line of constant x (it runs north-south), z one of constant z; `index` counts the lines
+/// from the grid's south-west corner, 0 to columns or rows. The line's extra width pushes the blocks beyond it out.
+struct PlanLine {
+    int line = 0;
+    char axis = 'x';
+    int index = 0;
+    std::string kind;           // "avenue", "river" or "railway"
+    std::vector<int> stations;  // railway: the blocks along it with a platform beside each track
+};
+
+/// One side of a block ('n', 'e', 's' or 'w') whose road is closed to traffic and paved for people.
+struct PlanSide {
+    int line = 0;
+    BlockRef block;
+    char side = 's';
+};
+
+/// A block outside the districts laid out as a paved square with a fountain.
+struct PlanPlaza {
+    int line = 0;
+    BlockRef block;
+};
+
+/// A road that cuts across blocks outside the districts from one junction of the grid to another, 45 degrees off
+/// the grid: `from` and `to` are grid line crossings (column line, row line).
+struct PlanDiagonal {
+    int line = 0;
+    BlockRef from, to;
+};
+
+/// Tram tracks in the road of a grid line, along the blocks `from` to `to`.
+struct PlanTram {
+    int line = 0;
+    char axis = 'z';
+    int index = 0;
+    int from = 0, to = 0;
+};
+
+/// A harbour on the city's first shore, from `from` to `to` along it: a quay with jetties and boats.
+struct PlanHarbour {
+    int line = 0;
+    float from = 0, to = 0;
 };
 
 struct PlanShore {
@@ -85,6 +139,12 @@ struct Plan {
     std::vector<PlanShore> shores;
     std::vector<PlanTransit> transits;
     std::vector<PlanDistrict> districts;
+    std::vector<PlanLine> lines;
+    std::vector<PlanSide> closed;
+    std::vector<PlanPlaza> plazas;
+    std::vector<PlanDiagonal> diagonals;
+    std::vector<PlanTram> trams;
+    std::vector<PlanHarbour> harbours;
 };
 
 constexpr float BlockPitch = 60;  // road 10, pavements 3, two lots of 22

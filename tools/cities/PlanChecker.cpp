@@ -13,6 +13,7 @@
 #include "CityKit.h"
 #include "Layout.h"
 #include "PlanReader.h"
+#include "Streets.h"
 #include "Vornhollow/Scripts/utils/ElementNameUtil.h"
 
 namespace cities {
@@ -83,6 +84,11 @@ public:
         Districts();
         for (const auto& d : plan_.districts) District(d);
         Transits();
+        WideLines();
+        Squares();
+        Diagonals();
+        Trams();
+        Roads();
         City();
     }
 
@@ -134,6 +140,98 @@ private:
         }
     }
 
+    bool OnGrid(BlockRef b) const { return b.x >= 0 && b.z >= 0 && b.x < plan_.columns && b.z < plan_.rows; }
+
+    void WideLines() const {
+        std::set<std::pair<char, int>> seen;
+        for (const auto& l : plan_.lines) {
+            const std::string object = fmt::format("{} {} {}", l.kind, l.axis, l.index);
+            const int last = l.axis == 'x' ? plan_.columns : plan_.rows;
+            if (l.index < 0 || l.index > last) Fail(l.line, object, fmt::format("its grid line is 0 to {}", last));
+            if (!seen.insert({l.axis, l.index}).second) Fail(l.line, object, "a grid line is widened once");
+            const int blocks = l.axis == 'x' ? plan_.rows : plan_.columns;
+            for (int station : l.stations)
+                if (station < 0 || station >= blocks)
+                    Fail(l.line, object, fmt::format("a station stands beside a block 0 to {}", blocks - 1));
+        }
+        if (plan_.harbours.size() > 0 && plan_.shores.empty())
+            Fail(plan_.harbours.front().line, "the harbour", "a harbour lies on a shore");
+    }
+
+    void Squares() const {
+        for (const auto& p : plan_.plazas) {
+            const std::string object = fmt::format("plaza {} {}", p.block.x, p.block.z);
+            if (!OnGrid(p.block)) Fail(p.line, object, "its block lies on the grid");
+            if (blockOwner_.contains({p.block.x, p.block.z}))
+                Fail(p.line, object, "a plaza lies outside the districts");
+        }
+    }
+
+    void Diagonals() const {
+        for (const auto& d : plan_.diagonals) {
+            const std::string object = fmt::format("diagonal {} {} {} {}", d.from.x, d.from.z, d.to.x, d.to.z);
+            const int dx = d.to.x - d.from.x, dz = d.to.z - d.from.z;
+            if (dx == 0 || std::abs(dx) != std::abs(dz))
+                Fail(d.line, object, "a diagonal runs at 45 degrees to the grid");
+            for (const BlockRef end : {d.from, d.to})
+                if (end.x < 0 || end.z < 0 || end.x > plan_.columns || end.z > plan_.rows)
+                    Fail(d.line, object, "its ends are crossings of the grid");
+            for (const BlockRef b : Layout::DiagonalBlocks(d)) {
+                if (blockOwner_.contains({b.x, b.z}))
+                    Fail(d.line, object,
+                         fmt::format("a diagonal crosses no district, but block {} {} is one's", b.x, b.z));
+                if (std::any_of(plan_.plazas.begin(), plan_.plazas.end(),
+                                [&](const PlanPlaza& p) { return p.block == b; }))
+                    Fail(d.line, object, fmt::format("a diagonal crosses no plaza, but block {} {} is one", b.x, b.z));
+            }
+            for (int x = std::min(d.from.x, d.to.x); x <= std::max(d.from.x, d.to.x); ++x)
+                if (Layout::Extra(plan_, 'x', x) > 0) Fail(d.line, object, "a diagonal crosses no wide line");
+            for (int z = std::min(d.from.z, d.to.z); z <= std::max(d.from.z, d.to.z); ++z)
+                if (Layout::Extra(plan_, 'z', z) > 0) Fail(d.line, object, "a diagonal crosses no wide line");
+        }
+    }
+
+    void Trams() const {
+        for (const auto& t : plan_.trams) {
+            const std::string object = fmt::format("tram {} {}", t.axis, t.index);
+            const int last = t.axis == 'x' ? plan_.columns : plan_.rows,
+                      blocks = t.axis == 'x' ? plan_.rows : plan_.columns;
+            if (t.index < 0 || t.index > last || t.from < 0 || t.from > t.to || t.to >= blocks)
+                Fail(t.line, object, "its tracks lie on the grid");
+        }
+    }
+
+    // Cars reach every junction, and every entrance, stop and closed street meets the streets.
+    void Roads() const {
+        const Streets streets(plan_);
+        const std::vector<bool> reached = streets.Reached();
+        for (const auto& p : streets.pieces()) {
+            if (p.closed) continue;
+            for (int j : {p.from, p.to})
+                if (!reached[static_cast<size_t>(j)]) {
+                    const Vec3f at = streets.junctions()[static_cast<size_t>(j)];
+                    Fail(0, fmt::format("the junction at {:.0f} {:.0f}", at.x, at.z), "the roads form one network");
+                }
+        }
+        for (const auto& side : plan_.closed) {
+            const std::string object = fmt::format("closed street {} {} {}", side.block.x, side.block.z, side.side);
+            if (!OnGrid(side.block)) Fail(side.line, object, "its block lies on the grid");
+            const RoadPiece* piece = streets.PieceAt(Layout::SideMiddle(plan_, side.block, side.side));
+            if (!piece) Fail(side.line, object, "a closed street is a road on land");
+            if (piece->transit || piece->tram) Fail(side.line, object, "a closed street holds no stop and no tram");
+        }
+        for (const auto& t : plan_.transits) {
+            const RoadPiece* piece = streets.PieceAt(Layout::SideMiddle(plan_, t.block, 's'));
+            if (!piece) Fail(t.line, t.name, "its road lies on land");
+            if (t.name.find("Tram") != std::string::npos && !piece->tram)
+                Fail(t.line, t.name, "a tram stop lies on the tram line");
+        }
+        for (const auto& d : plan_.districts)
+            for (const auto& b : d.buildings)
+                if (!streets.PieceAt(Layout::SideMiddle(plan_, b.block, Layout::LotSide(b.lot))))
+                    Fail(b.line, fmt::format("building {}", b.uid), "its entrance meets a road or a paved street");
+    }
+
     void InsideBounds(const PlanDistrict& d, std::string_view object) const {
         const Vec3f low = Layout::BlockCorner(plan_, d.from);
         const Vec3f high = Layout::BlockCorner(plan_, {d.to.x + 1, d.to.z + 1});
@@ -175,6 +273,7 @@ private:
         for (const auto& lot : d.parks) TakeLot(d, lot.line, "a park", lot.block, lot.lot);
         for (const auto& lot : d.supplies) TakeLot(d, lot.line, "a supply lot", lot.block, lot.lot);
         for (const auto& e : d.elements) Element(d, e);
+        for (const auto& p : d.poles) Poles(d, p);
         if (plan_.city == 0 && d.level == 1) Tutorial(d);
     }
 
@@ -252,6 +351,17 @@ private:
         }
     }
 
+    void Poles(const PlanDistrict& d, const PlanPoles& p) {
+        const std::string object = fmt::format("cable poles {} {} {}", p.block.x, p.block.z, p.side);
+        for (int uid : p.uids) Uid(p.line, object, uid);
+        if (!Owns(d, p.block))
+            Fail(p.line, object, fmt::format("block {} {} belongs to its district", p.block.x, p.block.z));
+        if (p.uids.size() > 2) Fail(p.line, object, "a block's side holds at most 2 cable poles");
+        if (!poleSides_.insert({p.block.x, p.block.z, p.side}).second)
+            Fail(p.line, object, "a block's side has one line of cable poles");
+        poles_ += static_cast<int>(p.uids.size());
+    }
+
     void Tutorial(const PlanDistrict& d) const {
         const std::string object = fmt::format("district {}", d.uid);
         if (d.buildings.size() != 6) Fail(d.line, object, "the first district of the first city has 6 buildings");
@@ -297,18 +407,19 @@ private:
         if (Count(extensions_, "Trash_Container") < 21) Fail(0, "the plan", "at least 21 trash containers");
         if (Count(kinds_, "FIREHYDRANT") == 0) Fail(0, "the plan", "the city has fire hydrants");
         if (Count(kinds_, "Wind_Turbine_") == 0) Fail(0, "the plan", "the city has wind turbines");
+        if (poles_ < 4) Fail(0, "the plan", "the city has at least 4 cable poles");
     }
 
     const Plan& plan_;
     std::string city_;
     std::set<int> uids_;
     std::map<std::pair<int, int>, const PlanDistrict*> blockOwner_;
-    std::set<std::tuple<int, int, char>> lots_;
+    std::set<std::tuple<int, int, char>> lots_, poleSides_;
     std::map<std::string, int> operations_, extensions_, kinds_;
     std::map<std::pair<std::string, int>, int> services_;
     std::set<int> flags_;
     std::set<std::string> initial_;
-    int buildings_ = 0, lit_ = 0, tallOffices_ = 0;
+    int buildings_ = 0, lit_ = 0, tallOffices_ = 0, poles_ = 0;
 };
 
 }  // namespace

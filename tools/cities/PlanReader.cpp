@@ -80,11 +80,14 @@ public:
 
     void Line(LineReader& in, const std::string& keyword) {
         static const std::map<std::string, void (Parser::*)(LineReader&), std::less<>> statements = {
-            {"city", &Parser::City},       {"style", &Parser::Style},       {"camera", &Parser::Camera},
-            {"bounds", &Parser::Bounds},   {"sun", &Parser::Sun},           {"grid", &Parser::Grid},
-            {"shore", &Parser::Shore},     {"district", &Parser::District}, {"building", &Parser::Building},
-            {"street", &Parser::Street},   {"park", &Parser::Park},         {"supply", &Parser::Supply},
-            {"transit", &Parser::Transit},
+            {"city", &Parser::City},         {"style", &Parser::Style},       {"camera", &Parser::Camera},
+            {"bounds", &Parser::Bounds},     {"sun", &Parser::Sun},           {"grid", &Parser::Grid},
+            {"shore", &Parser::Shore},       {"district", &Parser::District}, {"building", &Parser::Building},
+            {"street", &Parser::Street},     {"park", &Parser::Park},         {"supply", &Parser::Supply},
+            {"transit", &Parser::Transit},   {"avenue", &Parser::Avenue},     {"river", &Parser::River},
+            {"railway", &Parser::Railway},   {"closed", &Parser::Closed},     {"plaza", &Parser::Plaza},
+            {"tram", &Parser::Tram},         {"harbour", &Parser::Harbour},   {"poles", &Parser::Poles},
+            {"diagonal", &Parser::Diagonal},
         };
         const auto found = statements.find(keyword);
         if (found == statements.end()) in.Fail(fmt::format("unknown statement '{}'", keyword));
@@ -116,9 +119,7 @@ private:
     void Shore(LineReader& in) {
         PlanShore shore;
         shore.line = in.line();
-        const std::string& side = in.Word("a side n, e, s or w");
-        if (side != "n" && side != "e" && side != "s" && side != "w") in.Fail(fmt::format("'{}' is no side", side));
-        shore.side = side[0];
+        shore.side = Side(in);
         shore.at = in.Number("where the water begins");
         plan_.shores.push_back(shore);
     }
@@ -128,6 +129,72 @@ private:
         transit.block = in.Block();
         transit.name = in.Word("the road piece's name");
         plan_.transits.push_back(std::move(transit));
+    }
+    static char Axis(LineReader& in) {
+        const std::string& axis = in.Word("an axis x or z");
+        if (axis != "x" && axis != "z") in.Fail(fmt::format("'{}' is no axis: use x or z", axis));
+        return axis[0];
+    }
+    static char Side(LineReader& in) {
+        const std::string& side = in.Word("a side n, e, s or w");
+        if (side.size() != 1 || std::string_view("nesw").find(side[0]) == std::string_view::npos)
+            in.Fail(fmt::format("'{}' is no side", side));
+        return side[0];
+    }
+    PlanLine& WideLine(LineReader& in, std::string kind) {
+        PlanLine line;
+        line.line = in.line();
+        line.axis = Axis(in);
+        line.index = in.Integer("the grid line");
+        line.kind = std::move(kind);
+        plan_.lines.push_back(std::move(line));
+        return plan_.lines.back();
+    }
+    void Avenue(LineReader& in) { WideLine(in, "avenue"); }
+    void River(LineReader& in) { WideLine(in, "river"); }
+    void Railway(LineReader& in) {
+        PlanLine& line = WideLine(in, "railway");
+        if (in.AtEnd()) return;
+        if (in.Word("'stations'") != "stations") in.Fail("the railway's line is followed by 'stations'");
+        while (!in.AtEnd()) line.stations.push_back(in.Integer("a station's block"));
+    }
+    void Closed(LineReader& in) {
+        PlanSide side{in.line(), in.Block(), 's'};
+        side.side = Side(in);
+        plan_.closed.push_back(side);
+    }
+    void Diagonal(LineReader& in) {
+        PlanDiagonal d;
+        d.line = in.line();
+        d.from = in.Block();
+        d.to = in.Block();
+        plan_.diagonals.push_back(d);
+    }
+    void Plaza(LineReader& in) { plan_.plazas.push_back({in.line(), in.Block()}); }
+    void Tram(LineReader& in) {
+        PlanTram tram;
+        tram.line = in.line();
+        tram.axis = Axis(in);
+        tram.index = in.Integer("the grid line");
+        tram.from = in.Integer("the first block");
+        tram.to = in.Integer("the last block");
+        plan_.trams.push_back(tram);
+    }
+    void Harbour(LineReader& in) {
+        PlanHarbour harbour;
+        harbour.line = in.line();
+        harbour.from = in.Number("where the harbour begins");
+        harbour.to = in.Number("where it ends");
+        plan_.harbours.push_back(harbour);
+    }
+    void Poles(LineReader& in) {
+        PlanPoles poles;
+        poles.line = in.line();
+        poles.block = in.Block();
+        poles.side = Side(in);
+        if (in.AtEnd()) in.Fail("wants at least one uid");
+        while (!in.AtEnd()) poles.uids.push_back(in.Integer("a pole uid"));
+        Current(in).poles.push_back(std::move(poles));
     }
     void District(LineReader& in) {
         PlanDistrict district;

@@ -11,6 +11,8 @@
 
 #include "CityKit.h"
 #include "Layout.h"
+#include "Roofs.h"
+#include "Streets.h"
 #include "Vornhollow/Scripts/utils/ElementNameUtil.h"
 
 namespace cities {
@@ -135,9 +137,12 @@ public:
         for (const auto& d : plan_.districts) Collect(d);
         Terrain();
         Roads();
+        WideLines();
         Pavements();
+        Plazas();
         BuildingsRoot();
         StreetRoots();
+        CablePoles();
         SupplyRoots();
         Views();
         std::string out = "<Scene>\n";
@@ -180,18 +185,32 @@ private:
         Line(root, depth, e.Closed());
     }
 
-    bool OnLand(float x, float z, float margin = 0) const {
-        for (const auto& s : plan_.shores) {
-            if (s.side == 'n' && z > s.at - margin) return false;
-            if (s.side == 's' && z < s.at + margin) return false;
-            if (s.side == 'e' && x > s.at - margin) return false;
-            if (s.side == 'w' && x < s.at + margin) return false;
-        }
-        return true;
+    bool OnLand(float x, float z, float margin = 0) const { return Layout::OnLand(plan_, x, z, margin); }
+
+    // The far corner of the grid: the north-east corner of its last block's roads.
+    Vec3f FarCorner() const { return Layout::BlockCorner(plan_, {plan_.columns, plan_.rows}); }
+    Vec3f CityCentre() const {
+        const Vec3f far = FarCorner();
+        return {(plan_.gridX + far.x) / 2, 0, (plan_.gridZ + far.z) / 2};
+    }
+    float HalfX() const { return (FarCorner().x - plan_.gridX) / 2; }
+    float HalfZ() const { return (FarCorner().z - plan_.gridZ) / 2; }
+
+    bool IsPlaza(int x, int z) const {
+        return std::any_of(plan_.plazas.begin(), plan_.plazas.end(),
+                           [&](const PlanPlaza& p) { return p.block.x == x && p.block.z == z; });
     }
 
-    Vec3f CityCentre() const {
-        return {plan_.gridX + plan_.columns * BlockPitch / 2, 0, plan_.gridZ + plan_.rows * BlockPitch / 2};
+    // Whether a point lies on a river or railway, or on their way out to the horizon.
+    bool OnStrip(float x, float z, float margin) const {
+        for (const auto& l : plan_.lines) {
+            if (l.kind == "avenue") continue;
+            const float high = Layout::Along(plan_, l.axis, l.index),
+                        low = high - Layout::Extra(plan_, l.axis, l.index);
+            const float v = l.axis == 'x' ? x : z;
+            if (v > low - margin && v < high + margin) return true;
+        }
+        return false;
     }
 
     void Collect(const PlanDistrict& d) {
@@ -228,22 +247,35 @@ private:
             for (int z = 0; z < plan_.rows; ++z)
                 for (char lot : {'a', 'b', 'c', 'd'}) {
                     const Placement p = Layout::Lot(plan_, {x, z}, lot);
-                    if (!OnLand(p.position.x, p.position.z, 11)) continue;
+                    if (!OnLand(p.position.x, p.position.z, 11) || IsPlaza(x, z) || Layout::OnDiagonal(plan_, {x, z}))
+                        continue;
                     Mesh(root, depth, "Lot", "ground/Lawn", p.position, p.yaw, {1, 1, 1}, false);
                 }
         for (const auto& d : plan_.districts) {
             for (const auto& park : d.parks) Garden(root, depth, Layout::Lot(plan_, park.block, park.lot));
+            for (const auto& yard : d.supplies) Yard(root, depth, Layout::Lot(plan_, yard.block, yard.lot));
             // A hedge behind every building's lot tells the lots of a block apart before anything stands on them.
             for (const auto& b : d.buildings) {
                 const Placement lot = Layout::Lot(plan_, b.block, b.lot);
                 const float back = lot.yaw == 0 ? -10.6f : 10.6f;
                 for (float along : {-7.f, 0.f, 7.f})
                     Mesh(root, depth, "Hedge", "ground/Hedge", {lot.position.x + along, 0, lot.position.z + back}, 0);
+                // Until it is built the lot is a little garden, small enough for the building to hide it.
+                const float front = -back / 10.6f;
+                Mesh(root, depth, "Tree", TreeModel(b.uid * 10), {lot.position.x - 4, 0, lot.position.z - 2 * front},
+                     static_cast<float>(b.uid % 360));
+                Mesh(root, depth, "Flowers", "street/Vegetation_1",
+                     {lot.position.x + 3.5f, 0, lot.position.z + 2 * front}, lot.yaw);
+                // A picket fence along the front, open in the middle where the entrance will be.
+                for (float along : {-7.8f, 7.8f})
+                    Mesh(root, depth, "Fence", "ground/Fence",
+                         {lot.position.x + along, 0, lot.position.z - back * 1.01f}, 0, {1, 1, 1}, false);
             }
         }
         Line(root, 2, "</Object>");
         std::string& water = plan_.city == 3 ? Root("TerrainWater") : root;
         for (const auto& s : plan_.shores) Shore(water, s);
+        Harbours();
         Landscape();
     }
 
@@ -263,6 +295,19 @@ private:
         Mesh(root, depth, "Bushes", "street/Vegetation_0", {c.x + 6.5f, 0, c.z}, 270);
     }
 
+    // A supply lot is a fenced yard, open at the front, before and after its structures stand in it.
+    void Yard(std::string& root, int depth, const Placement& lot) {
+        const Vec3f c = lot.position;
+        const float front = lot.yaw == 0 ? 10.6f : -10.6f;
+        for (const float along : {-5.3f, 5.3f}) {
+            Mesh(root, depth, "Fence", "ground/Fence", {c.x + along, 0, c.z - front}, 0, {1.75f, 1, 1}, false);
+            Mesh(root, depth, "Fence", "ground/Fence", {c.x - 10.6f, 0, c.z + along}, 90, {1.75f, 1, 1}, false);
+            Mesh(root, depth, "Fence", "ground/Fence", {c.x + 10.6f, 0, c.z + along}, 90, {1.75f, 1, 1}, false);
+        }
+        for (const float side : {-7.4f, 7.4f})
+            Mesh(root, depth, "Fence", "ground/Fence", {c.x + side, 0, c.z + front}, 0, {0.65f, 1, 1}, false);
+    }
+
     void Shore(std::string& root, const PlanShore& s) {
         const bool alongX = s.side == 'n' || s.side == 's';
         const float toWater = s.side == 'n' || s.side == 'e' ? 1.f : -1.f;
@@ -275,8 +320,10 @@ private:
             Mesh(root, 3, "Beach", "ground/Shore", alongX ? Vec3f{along, 0, across} : Vec3f{across, 0, along}, yaw,
                  {1, 1, 1}, false);
         }
-        const float far = s.at + toWater * (45 + 2000);
-        Mesh(root, 3, "Sea", "ground/Water", alongX ? Vec3f{centre.x, 0.02f, far} : Vec3f{far, 0.02f, centre.z}, 0,
+        // The open sea begins where the shore's deep band ends, a little under it, so that the two never fight
+        // over the same pixels far away.
+        const float far = s.at + toWater * (61 + 2000);
+        Mesh(root, 3, "Sea", "ground/Water", alongX ? Vec3f{centre.x, -0.08f, far} : Vec3f{far, -0.08f, centre.z}, 0,
              {100, 1, 100}, false);
         Line(root, 2, "</Object>");
     }
@@ -286,7 +333,7 @@ private:
         std::string& root = Root(roots_.vegetation);
         Line(root, 2, "<Object name=\"Landscape\">");
         const Vec3f centre = CityCentre();
-        const float halfX = plan_.columns * BlockPitch / 2, halfZ = plan_.rows * BlockPitch / 2;
+        const float halfX = HalfX(), halfZ = HalfZ();
         std::set<std::pair<int, int>> districtBlocks;
         for (const auto& d : plan_.districts)
             for (int x = d.from.x; x <= d.to.x; ++x)
@@ -311,16 +358,28 @@ private:
                 // A fixed scatter: the same scene every build, without a pattern the eye picks up.
                 const unsigned h = static_cast<unsigned>(gx * 73856093) ^ static_cast<unsigned>(gz * 19349663);
                 const float jx = static_cast<float>(h % 17) - 8, jz = static_cast<float>((h / 17) % 17) - 8;
+                if (OnStrip(x + jx, z + jz, 4)) continue;
                 static constexpr std::array models = {"street/Tree_0", "street/Tree_1",       "street/Tree_0",
                                                       "street/Tree_2", "street/Vegetation_0", "street/Tree_1",
                                                       "street/Tree_3", "street/Tree_1"};
                 Mesh(root, 3, fmt::format("Tree_Land_{}", n++), models[h % models.size()], {x + jx, 0, z + jz},
                      static_cast<float>(h % 360));
+                // Every other cell grows a copse of two more trees, so the country reads as wooded, not mown.
+                if ((h >> 8) % 2 == 0) continue;
+                for (const float k : {1.f, 2.f})
+                    Mesh(root, 3, fmt::format("Tree_Land_{}", n++),
+                         models[(h / (7 * static_cast<unsigned>(k))) % models.size()],
+                         {x + jx + 4.5f * k - 7, 0, z + jz + 3.f * (k == 1 ? 1.f : -1.f)},
+                         static_cast<float>((h / 3) % 360));
             }
         // Blocks outside the districts are small parks.
         for (int x = 0; x < plan_.columns; ++x)
             for (int z = 0; z < plan_.rows; ++z) {
-                if (districtBlocks.contains({x, z})) continue;
+                if (districtBlocks.contains({x, z}) || IsPlaza(x, z)) continue;
+                if (Layout::OnDiagonal(plan_, {x, z})) {
+                    DiagonalGreens(root, {x, z});
+                    continue;
+                }
                 for (char lot : {'a', 'b', 'c', 'd'}) {
                     const Placement p = Layout::Lot(plan_, {x, z}, lot);
                     if (!OnLand(p.position.x, p.position.z, 11)) continue;
@@ -334,44 +393,266 @@ private:
         Line(root, 2, "</Object>");
     }
 
+    // The two halves of a block that a diagonal road cuts are copses.
+    void DiagonalGreens(std::string& root, BlockRef block) {
+        const Vec3f c = Layout::BlockCorner(plan_, block);
+        bool rising = true;  // the road runs from the south-west corner to the north-east one
+        for (const auto& d : plan_.diagonals)
+            for (const BlockRef b : Layout::DiagonalBlocks(d))
+                if (b == block) rising = (d.to.x - d.from.x) * (d.to.z - d.from.z) > 0;
+        static constexpr std::array<std::array<float, 2>, 4> spots = {{{40, 20}, {48, 11}, {50, 30}, {33, 12}}};
+        int n = block.x * 3 + block.z;
+        for (const auto& spot : spots)
+            for (const bool mirror : {false, true}) {
+                const float u = mirror ? spot[1] : spot[0], v = mirror ? spot[0] : spot[1];
+                const float x = rising ? u : BlockPitch - u;
+                const char* model = n % 4 == 3 ? "street/Vegetation_0" : TreeModel(10 * n);
+                Mesh(root, 3, "Copse", model, {c.x + x, 0, c.z + v}, static_cast<float>(n * 47 % 360));
+                ++n;
+            }
+    }
+
     void Roads() {
         std::string& root = Root(roots_.roads);
+        const Streets streets(plan_);
+        std::vector<bool> used(streets.junctions().size(), false);
+        for (const auto& p : streets.pieces())
+            used[static_cast<size_t>(p.from)] = used[static_cast<size_t>(p.to)] = true;
+        for (size_t j = 0; j < used.size(); ++j) {
+            if (!used[j]) continue;
+            const Vec3f at = streets.junctions()[j];
+            Mesh(root, 2, fmt::format("Road_Junction_{}", j), "ground/Road_Junction", at, 0, {1, 1, 1}, false);
+        }
         int piece = 0;
-        for (int i = 0; i <= plan_.columns; ++i)
-            for (int j = 0; j <= plan_.rows; ++j) {
-                const Vec3f corner = Layout::BlockCorner(plan_, {i, j});
-                if (!OnLand(corner.x, corner.z, 5)) continue;
-                Mesh(root, 2, fmt::format("Road_Junction_{}_{}", i, j), "ground/Road_Junction", corner, 0, {1, 1, 1},
+        for (const auto& p : streets.pieces()) RoadStretch(root, p, piece);
+    }
+
+    // One piece of road between two junctions: five lengths of street with crossings at both ends, or the way
+    // across a median, a river or a railway.
+    void RoadStretch(std::string& root, const RoadPiece& p, int& piece) {
+        const float yaw = p.alongX ? 90.f : 0.f;
+        const auto at = [&](float along) {
+            return p.alongX ? Vec3f{p.middle.x + along, 0, p.middle.z} : Vec3f{p.middle.x, 0, p.middle.z + along};
+        };
+        switch (p.kind) {
+            case RoadPiece::Kind::Median:
+            case RoadPiece::Kind::Rails:
+                Mesh(root, 2, fmt::format("Road_{}", piece++), "ground/Road", p.middle, yaw, {1, 1, p.length / 10},
                      false);
-                for (int k = 0; k < 5; ++k) {
-                    const float along = 10 + 10 * static_cast<float>(k);
-                    const char* model = k == 0 || k == 4 ? "ground/Road_Crossing" : "ground/Road";
-                    const float yawNorth = k == 4 ? 180.f : 0.f;
-                    if (j < plan_.rows && OnLand(corner.x, corner.z + along, 5))
-                        Mesh(root, 2, fmt::format("Road_{}", piece++), model, {corner.x, 0, corner.z + along}, yawNorth,
-                             {1, 1, 1}, false);
-                    if (i >= plan_.columns || !OnLand(corner.x + along, corner.z, 5)) continue;
-                    const auto transit =
-                        std::find_if(plan_.transits.begin(), plan_.transits.end(),
-                                     [&](const PlanTransit& t) { return k == 2 && t.block.x == i && t.block.z == j; });
-                    if (transit == plan_.transits.end()) {
-                        Mesh(root, 2, fmt::format("Road_{}", piece++), model, {corner.x + along, 0, corner.z},
-                             90 + yawNorth, {1, 1, 1}, false);
-                        continue;
-                    }
-                    // The stop is a road piece that taps: its collider covers the road.
-                    Line(root, 2,
-                         Element("MeshRenderer")
-                             .Set("name", transit->name)
-                             .At({corner.x + along, 0, corner.z}, 90)
-                             .Set("with", "BoxCollider")
-                             .Set("mesh", "ground/Road")
-                             .Set("castShadows", "false")
-                             .Set("size", "10 1 10")
-                             .Set("center", "0 0.5 0")
-                             .Closed());
+                return;
+            case RoadPiece::Kind::Bridge:
+                Mesh(root, 2, fmt::format("Bridge_{}", piece++), "ground/Bridge", p.middle, yaw, {1, 1, p.length / 40});
+                return;
+            case RoadPiece::Kind::Diagonal: return DiagonalRoad(root, p, piece);
+            case RoadPiece::Kind::Street: break;
+        }
+        if (p.closed) return Promenade(root, p, piece);
+        for (int k = 0; k < 5; ++k) {
+            const float along = -20 + 10 * static_cast<float>(k);
+            const char* model = k == 0 || k == 4 ? "ground/Road_Crossing" : "ground/Road";
+            const float turn = k == 4 ? 180.f : 0.f;
+            if (k == 2 && p.transit) {
+                // The stop is a road piece that taps: its collider covers the road.
+                Line(root, 2,
+                     Element("MeshRenderer")
+                         .Set("name", p.transit->name)
+                         .At(at(along), yaw)
+                         .Set("with", "BoxCollider")
+                         .Set("mesh", "ground/Road")
+                         .Set("castShadows", "false")
+                         .Set("size", "10 1 10")
+                         .Set("center", "0 0.5 0")
+                         .Closed());
+            } else {
+                Mesh(root, 2, fmt::format("Road_{}", piece++), model, at(along), yaw + turn, {1, 1, 1}, false);
+            }
+            if (p.tram)
+                Mesh(root, 2, fmt::format("Tram_Track_{}", piece++), "ground/Tram_Track", at(along), yaw, {1, 1, 1},
+                     false);
+        }
+        // The tracks run on through the junctions at both ends.
+        if (p.tram)
+            for (const float end : {-30.f, 30.f})
+                Mesh(root, 2, fmt::format("Tram_Track_{}", piece++), "ground/Tram_Track", at(end), yaw, {1, 1, 1},
+                     false);
+        if (p.transit && p.tram) {
+            // The shelter stands on the pavement of the block beside the stop, facing the tracks.
+            const Vec3f side =
+                p.alongX ? Vec3f{p.middle.x, 0, p.middle.z + 6.5f} : Vec3f{p.middle.x + 6.5f, 0, p.middle.z};
+            Mesh(root, 2, "Tram_Stop", "ground/Tram_Stop", side, p.alongX ? 180.f : 270.f);
+        }
+    }
+
+    // A road across a block from corner to corner, with a widened mouth at each junction and pavements along it.
+    void DiagonalRoad(std::string& root, const RoadPiece& p, int& piece) {
+        const float turn = p.yaw * 3.14159265f / 180;
+        const Vec3f dir{std::sin(turn), 0, std::cos(turn)}, side{dir.z, 0, -dir.x};
+        const auto at = [&](float along, float across) {
+            return Vec3f{p.middle.x + dir.x * along + side.x * across, 0, p.middle.z + dir.z * along + side.z * across};
+        };
+        const float half = p.length / 2 + 7;
+        constexpr int pieces = 7;
+        const float step = p.length / pieces;
+        for (int k = 0; k < pieces; ++k)
+            Mesh(root, 2, fmt::format("Road_{}", piece++), "ground/Road",
+                 at(-p.length / 2 + step * (static_cast<float>(k) + 0.5f), 0), p.yaw, {1, 1, step / 10}, false);
+        for (const float end : {-half + 7, half - 7})
+            Mesh(root, 2, fmt::format("Road_Junction_{}", piece++), "ground/Road_Junction", at(end, 0), p.yaw,
+                 {1, 1, 1}, false);
+        // The pavements start where they are clear of the roads of the grid.
+        const float walk = 2 * (half - 15.5f);
+        constexpr int slabs = 5;
+        for (const float across : {-6.5f, 6.5f})
+            for (int k = 0; k < slabs; ++k)
+                Mesh(root, 2, "Pavement", "ground/Pavement",
+                     at(-walk / 2 + walk / slabs * (static_cast<float>(k) + 0.5f), across), p.yaw,
+                     {1, 1, walk / slabs / 10}, false);
+    }
+
+    // A street closed to cars: paved from kerb to kerb, with trees and benches down its middle.
+    void Promenade(std::string& root, const RoadPiece& p, int& piece) {
+        const float yaw = p.alongX ? 90.f : 0.f;
+        for (int k = -2; k <= 2; ++k) {
+            const float along = 10 * static_cast<float>(k);
+            const Vec3f at =
+                p.alongX ? Vec3f{p.middle.x + along, 0, p.middle.z} : Vec3f{p.middle.x, 0, p.middle.z + along};
+            Mesh(root, 2, fmt::format("Paving_{}", piece++), "ground/Paving", at, 0, {1, 1, 1}, false);
+            if (k == 0)
+                Mesh(root, 2, "Flowers", "street/Vegetation_1", at, yaw);
+            else
+                Mesh(root, 2, "Tree", k % 2 == 0 ? "street/Tree_2" : "street/Tree_0", at,
+                     yaw + 30.f * static_cast<float>(k));
+        }
+    }
+
+    // What runs between the two roads of a wide line: a median with trees, a river between quays, or a fenced
+    // railway; rivers and railways run on out to the horizon.
+    void WideLines() {
+        for (const auto& l : plan_.lines) {
+            // The riverside city keeps a root of its own for its railway.
+            std::string& root = Root(plan_.city == 3 && l.kind == "railway" ? "Train" : roots_.roads);
+            const float high = Layout::Along(plan_, l.axis, l.index),
+                        low = high - Layout::Extra(plan_, l.axis, l.index);
+            const float mid = (high + low) / 2;
+            const bool alongX = l.axis == 'z';  // a line of constant z runs along x
+            const float start = alongX ? plan_.gridX : plan_.gridZ, end = alongX ? FarCorner().x : FarCorner().z;
+            const float reach = l.kind == "avenue" ? 0.f : 700.f;
+            const auto at = [&](float along, float across) {
+                return alongX ? Vec3f{along, 0, mid + across} : Vec3f{mid + across, 0, along};
+            };
+            const float yaw = alongX ? 90.f : 0.f;
+            Line(root, 2, fmt::format("<Object name=\"{}_{}_{}\">", l.kind, l.axis, l.index));
+            for (float along = start - reach + 5; along < end + reach; along += 10) {
+                const Vec3f c = at(along, 0);
+                if (!OnLand(c.x, c.z, l.kind == "river" ? -40.f : 5.f)) continue;
+                // Between two junctions of the crossing roads, or out in the country.
+                const bool crossing = CrossesRoad(!alongX, along);
+                if (l.kind == "avenue") {
+                    if (crossing) continue;
+                    Mesh(root, 3, "Median", "ground/Median", c, yaw, {1, 1, 1}, false);
+                    if (static_cast<int>(std::floor(along / 10)) % 2 == 0)
+                        Mesh(root, 3, "Tree", TreeModel(static_cast<int>(along)), at(along, 0), along);
+                } else if (l.kind == "river") {
+                    Mesh(root, 3, "River", "ground/River", c, yaw, {1, 1, 1}, false);
+                    if (crossing) continue;
+                    Mesh(root, 3, "Quay", "ground/Quay", at(along, -20), alongX ? 180.f : 270.f, {1, 1, 1}, false);
+                    Mesh(root, 3, "Quay", "ground/Quay", at(along, 20), alongX ? 0.f : 90.f, {1, 1, 1}, false);
+                } else {
+                    // Where a road crosses, the rails lie flush in it, as a tram's do.
+                    if (crossing)
+                        Mesh(root, 3, "Rails", "ground/Tram_Track", c, yaw, {1, 1, 1}, false);
+                    else
+                        for (float track : {-2.4f, 2.4f})
+                            Mesh(root, 3, "Rails", "ground/Rail_Track", at(along, track), yaw, {1, 1, 1}, false);
+                    if (crossing || along < start || along > end) continue;
+                    if (static_cast<int>(std::floor(along / 10)) % 3 == 0) continue;
+                    for (float fence : {-14.f, 14.f})
+                        Mesh(root, 3, "Fence", "ground/Fence", at(along, fence), alongX ? 0.f : 90.f, {1.6f, 1, 1});
                 }
             }
+            for (int station : l.stations) {
+                const float along =
+                    (alongX ? Layout::Along(plan_, 'x', station) : Layout::Along(plan_, 'z', station)) + 30;
+                Mesh(root, 3, "Platform", "ground/Platform", at(along - 10.5f, -8), yaw + 180);
+                Mesh(root, 3, "Platform", "ground/Platform", at(along + 10.5f, -8), yaw + 180);
+                Mesh(root, 3, "Platform", "ground/Platform", at(along - 10.5f, 8), yaw);
+                Mesh(root, 3, "Platform", "ground/Platform", at(along + 10.5f, 8), yaw);
+            }
+            Line(root, 2, "</Object>");
+        }
+    }
+
+    // Whether the 10 m piece at `along` lies where a road crosses: `crossX` when the crossing lines are x lines.
+    bool CrossesRoad(bool crossX, float along) const {
+        const char axis = crossX ? 'x' : 'z';
+        const int lines = crossX ? plan_.columns : plan_.rows;
+        for (int i = 0; i <= lines; ++i) {
+            const float road = Layout::Along(plan_, axis, i), extra = Layout::Extra(plan_, axis, i);
+            if (std::fabs(along - road) < 5.5f || (extra > 0 && along > road - extra - 5.5f && along < road + 5.5f))
+                return true;
+        }
+        return false;
+    }
+
+    static const char* TreeModel(int seed) {
+        static constexpr std::array trees = {"street/Tree_0", "street/Tree_1", "street/Tree_0", "street/Tree_2"};
+        return trees[static_cast<size_t>(std::abs(seed / 10)) % trees.size()];
+    }
+
+    // Blocks outside the districts that are squares: paved, a fountain in the middle, trees and benches around it.
+    void Plazas() {
+        std::string& root = Root(roots_.pavement);
+        for (const auto& p : plan_.plazas) {
+            const Vec3f c = Layout::BlockCorner(plan_, p.block);
+            Line(root, 2, fmt::format("<Object name=\"Plaza_{}_{}\">", p.block.x, p.block.z));
+            for (int i = 0; i < 5; ++i)
+                for (int j = 0; j < 5; ++j)
+                    Mesh(root, 3, "Paving", "ground/Paving",
+                         {c.x + 10 + 10 * static_cast<float>(i), 0, c.z + 10 + 10 * static_cast<float>(j)}, 0,
+                         {1, 1, 1}, false);
+            Mesh(root, 3, "Fountain", "street/Fountain", {c.x + 30, 0.12f, c.z + 30}, 0);
+            static constexpr std::array<std::array<float, 2>, 4> corners = {{{15, 15}, {45, 15}, {15, 45}, {45, 45}}};
+            int n = 0;
+            for (const auto& k : corners) {
+                Mesh(root, 3, "Tree", n % 2 == 0 ? "street/Tree_2" : "street/Tree_1", {c.x + k[0], 0.12f, c.z + k[1]},
+                     45.f * static_cast<float>(n));
+                Mesh(root, 3, "Bench", "street/Bench", {c.x + (k[0] + 30) / 2, 0.12f, c.z + (k[1] + 30) / 2},
+                     45.f + 90.f * static_cast<float>(n));
+                ++n;
+            }
+            Line(root, 2, "</Object>");
+        }
+    }
+
+    // A harbour on the first shore: a quay over the beach, jetties out into the water and boats moored at them.
+    void Harbours() {
+        if (plan_.shores.empty()) return;
+        const PlanShore& s = plan_.shores.front();
+        std::string& root = Root(plan_.city == 3 ? "TerrainWater" : roots_.terrain);
+        const bool alongX = s.side == 'n' || s.side == 's';
+        const float toWater = s.side == 'n' || s.side == 'e' ? 1.f : -1.f;
+        const float yaw = s.side == 'n' ? 0.f : s.side == 'e' ? 90.f : s.side == 's' ? 180.f : 270.f;
+        for (const auto& h : plan_.harbours) {
+            Line(root, 2, "<Object name=\"Harbour\">");
+            const auto at = [&](float along, float out) {
+                return alongX ? Vec3f{along, 0, s.at + toWater * out} : Vec3f{s.at + toWater * out, 0, along};
+            };
+            int n = 0;
+            for (float along = h.from + 5; along < h.to; along += 10, ++n) {
+                for (float out : {6.f, 16.f, 26.f, 36.f})
+                    Mesh(root, 3, "Paving", "ground/Paving", at(along, out), 0, {1, 1, 1}, false);
+                Mesh(root, 3, "Quay", "ground/Quay", at(along, 41), yaw, {1, 1, 1}, false);
+                if (n % 3 == 0) {
+                    Mesh(root, 3, "Lamp", "street/Streetlight", at(along, 30), yaw);
+                    Mesh(root, 3, "Bench", "street/Bench", at(along + 4, 29), yaw);
+                }
+                if (n % 3 != 1) continue;
+                Mesh(root, 3, "Pier", "ground/Pier", at(along, 41), yaw);
+                Mesh(root, 3, "Boat", n % 2 == 0 ? "vehicles/Boat_Sail" : "vehicles/Boat_Motor", at(along + 6, 57),
+                     yaw + 180);
+            }
+            Line(root, 2, "</Object>");
+        }
     }
 
     void Pavements() {
@@ -379,7 +660,7 @@ private:
         for (int x = 0; x < plan_.columns; ++x)
             for (int z = 0; z < plan_.rows; ++z) {
                 const Vec3f c = Layout::BlockCorner(plan_, {x, z});
-                if (!OnLand(c.x + 30, c.z + 30, 30)) continue;
+                if (!OnLand(c.x + 30, c.z + 30, 30) || Layout::OnDiagonal(plan_, {x, z})) continue;
                 const std::string name = fmt::format("Pavement_{}_{}", x, z);
                 Line(root, 2, fmt::format("<Object name=\"{}\">", name));
                 constexpr float near = 6.5f, far = BlockPitch - 6.5f, mid = BlockPitch / 2;
@@ -470,8 +751,10 @@ private:
         // Roof props share the roof in quarters; street props stand at the front corners of the lot.
         static constexpr std::array<std::array<float, 2>, 4> roof = {
             {{-0.25f, -0.25f}, {0.25f, 0.25f}, {0.25f, -0.25f}, {-0.25f, 0.25f}}};
-        const Vec3f at = onGround ? Vec3f{i % 2 == 0 ? 9.5f : -9.5f, 0, 9.5f}
-                                  : Vec3f{roof[i][0] * b.size.x, b.size.y, roof[i][1] * b.size.z};
+        Vec3f at = onGround ? Vec3f{i % 2 == 0 ? 9.5f : -9.5f, 0, 9.5f}
+                            : Vec3f{roof[i][0] * b.size.x, b.size.y, roof[i][1] * b.size.z};
+        // A roof prop stands on the model's roof where it is, which the size of the plan only comes near.
+        if (!onGround) at.y = Roofs::HeightAt(b.operation, plan_.style, b.variant, at.x, at.z).value_or(at.y);
         Element e("MeshRenderer");
         e.Set("name", fmt::format("{}{}", shortName, b.uid)).Set("id", fmt::format("x{}_{}", b.uid, i));
         e.Set("active", "false").At(at).Set("mesh", std::string(piece.model));
@@ -504,6 +787,36 @@ private:
                  .Set("speed", "0 0 " + std::to_string(50 + e.uid % 5 * 6))
                  .Closed());
         Line(root, 2, "</MeshRenderer>");
+    }
+
+    // Cable poles at the kerb of a block's side, wired one to the next; the quests look for them by district.
+    void CablePoles() {
+        std::string& root = Root(roots_.props);
+        for (const auto& d : plan_.districts)
+            for (const auto& line : d.poles) {
+                const Vec3f c = Layout::BlockCorner(plan_, line.block);
+                const bool alongX = line.side == 'n' || line.side == 's';
+                constexpr float kerb = 7.6f;
+                const float across = line.side == 's' || line.side == 'w' ? kerb : BlockPitch - kerb;
+                const auto at = [&](float along) {
+                    return alongX ? Vec3f{c.x + along, 0, c.z + across} : Vec3f{c.x + across, 0, c.z + along};
+                };
+                const float yaw = alongX ? 90.f : 0.f;
+                const float first = line.uids.size() == 1 ? 30.f : 19.5f, step = 21;
+                for (size_t i = 0; i < line.uids.size(); ++i) {
+                    const float along = first + step * static_cast<float>(i);
+                    // TODO(CablePole): the pole's component, with its uid and the height of its spot
+                    Line(root, 2,
+                         Element("MeshRenderer")
+                             .Set("name", fmt::format("CablePole_{}", line.uids[i]))
+                             .Set("id", fmt::format("p{}", line.uids[i]))
+                             .At(at(along), yaw)
+                             .Set("mesh", "street/Cable_Pole")
+                             .Closed());
+                    if (i + 1 < line.uids.size())
+                        Mesh(root, 2, "Cable", "street/Cable", at(along), yaw, {1, 1, step / 10});
+                }
+            }
     }
 
     void StreetRoots() {
@@ -602,6 +915,10 @@ private:
         e.Set("questBikeStands", Join(ElementIds(d, "BIKE_STAND")))
             .Set("questTrafficSigns", Join(ElementIds(d, "STREETSIGN")));
         e.Set("questTrees", Join(ElementIds(d, "TREE"))).Set("questWindTurbines", Join(ElementIds(d, "Wind_Turbine_")));
+        std::vector<std::string> poles;
+        for (const auto& line : d.poles)
+            for (int uid : line.uids) poles.push_back(fmt::format("#p{}", uid));
+        e.Set("questCablePoles", Join(poles));
         views_ += "      " + e.Open() + "\n";
         views_ += fmt::format("        <Object name=\"Collider\" with=\"BoxCollider\" size=\"{}\"/>\n",
                               Vec({LotSize, 2, LotSize}));

@@ -126,6 +126,144 @@ void Water(MeshKit& kit) {
     kit.Polygon(corners, kUp, Palette::kDeep);
 }
 
+/// Two tram tracks along z, laid into the road in its two lanes: grooved rails flush with the asphalt.
+void TramTrack(MeshKit& kit) {
+    const float l = kPiece / 2;
+    const Color bed = Mix(Palette::kRoad, Palette::kConcrete, 0.55f);
+    const Color groove = Palette::Shade(Palette::kRoad, 0.6f);
+    const Color steel = Color::Hex(0xE4E6EE);
+    for (const float lane : {-2.4f, 2.4f}) {
+        Flat(kit, Vec2(lane - 1.2f, -l), Vec2(lane + 1.2f, l), 0.024f, bed);
+        for (const float rail : {-0.72f, 0.72f}) {
+            Flat(kit, Vec2(lane + rail - 0.16f, -l), Vec2(lane + rail + 0.16f, l), 0.028f, groove);
+            Flat(kit, Vec2(lane + rail - 0.06f, -l), Vec2(lane + rail + 0.06f, l), 0.032f, steel);
+        }
+    }
+}
+
+/// A tram stop for the pavement: a shelter facing +z with a bench, a timetable post and a raised kerb strip.
+void TramStop(MeshKit& kit) {
+    const Color roof = Palette::kRoofs[2];
+    kit.Box(Vec3(-6, 0, -1.4f), Vec3(6, 0.3f, 1.4f), Palette::Shade(Palette::kConcrete, 0.9f), Palette::kConcrete);
+    Flat(kit, Vec2(-6, 1.1f), Vec2(6, 1.35f), 0.305f, Palette::kGold);
+    for (const float x : {-3.4f, 3.4f})
+        kit.Box(Vec3(x - 0.1f, 0.3f, -1.1f), Vec3(x + 0.1f, 3.2f, -0.9f), Palette::kIron);
+    kit.Quad(Vec3(-3.3f, 0.6f, -1.0f), Vec3(3.3f, 0.6f, -1.0f), Vec3(3.3f, 2.9f, -1.0f), Vec3(-3.3f, 2.9f, -1.0f),
+             Vec3(0, 0, 1), Mix(Palette::kGlassHigh, Palette::kWhite, 0.3f));
+    kit.Box(Vec3(-3.8f, 3.2f, -1.4f), Vec3(3.8f, 3.45f, 0.9f), Palette::Shade(roof, 0.8f), roof);
+    kit.Box(Vec3(-2.2f, 0.3f, -0.9f), Vec3(2.2f, 0.75f, -0.4f), Palette::kWood);
+    kit.Rod(Vec3(5, 0.3f, 0.2f), Vec3(5, 3.3f, 0.2f), 0.07f, 6, Palette::kIron);
+    kit.Box(Vec3(4.55f, 2.5f, 0.15f), Vec3(5.45f, 3.4f, 0.25f), Palette::kGold, Palette::kGold);
+    kit.Box(Vec3(4.7f, 2.65f, 0.25f), Vec3(5.3f, 3.25f, 0.27f), Palette::kInk);
+}
+
+/// Ten metres of railway along z: a ballast bed, sleepers and two rails.
+void RailTrack(MeshKit& kit) {
+    const float l = kPiece / 2;
+    const Color ballast = Color::Hex(0xA59FB3);
+    kit.Box(Vec3(-1.9f, 0, -l), Vec3(1.9f, 0.22f, l), Palette::Shade(ballast, 0.85f), ballast);
+    for (int i = 0; i < 8; ++i) {
+        const float z = -l + 0.625f + static_cast<float>(i) * 1.25f;
+        kit.Box(Vec3(-1.3f, 0.22f, z - 0.16f), Vec3(1.3f, 0.3f, z + 0.16f), Palette::kWood);
+    }
+    for (const float x : {-0.72f, 0.72f})
+        kit.Box(Vec3(x - 0.06f, 0.3f, -l), Vec3(x + 0.06f, 0.44f, l), Color::Hex(0x8A8FA6), Color::Hex(0xD9DCE6));
+}
+
+/// Twenty metres of platform along z, its edge towards +x: a raised deck with a yellow line, a canopy and benches.
+void Platform(MeshKit& kit) {
+    const float l = 10;
+    kit.Box(Vec3(-3, 0, -l), Vec3(3, 1.0f, l), Palette::Shade(Palette::kConcrete, 0.85f), Palette::kPavement);
+    Flat(kit, Vec2(2.4f, -l), Vec2(2.75f, l), 1.005f, Palette::kGold);
+    for (const float z : {-6.f, 0.f, 6.f}) kit.Rod(Vec3(-1.2f, 1, z), Vec3(-1.2f, 4.2f, z), 0.1f, 6, Palette::kIron);
+    kit.Box(Vec3(-3, 4.2f, -8), Vec3(1.4f, 4.5f, 8), Palette::Shade(Palette::kRoofs[3], 0.8f), Palette::kRoofs[3]);
+    for (const float z : {-3.f, 3.f}) kit.Box(Vec3(-2.4f, 1, z - 1), Vec3(-1.9f, 1.45f, z + 1), Palette::kWood);
+    kit.Box(Vec3(-0.1f, 3.0f, -0.6f), Vec3(0.1f, 3.6f, 0.6f), Palette::kInk, Palette::kInk);
+}
+
+/// A road bridge along z over forty metres of water: a deck on a flat arch, with parapets and lamps.
+void Bridge(MeshKit& kit) {
+    const float h = kRoad / 2, l = 20;
+    const Color stone = Color::Hex(0xE9D7BC);
+    const int steps = 8;
+    for (int i = 0; i < steps; ++i) {
+        const float z0 = -l + 2 * l * static_cast<float>(i) / steps,
+                    z1 = -l + 2 * l * static_cast<float>(i + 1) / steps;
+        const auto rise = [&](float z) { return 0.9f * (1 - (z / l) * (z / l)); };
+        const std::array deck{Vec3(-h, 0.1f + rise(z0), z0), Vec3(h, 0.1f + rise(z0), z0), Vec3(h, 0.1f + rise(z1), z1),
+                              Vec3(-h, 0.1f + rise(z1), z1)};
+        kit.Polygon(deck, kUp, Palette::kRoad);
+        for (const float side : {-1.f, 1.f}) {
+            const float x = side * (h + 0.5f);
+            const std::array wall{Vec3(x, -1.6f, z0), Vec3(x, -1.6f, z1), Vec3(x, 1.2f + rise(z1), z1),
+                                  Vec3(x, 1.2f + rise(z0), z0)};
+            kit.Polygon(wall, Vec3(side, 0, 0), stone);
+            const std::array top{Vec3(x - 0.5f, 1.2f + rise(z0), z0), Vec3(x + 0.5f, 1.2f + rise(z0), z0),
+                                 Vec3(x + 0.5f, 1.2f + rise(z1), z1), Vec3(x - 0.5f, 1.2f + rise(z1), z1)};
+            kit.Polygon(top, kUp, Palette::kTrim);
+            const std::array inner{Vec3(side * h, 0.1f + rise(z0), z0), Vec3(side * h, 0.1f + rise(z1), z1),
+                                   Vec3(side * h, 1.2f + rise(z1), z1), Vec3(side * h, 1.2f + rise(z0), z0)};
+            kit.Polygon(inner, Vec3(-side, 0, 0), Palette::Shade(stone, 0.9f));
+        }
+    }
+    for (const float z : {-l + 1, l - 1})
+        for (const float x : {-h - 0.5f, h + 0.5f})
+            kit.Box(Vec3(x - 0.6f, -1.6f, z - 0.6f), Vec3(x + 0.6f, 1.7f, z + 0.6f), stone);
+    for (const float x : {-h - 0.5f, h + 0.5f}) {
+        kit.Rod(Vec3(x, 2.1f, 0), Vec3(x, 4.6f, 0), 0.08f, 6, Palette::kIron);
+        kit.Icosphere(Vec3(x, 4.8f, 0), Vec3(0.3f), Color::Hex(0xFFF3B0), 0, 0, false);
+    }
+}
+
+/// Ten metres of quay along x, the water at +z: a stone wall into the water, a paved top and a bollard.
+void Quay(MeshKit& kit) {
+    const float l = kPiece / 2;
+    const Color stone = Color::Hex(0xD9C7AE);
+    kit.Box(Vec3(-l, -2.0f, -2), Vec3(l, 0.3f, 0), Palette::Shade(stone, 0.8f), Palette::kPavement);
+    Flat(kit, Vec2(-l, -0.35f), Vec2(l, -0.1f), 0.305f, Palette::kTrim);
+    kit.Cylinder(Vec3(2, 0.3f, -0.8f), 0.22f, 0.5f, 6, Palette::kIron, Palette::kIron, 0.3f);
+}
+
+/// A wooden jetty along z, thirty metres out from its origin towards +z, on posts.
+void Pier(MeshKit& kit) {
+    kit.Box(Vec3(-2, 0.5f, 0), Vec3(2, 0.8f, 30), Palette::Shade(Palette::kWood, 0.8f), Palette::kWood);
+    for (int i = 1; i < 6; ++i)
+        Flat(kit, Vec2(-2, static_cast<float>(i) * 5 - 0.05f), Vec2(2, static_cast<float>(i) * 5 + 0.05f), 0.805f,
+             Palette::Shade(Palette::kWood, 0.85f));
+    for (const float z : {5.f, 15.f, 25.f})
+        for (const float x : {-2.1f, 2.1f})
+            kit.Cylinder(Vec3(x, -1.5f, z), 0.2f, 2.6f, 6, Palette::Shade(Palette::kWood, 0.7f), Palette::kWood);
+}
+
+/// Ten metres of a planted median along z, six wide: a kerbed lawn with a low hedge.
+void Median(MeshKit& kit) {
+    const float l = kPiece / 2;
+    kit.Box(Vec3(-3, 0, -l), Vec3(3, 0.2f, l), Palette::kTrim, Palette::kPlot);
+    kit.Box(Vec3(-0.6f, 0.2f, -l + 0.6f), Vec3(0.6f, 0.9f, l - 0.6f), Palette::Shade(Palette::kHedge, 0.9f),
+            Palette::kHedge);
+}
+
+/// A square of ten metres of paving, laid in a pattern, for squares and streets closed to cars.
+void Paving(MeshKit& kit) {
+    const float h = kPiece / 2;
+    kit.Box(Vec3(-h, 0, -h), Vec3(h, 0.12f, h), Palette::Shade(Palette::kPavement, 0.9f), Palette::kPavement);
+    const Color inlay = Mix(Palette::kPavement, Palette::kWood, 0.25f);
+    Flat(kit, Vec2(-h, -0.3f), Vec2(h, 0.3f), 0.125f, inlay);
+    Flat(kit, Vec2(-0.3f, -h), Vec2(0.3f, h), 0.125f, inlay);
+}
+
+/// A stretch of river along z, ten metres long and forty wide between its banks.
+void River(MeshKit& kit) {
+    const float l = kPiece / 2;
+    Flat(kit, Vec2(-20, -l), Vec2(-16, l), -0.4f, Palette::kShallow);
+    Flat(kit, Vec2(16, -l), Vec2(20, l), -0.4f, Palette::kShallow);
+    const std::array corners{Vec3(-16, -0.4f, -l), Vec3(16, -0.4f, -l), Vec3(16, -0.4f, l), Vec3(-16, -0.4f, l)};
+    const std::array colors{Mix(Palette::kShallow, Palette::kDeep, 0.5f), Mix(Palette::kShallow, Palette::kDeep, 0.5f),
+                            Mix(Palette::kShallow, Palette::kDeep, 0.5f), Mix(Palette::kShallow, Palette::kDeep, 0.5f)};
+    kit.Polygon(corners, kUp, colors);
+    Flat(kit, Vec2(-6, -l), Vec2(6, l), -0.39f, Mix(Palette::kShallow, Palette::kDeep, 0.7f));
+}
+
 }  // namespace
 
 void GroundMaker::AddTo(Catalogue& catalogue) {
@@ -139,6 +277,16 @@ void GroundMaker::AddTo(Catalogue& catalogue) {
     catalogue.Add("ground/Fence", Fence);
     catalogue.Add("ground/Shore", Shore);
     catalogue.Add("ground/Water", Water);
+    catalogue.Add("ground/Tram_Track", TramTrack);
+    catalogue.Add("ground/Tram_Stop", TramStop);
+    catalogue.Add("ground/Rail_Track", RailTrack);
+    catalogue.Add("ground/Platform", Platform);
+    catalogue.Add("ground/Bridge", Bridge);
+    catalogue.Add("ground/Quay", Quay);
+    catalogue.Add("ground/Pier", Pier);
+    catalogue.Add("ground/Median", Median);
+    catalogue.Add("ground/Paving", Paving);
+    catalogue.Add("ground/River", River);
 }
 
 }  // namespace mw::models

@@ -313,6 +313,27 @@ void Cloud(MeshKit& kit, int kind) {
     }
 }
 
+/// A wooden cable pole, nine metres high, with a cross arm along x carrying three insulators.
+void CablePole(MeshKit& kit) {
+    kit.Cylinder(Vec3(0), 0.2f, 9, 6, Palette::kWood, Palette::kWood, 0.14f);
+    kit.Box(Vec3(-1.2f, 8.2f, -0.1f), Vec3(1.2f, 8.42f, 0.1f), Palette::Shade(Palette::kWood, 0.85f));
+    for (const float x : {-1.f, 0.f, 1.f})
+        kit.Cylinder(Vec3(x, 8.42f, 0), 0.09f, 0.3f, 5, Palette::kWhite, Palette::kWhite, 0.05f);
+    kit.Box(Vec3(-0.25f, 6.6f, -0.4f), Vec3(0.25f, 7.3f, -0.15f), Palette::kIron);
+}
+
+/// Three wires along z from one pole's insulators to the next, ten metres apart, sagging between them; the scene
+/// scales the span to the distance of the poles.
+void Cable(MeshKit& kit) {
+    const int steps = 6;
+    for (const float x : {-1.f, 0.f, 1.f})
+        for (int i = 0; i < steps; ++i) {
+            const float t0 = static_cast<float>(i) / steps, t1 = static_cast<float>(i + 1) / steps;
+            const auto sag = [](float t) { return 8.72f - 0.9f * 4 * t * (1 - t); };
+            kit.Rod(Vec3(x, sag(t0), t0 * 10), Vec3(x, sag(t1), t1 * 10), 0.035f, 3, Palette::kInk);
+        }
+}
+
 }  // namespace
 
 void StreetMaker::AddTo(Catalogue& catalogue) {
@@ -338,6 +359,8 @@ void StreetMaker::AddTo(Catalogue& catalogue) {
     catalogue.Add("street/Decoration_0", [](MeshKit& kit) { Decoration(kit, 0); });
     catalogue.Add("street/Decoration_1", [](MeshKit& kit) { Decoration(kit, 1); });
     catalogue.Add("street/Grass", Grass);
+    catalogue.Add("street/Cable_Pole", CablePole);
+    catalogue.Add("street/Cable", Cable);
     for (int index = 0; index < 12; ++index) {
         const std::string name = (index < 10 ? "statues/District_0" : "statues/District_") + std::to_string(index);
         catalogue.Add(name, [index](MeshKit& kit) { DistrictStatue(kit, index); });

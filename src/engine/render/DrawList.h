@@ -74,6 +74,7 @@ struct CameraView {
 struct RenderStats {
     int drawCalls = 0;
     int instances = 0;
+    long triangles = 0;
     int culled = 0;
 };
 

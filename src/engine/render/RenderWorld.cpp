@@ -154,8 +154,10 @@ void RenderWorld::RenderCamera(const Camera& camera) {
     RenderTexture* target = camera.targetTexture.get();
     if (target == nullptr && s.screen) target = s.screen.get();
     if (target == nullptr) return;
+    renderer->ResetStats();
     renderer->Render(camera.View({float(target->width()), float(target->height())}), list, *target);
     RestoreState(bound, viewport[2], viewport[3]);
+    s.lastFrame = renderer->stats();
 }
 
 Image RenderWorld::ReadFrame() {

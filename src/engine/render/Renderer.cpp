@@ -294,6 +294,7 @@ void Renderer::DrawMeshRuns(const std::vector<const MeshDraw*>& draws, bool flat
                                 static_cast<GLsizei>(end - first));
         ++stats_.drawCalls;
         stats_.instances += static_cast<int>(end - first);
+        stats_.triangles += static_cast<long>(mesh->indexCount() / 3) * static_cast<long>(end - first);
         first = end;
     }
 }
@@ -340,6 +341,7 @@ void Renderer::DrawSprites(const CameraView& camera, const DrawList& list) {
         glDrawArraysInstanced(GL_TRIANGLE_STRIP, 0, 4, static_cast<GLsizei>(end - first));
         ++stats_.drawCalls;
         stats_.instances += static_cast<int>(end - first);
+        stats_.triangles += 2L * static_cast<long>(end - first);
         first = end;
     }
     glDepthMask(GL_TRUE);

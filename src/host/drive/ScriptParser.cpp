@@ -40,6 +40,9 @@ constexpr StepKind kSteps[] = {
     {"screenshot", Kind::Screenshot, Argument::Text, "screenshot city.png"},
     {"quit", Kind::Quit, Argument::None, ""},
     {"crash", Kind::Crash, Argument::None, ""},
+    {"build-everything", Kind::BuildEverything, Argument::None, ""},
+    {"balancing-check", Kind::BalancingCheck, Argument::None, ""},
+    {"fill", Kind::Fill, Argument::None, ""},
 };
 
 constexpr std::string_view kBlanks = " \t\r";

@@ -8,8 +8,18 @@
 
 #include <fmt/format.h>
 
+#include "Vornhollow/Scripts/model/BuildingProxy.h"
 #include "Vornhollow/Scripts/model/ScreenProxy.h"
+#include "Vornhollow/Scripts/model/StreetProxy.h"
+#include "Vornhollow/Scripts/model/cmd/editor/BalancingCheckCmd.h"
+#include "Vornhollow/Scripts/model/cmd/editor/FillCityCmd.h"
+#include "Vornhollow/Scripts/model/cmd/editor/TestBuildEverythingCmd.h"
+#include "Vornhollow/Scripts/model/vo/ResourceTypeUtil.h"
+#include "Vornhollow/Scripts/utils/common/MapUtils.h"
+#include "Vornhollow/Scripts/view/common/map/StreetElement.h"
 #include "engine/Engine.h"
+#include "engine/core/App.h"
+#include "engine/core/EnumNames.h"
 #include "engine/core/Failure.h"
 #include "engine/core/NumberText.h"
 #include "engine/core/Screen.h"
@@ -59,6 +69,9 @@ const ScriptPlayer::Entry ScriptPlayer::kHandlers[] = {
     {Kind::Screenshot, &ScriptPlayer::Screenshot},
     {Kind::Quit, &ScriptPlayer::Quit},
     {Kind::Crash, &ScriptPlayer::Crash},
+    {Kind::BuildEverything, &ScriptPlayer::BuildEverything},
+    {Kind::BalancingCheck, &ScriptPlayer::BalancingCheck},
+    {Kind::Fill, &ScriptPlayer::Fill},
 };
 
 ScriptPlayer::ScriptPlayer(Settings settings, std::ostream& out)
@@ -327,5 +340,99 @@ void ScriptPlayer::Quit(const ScriptStep&) {
 }
 
 void ScriptPlayer::Crash(const ScriptStep&) { ending_ = Ending::Crash; }
+
+}  // namespace mw
+
+namespace mw {
+namespace {
+
+// Enough game time for the walk over the first districts and the extension pass of any of the cities.
+constexpr auto kWalkFrameLimit = static_cast<std::int64_t>(30 * 60 / DriveClock::kFrameSeconds);
+
+// What the current city holds, for the report lines of the authoring steps.
+struct CityTally {
+    int buildings = 0;
+    int owned = 0;
+    int unfinished = 0;
+    int extensions = 0;
+    int elements = 0;
+    int elementsBuilt = 0;
+};
+
+CityTally Tally() {
+    CityTally tally;
+    auto& buildings = Vornhollow::BuildingProxy::instance();
+    tally.buildings = buildings.MaxBuildings();
+    for (const auto& record : buildings.GetActiveBuildingDataList()) {
+        if (!record) continue;
+        ++tally.owned;
+        if (!record->IsBuilt()) ++tally.unfinished;
+        for (const auto& extension : record->extensionsData) tally.extensions += extension.active ? 1 : 0;
+    }
+    auto& streets = Vornhollow::StreetProxy::instance();
+    for (const Vornhollow::StreetElement* element : streets.GetStreetElementReferences()) {
+        ++tally.elements;
+        if (streets.IsActiveStreetElement(element->elementUID)) ++tally.elementsBuilt;
+    }
+    return tally;
+}
+
+}  // namespace
+
+void ScriptPlayer::RequireEditor(const char* step) const {
+    if (!App::editor()) throw StepFailed(fmt::format("'{}' is an authoring step: run with --editor", step));
+}
+
+// Plays the game's district-by-district walk to its end, the extension pass included, and says what the city holds.
+void ScriptPlayer::BuildEverything(const ScriptStep&) {
+    RequireEditor("build-everything");
+    RequireRunning("build everything");
+    const auto walk = std::make_shared<Vornhollow::TestBuildEverythingCmd>();
+    const std::int64_t first = frames_;
+    walk->Run();
+    while (!walk->finished() && !QuitSignal::Received()) {
+        if (frames_ - first >= kWalkFrameLimit) throw StepFailed("the walk over the districts did not end");
+        Frame();
+    }
+    const CityTally tally = Tally();
+    out_ << fmt::format(
+        "build-everything: {} of {} buildings owned, {} unfinished, {} extensions, {} of {} street elements built, "
+        "in {} s of game time\n",
+        tally.owned, tally.buildings, tally.unfinished, tally.extensions, tally.elementsBuilt, tally.elements,
+        FloatText(static_cast<float>(static_cast<double>(frames_ - first) * DriveClock::kFrameSeconds)));
+    out_.flush();
+}
+
+// The report reads the scene's objects, which only the authoring scan lists; the game itself stays as it was.
+void ScriptPlayer::BalancingCheck(const ScriptStep&) {
+    RequireEditor("balancing-check");
+    RequireRunning("check the balancing");
+    const bool wasInEditor = std::exchange(Vornhollow::MapUtils::inEditor, true);
+    for (const auto& scan : Vornhollow::MapUtils::ReadAllMapElementObjects()) scan();
+    Vornhollow::MapUtils::inEditor = wasInEditor;
+    Vornhollow::BalancingCheckCmd check;
+    check.Run();
+    for (const auto rt : Vornhollow::ResourceTypeUtil::AllResources) {
+        out_ << fmt::format("balancing-check: {} {} structures, use {}/s, production {}/s\n", EnumName(rt),
+                            check.resourceTypeToStructures[rt], FloatText(check.resourceTypeToUsage[rt] / 60),
+                            FloatText(check.resourceTypeToProduction[rt] / 60));
+    }
+    out_.flush();
+}
+
+// The tick after the purchases finishes every building that was completed.
+void ScriptPlayer::Fill(const ScriptStep&) {
+    RequireEditor("fill");
+    RequireRunning("fill");
+    const auto bought = Vornhollow::FillCityCmd().Run();
+    RunTicks(1);
+    const CityTally tally = Tally();
+    out_ << fmt::format(
+        "fill: bought {} buildings and {} street elements; left: {} buildings unbought, {} unfinished, {} street "
+        "elements\n",
+        bought.buildings, bought.streetElements, tally.buildings - tally.owned, tally.unfinished,
+        tally.elements - tally.elementsBuilt);
+    out_.flush();
+}
 
 }  // namespace mw

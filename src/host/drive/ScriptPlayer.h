@@ -31,7 +31,7 @@ public:
         std::string noDrawing;
     };
 
-    /// `out` receives what `texts` and `targets` print.
+    /// `out` receives what `texts` and `targets` print and the report lines of the authoring steps.
     ScriptPlayer(Settings settings, std::ostream& out);
     ~ScriptPlayer();
     ScriptPlayer(const ScriptPlayer&) = delete;
@@ -80,6 +80,10 @@ private:
     void Screenshot(const ScriptStep&);
     void Quit(const ScriptStep&);
     void Crash(const ScriptStep&);
+    void BuildEverything(const ScriptStep&);
+    void BalancingCheck(const ScriptStep&);
+    void Fill(const ScriptStep&);
+    void RequireEditor(const char* step) const;
 
     Settings settings_;
     std::ostream& out_;

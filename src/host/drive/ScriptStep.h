@@ -25,7 +25,10 @@ struct ScriptStep {
         Targets,
         Screenshot,
         Quit,
-        Crash
+        Crash,
+        BuildEverything,
+        BalancingCheck,
+        Fill
     };
 
     int line = 0;  // from 1

@@ -191,6 +191,7 @@ TEST_F(RendererTest, CullingDropsWhatIsOutOfViewAndCopiesOfAMeshShareACall) {
     EXPECT_EQ(renderer->stats().drawCalls, 2);
     EXPECT_EQ(renderer->stats().instances, 20);
     EXPECT_EQ(renderer->stats().culled, 10);
+    EXPECT_EQ(renderer->stats().triangles, 10L * (a->indexCount() / 3 + b->indexCount() / 3));
     EXPECT_TRUE(Near(GroundPixel(image, -10, 0), Lit(kWhite, kUp)));
     EXPECT_TRUE(Near(GroundPixel(image, -10, 3), Lit(kRed, kUp)));
 }

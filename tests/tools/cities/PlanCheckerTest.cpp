@@ -1,12 +1,15 @@
+#include <algorithm>
 #include <fstream>
 #include <sstream>
 #include <string>
 
 #include <gtest/gtest.h>
 
+#include "Layout.h"
 #include "PlanChecker.h"
 #include "PlanReader.h"
 #include "SceneWriter.h"
+#include "Streets.h"
 
 namespace cities {
 namespace {
@@ -45,6 +48,31 @@ TEST(PlanChecker, EveryCityPlanPassesAndMakesTheSameSceneEachTime) {
         EXPECT_NE(scene.find("name=\"Terrain\""), std::string::npos) << city;
         EXPECT_NE(scene.find("<Object name=\"StatueMediator\">"), std::string::npos) << city;
     }
+}
+
+size_t Count(const std::string& text, const std::string& what) {
+    size_t n = 0;
+    for (size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + 1)) ++n;
+    return n;
+}
+
+TEST(PlanChecker, EachCityHoldsWhatItsPlanLaysOut) {
+    const auto scene = [](int city) { return SceneWriter::Write(PlanReader::Read(PlanText(city), "plan")); };
+    const std::string first = scene(0), tram = scene(2), river = scene(3);
+    // The stop that taps is still a road piece with its collider, and the quests find the poles by district.
+    EXPECT_NE(first.find("name=\"Road_1S_BusStop\" position"), std::string::npos);
+    EXPECT_NE(first.find("questCablePoles=\"#p1700, #p1701\""), std::string::npos);
+    EXPECT_EQ(Count(first, "mesh=\"street/Cable_Pole\""), 10u);
+    EXPECT_GT(Count(first, "mesh=\"ground/Median\""), 40u);
+    EXPECT_GT(Count(first, "mesh=\"ground/Paving\""), 50u);
+    // The tram runs the whole width of the quarter, stops at its shelter, and the stop keeps its name.
+    EXPECT_GE(Count(tram, "mesh=\"ground/Tram_Track\""), 10u * 5);
+    EXPECT_EQ(Count(tram, "mesh=\"ground/Tram_Stop\""), 1u);
+    EXPECT_NE(tram.find("name=\"StreetBigITramStation\""), std::string::npos);
+    // Nine roads cross the river on bridges; at each of two stations a platform of two lengths runs by each track.
+    EXPECT_EQ(Count(river, "mesh=\"ground/Bridge\""), 9u);
+    EXPECT_EQ(Count(river, "mesh=\"ground/Platform\""), 2u * 2 * 2);
+    EXPECT_GT(Count(river, "mesh=\"ground/Pier\""), 4u);
 }
 
 struct BadPlan {
@@ -86,6 +114,25 @@ TEST(PlanChecker, NamesTheCityTheObjectAndTheRuleOfTheFirstFault) {
         {"a stop without a transit name", "transit 6 5 Road_1S_BusStop", "transit 6 5 Bus_Stop",
          "Bus_Stop: a transit road piece's name holds a transit name"},
         {"an unknown statement", "shore n 305", "beach n 305", "unknown statement 'beach'"},
+        {"a line on no axis", "avenue x 8", "avenue y 8", "'y' is no axis: use x or z"},
+        {"a closed street on no side", "closed 7 5 w", "closed 7 5 up", "'up' is no side"},
+        {"a grid line widened twice", "avenue x 8", "avenue x 8\nriver x 8", "river x 8: a grid line is widened once"},
+        {"an avenue off the grid", "avenue x 8", "avenue x 11", "its grid line is 0 to 10"},
+        {"a station beside no block", "avenue x 8", "railway x 8 stations 2 9",
+         "a station stands beside a block 0 to 8"},
+        {"a plaza in a district", "plaza 4 7", "plaza 5 5", "plaza 5 5: a plaza lies outside the districts"},
+        {"a closed street at the bus stop", "closed 7 5 w", "closed 6 5 s", "holds no stop and no tram"},
+        {"a tram stop off the tracks", "transit 6 5 Road_1S_BusStop", "transit 6 5 StreetBigITramStation",
+         "a tram stop lies on the tram line"},
+        {"tram tracks off the grid", "plaza 8 3", "plaza 8 3\ntram z 4 0 10", "tram z 4: its tracks lie on the grid"},
+        {"a building facing the sea", "shore n 305", "shore n 235", "its entrance meets a road or a paved street"},
+        {"a diagonal off 45 degrees", "diagonal 0 1 3 4", "diagonal 0 1 3 5", "runs at 45 degrees to the grid"},
+        {"a diagonal through a district", "diagonal 0 1 3 4", "diagonal 0 1 4 5",
+         "a diagonal crosses no district, but block 3 4 is one's"},
+        {"a diagonal across the boulevard", "diagonal 0 1 3 4", "diagonal 7 0 9 2", "a diagonal crosses no wide line"},
+        {"three poles on a side", "poles 5 5 s  1700 1701", "poles 5 5 s  1700 1701 1702", "at most 2 cable poles"},
+        {"a pole with a building's uid", "poles 5 5 s  1700 1701", "poles 5 5 s  1700 1001", "uids are distinct"},
+        {"poles outside their district", "poles 5 5 s", "poles 5 4 s", "block 5 4 belongs to its district"},
     };
     for (const auto& c : cases) {
         const std::string message = Failure(Broken(c.from, c.to));
@@ -100,6 +147,43 @@ TEST(PlanChecker, AskForTheCountsOfACity) {
     // Without its last district the city has too few districts.
     text = text.substr(0, text.rfind("\ndistrict "));
     EXPECT_NE(Failure(text).find("at least 11 districts"), std::string::npos) << Failure(text);
+
+    // Without its cable poles the first city gives the electricity quests nothing to mend.
+    std::string unwired;
+    std::istringstream lines(PlanText(0));
+    for (std::string line; std::getline(lines, line);)
+        if (!line.starts_with("poles ")) unwired += line + "\n";
+    EXPECT_NE(Failure(unwired).find("at least 4 cable poles"), std::string::npos) << Failure(unwired);
+}
+
+TEST(PlanChecker, KeepsTheRoadsOneNetwork) {
+    // Closing the four ways out of the south-east corner leaves three junctions that no car reaches.
+    const std::string cut = Broken("plaza 8 3", "plaza 8 3\nclosed 8 0 s\nclosed 9 0 w\nclosed 9 1 e\nclosed 9 1 s");
+    EXPECT_NE(Failure(cut).find("the roads form one network"), std::string::npos) << Failure(cut);
+    // Three of them closed, the corner still hangs on by the fourth.
+    const std::string narrow = Broken("plaza 8 3", "plaza 8 3\nclosed 8 0 s\nclosed 9 0 w\nclosed 9 1 e");
+    EXPECT_EQ(Failure(narrow), "no failure");
+    // A diagonal road is a way out too: from the corner across block 9 0 to the junction of lines 9 and 1.
+    const std::string bypass = Broken("plaza 8 3",
+                                      "plaza 8 3\nclosed 8 0 s\nclosed 9 0 w\nclosed 9 1 e\nclosed 9 1 s\n"
+                                      "diagonal 10 0 9 1");
+    EXPECT_EQ(Failure(bypass), "no failure");
+}
+
+TEST(PlanChecker, WideLinesPushTheBlocksBeyondThemOut) {
+    const Plan plan = PlanReader::Read(PlanText(3), "plan");
+    // The railway on line 5 and the river on line 8 add 40 and 50 m.
+    EXPECT_FLOAT_EQ(Layout::BlockCorner(plan, {0, 4}).z, 110 + 4 * 60);
+    EXPECT_FLOAT_EQ(Layout::BlockCorner(plan, {0, 5}).z, 110 + 5 * 60 + 40);
+    EXPECT_FLOAT_EQ(Layout::BlockCorner(plan, {0, 8}).z, 110 + 8 * 60 + 90);
+    const Streets streets(plan);
+    const auto count = [&](RoadPiece::Kind kind) {
+        return std::count_if(streets.pieces().begin(), streets.pieces().end(),
+                             [&](const RoadPiece& p) { return p.kind == kind; });
+    };
+    // Every road along z crosses the river on a bridge and the railway on a level crossing.
+    EXPECT_EQ(count(RoadPiece::Kind::Bridge), plan.columns + 1);
+    EXPECT_EQ(count(RoadPiece::Kind::Rails), plan.columns + 1);
 }
 
 }  // namespace

@@ -1,4 +1,6 @@
+#include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <filesystem>
 #include <set>
 #include <string>
@@ -6,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include "HeadlessGl.h"
+#include "Vornhollow/Scripts/utils/common/MapUtils.h"
 #include "Vornhollow/Scripts/view/common/map/BuildingReferences.h"
 #include "Vornhollow/Scripts/view/common/map/District.h"
 #include "Vornhollow/Scripts/view/common/map/StreetElement.h"
@@ -83,6 +86,12 @@ TEST_P(CityPicturesTest, StartViewNewAndBuiltAndTheWholeMap) {
     const std::string name = "City_" + std::to_string(city);
     mw::SceneManager::SetActive(mw::SceneManager::CreateEmpty(name));
     const auto roots = mw::SceneFiles::Build("scenes/" + name + ".xml");
+    // The game keeps only the roots it knows when it moves a city into the main scene; any other is lost.
+    MapUtils::Setup(city);
+    const auto kept = MapUtils::GetAllCitySceneObjectNames();
+    MapUtils::Reset();
+    for (const auto* root : roots)
+        EXPECT_NE(std::find(kept.begin(), kept.end(), root->name()), kept.end()) << root->name();
     mw::GameObject& eye = mw::GameObject::Create("Eye");
     eye.transform().SetPosition(views[city].position);
     eye.transform().SetEulerAngles(views[city].rotation);
@@ -105,6 +114,12 @@ TEST_P(CityPicturesTest, StartViewNewAndBuiltAndTheWholeMap) {
         Each<StreetElement>(*root, [](StreetElement& e) { e.gameObject().SetActive(true); });
     }
     const size_t built = Colours(Picture(camera, name + "_built"));
+    // Fully built, the start view stays within what a phone draws smoothly.
+    const mw::RenderStats cost = mw::RenderWorld::lastFrame();
+    std::printf("%s fully built at the start zoom: %ld triangles in %d draw calls\n", name.c_str(), cost.triangles,
+                cost.drawCalls);
+    EXPECT_LE(cost.triangles, 120000) << name;
+    EXPECT_LE(cost.drawCalls, 150) << name;
 
     // Close: the same view from a third of the way.
     const float pitch = glm::radians(views[city].rotation.x), yaw = glm::radians(views[city].rotation.y);

@@ -129,6 +129,10 @@ TEST_F(ModelGalleryTest, StreetElementsSupplyAndVehicles) {
            "extensions/Antenna", "extensions/Solar_Panels", "extensions/Helipad", "extensions/Water_Tank",
            "extensions/Billboard", "extensions/Skylight", "extensions/Balcon"},
           6, 24);
+    Sheet("ground",
+          {"ground/Tram_Track", "ground/Tram_Stop", "ground/Rail_Track", "ground/Platform", "ground/Bridge",
+           "ground/Quay", "ground/Pier", "ground/Median", "ground/Paving", "street/Cable_Pole", "street/Cable"},
+          4, 44);
     Sheet("vehicles_statues",
           {"vehicles/Car_0",        "vehicles/Car_1",          "vehicles/Car_2",      "vehicles/Car_3",
            "vehicles/Car_4",        "vehicles/Car_5",          "vehicles/Bus",        "vehicles/Tram",

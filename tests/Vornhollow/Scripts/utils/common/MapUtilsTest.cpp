@@ -3,6 +3,9 @@
 #include "Vornhollow/LogCapture.h"
 #include "Vornhollow/Scripts/utils/common/AbstractCityReader.h"
 #include "Vornhollow/Scripts/utils/common/MapUtils.h"
+#include "engine/Engine.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/scene/GameObject.h"
 
 namespace Vornhollow {
 namespace {
@@ -77,6 +80,39 @@ TEST_F(CityLayouts, TheScansRunOnlyInTheEditor) {
     EXPECT_EQ(log.errors,
               (std::vector<std::string>{"ReadAllMapElementObjects is expensive. use it in editor scripts only",
                                         "Call ReadAllMapElementObjects first"}));
+}
+
+// The supply containers of the first city: what is kinded is listed and not entered, what is not is entered unless it
+// draws a mesh, "Exclude" tags keep an object and all below it out, and a road's kinded children come last.
+TEST_F(CityLayouts, TheEditorScanCollectsKindedObjectsOfTheContainers) {
+    mw::Engine::Reset();
+    mw::GameObject& garbage = mw::GameObject::Create("Garbage");
+    mw::GameObject& group = mw::GameObject::Create("Group", &garbage);
+    mw::GameObject& grouped = mw::GameObject::Create("Bench_1", &group);
+    mw::GameObject& solid = mw::GameObject::Create("Solid", &garbage);
+    solid.AddComponent<mw::MeshRenderer>();
+    mw::GameObject::Create("Bench_2", &solid);
+    mw::GameObject& excluded = mw::GameObject::Create("Bench_3", &garbage);
+    excluded.SetTag("ExcludeFromBuilding");
+    mw::GameObject& water = mw::GameObject::Create("Water");
+    mw::GameObject& road = mw::GameObject::Create("StreetNorm_1", &water);
+    mw::GameObject& lamp = mw::GameObject::Create("Bench_4", &road);
+    mw::GameObject::Create("Bench_5", &road).SetTag("Exclude");
+    mw::GameObject& electricity = mw::GameObject::Create("Electricity");
+    mw::GameObject& solar = mw::GameObject::Create("ElectricalSolarpanels_1", &electricity);
+
+    MapUtils::inEditor = true;
+    MapUtils::Setup(0);
+    const auto steps = MapUtils::ReadAllMapElementObjects();
+    EXPECT_EQ(steps.size(), 14u);  // one per container, one for the roads' children
+    LogCapture log;
+    for (const auto& step : steps) step();
+    EXPECT_EQ(MapUtils::GetAllMapElementObjects(), (std::vector<mw::GameObject*>{&grouped, &road, &solar, &lamp}));
+    EXPECT_EQ(MapUtils::GetMapElementsByType(MapElementType::ROAD), std::vector<mw::GameObject*>{&road});
+    EXPECT_EQ(MapUtils::GetAllStreetElementObjects(), (std::vector<mw::GameObject*>{&grouped, &solar, &lamp}));
+    EXPECT_EQ(log.errors.size(), 10u);
+    EXPECT_EQ(log.errors.front(), "MapUtils AddObjects cant find root object Terrain, in totalRootObjects 3");
+    mw::Engine::Reset();
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include "Vornhollow/Scripts/model/ResourceProxy.h"
 #include "Vornhollow/Scripts/model/SoundProxy.h"
 #include "Vornhollow/Scripts/model/balancing/BalancingUtils.h"
+#include "Vornhollow/Scripts/model/cmd/economy/UpdatePopulationCmd.h"
 #include "Vornhollow/Scripts/utils/TSequence.h"
 #include "Vornhollow/Scripts/view/common/map/BuildingReferences.h"
 #include "engine/core/Log.h"
@@ -54,7 +55,7 @@ void BuiltCompletedCmd::Run(const std::vector<int>& buildingUids) {
     }
     if (!residents) return;
     // TODO(UpdateBuildCityProgressCmd): UpdateBuildCityProgressCmd().Run();
-    // TODO(UpdatePopulationCmd): UpdatePopulationCmd().Run();
+    UpdatePopulationCmd().Run();
     // TODO(UpdateCHFValueCmd): UpdateCHFValueCmd().Run();
 }
 

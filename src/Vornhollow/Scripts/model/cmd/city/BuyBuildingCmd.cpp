@@ -9,6 +9,7 @@
 #include "Vornhollow/Scripts/model/SoundProxy.h"
 #include "Vornhollow/Scripts/model/balancing/BalancingUtils.h"
 #include "Vornhollow/Scripts/model/cmd/economy/UpdateOverallSatisfactionCmd.h"
+#include "Vornhollow/Scripts/model/cmd/economy/UpdatePopulationCmd.h"
 #include "Vornhollow/Scripts/model/cmd/lifecycle/ServerLogCmd.h"
 #include "Vornhollow/Scripts/utils/ThirdPartyLogs.h"
 #include "Vornhollow/Scripts/view/common/map/BuildingReferences.h"
@@ -70,7 +71,7 @@ void BuyBuildingCmd::Run(int buildingUid, Currency currency, bool useQuestBuilde
     QuestProxy::instance().CompleteTask(QuestJobType::BUY_BUILDING, QuestElementType::ANY, buildingUid);
     // TODO(AnimateBuildingFallCmd): AnimateBuildingFallCmd().Run(buildingUid);
     // TODO(UpdateBuildCityProgressCmd): UpdateBuildCityProgressCmd().Run();
-    // TODO(UpdatePopulationCmd): UpdatePopulationCmd().Run();
+    UpdatePopulationCmd().Run();
     UpdateOverallSatisfactionCmd().Run();
     // TODO(UpdateCarDistributionCmd), TODO(UpdateCHFValueCmd), TODO(UpdateParkingCmd), TODO(CheckStatueUnlockCmd),
     //   TODO(CheckRateAppCmd), TODO(CheckJackpotCmd): each one's Run(), in this order.

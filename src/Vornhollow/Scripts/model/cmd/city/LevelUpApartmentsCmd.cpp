@@ -6,6 +6,7 @@
 #include "Vornhollow/Scripts/model/ScreenProxy.h"
 #include "Vornhollow/Scripts/model/SoundProxy.h"
 #include "Vornhollow/Scripts/model/cmd/city/BuildingUse.h"
+#include "Vornhollow/Scripts/model/cmd/economy/UpdatePopulationCmd.h"
 #include "Vornhollow/Scripts/model/cmd/lifecycle/ServerLogCmd.h"
 #include "Vornhollow/Scripts/utils/ThirdPartyLogs.h"
 #include "engine/core/Log.h"
@@ -28,7 +29,8 @@ void LevelUpApartmentsCmd::Run(int buildingUid) {
     player.DeductSoftCurrency(price);
     ThirdPartyLogs::DeductCurrency(CurrencyData(Currency::SOFT, price));
     ResourceProxy::instance().TriggerEvent(ResourceProxy::EVENT_CHANGED_USING_RESOURCES, buildingUid);
-    // TODO(UpdatePopulationCmd), TODO(UpdateCHFValueCmd), TODO(UpdateParkingCmd): each one's Run(), in this order.
+    UpdatePopulationCmd().Run();
+    // TODO(UpdateCHFValueCmd), TODO(UpdateParkingCmd): each one's Run(), in this order.
     SoundProxy::instance().PlayOnce(building->MaxApartmentsReached() ? SoundProxy::SND_MAX_REACHED
                                                                      : SoundProxy::SND_UPGRADE_POP);
     ScreenProxy::instance().HapticFeedbackLight();

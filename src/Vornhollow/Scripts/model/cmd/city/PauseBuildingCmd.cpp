@@ -5,6 +5,7 @@
 #include "Vornhollow/Scripts/model/SoundProxy.h"
 #include "Vornhollow/Scripts/model/cmd/city/BuildingUse.h"
 #include "Vornhollow/Scripts/model/cmd/economy/UpdateOverallSatisfactionCmd.h"
+#include "Vornhollow/Scripts/model/cmd/economy/UpdatePopulationCmd.h"
 #include "Vornhollow/Scripts/model/cmd/lifecycle/ServerLogCmd.h"
 #include "engine/core/Log.h"
 
@@ -36,7 +37,7 @@ void PauseBuildingCmd::Run(int buildingUid, bool pause, bool autoPaused) {
         SoundProxy::instance().PlayOnce(SoundProxy::SND_OPEN_DOOR);
         BuildingUse::Refresh(buildingUid);
     }
-    // TODO(UpdatePopulationCmd): UpdatePopulationCmd().Run();
+    UpdatePopulationCmd().Run();
     // TODO(UpdateParkingCmd): UpdateParkingCmd().Run();
     // TODO(UpdateCHFValueCmd): UpdateCHFValueCmd().Run(buildingUid);
     UpdateOverallSatisfactionCmd().Run();

@@ -70,6 +70,13 @@ TEST_F(StreetPurchase, ASupplyStructureProducesAndLiftsTheMood) {
     LogCapture log;
     BuyResourceStructureCmd().Run(1, Currency::SOFT);
     EXPECT_EQ(log.errors, std::vector<std::string>{"Use BuyStreetElement for this kind of street elements"});
+
+    // Buying it again charges nothing and adds no second production.
+    const float before = player.SoftCurrency();
+    const float producing = ResourceProxy::instance().GetProducingPerTick(ResourceType::ELECTRICITY);
+    BuyResourceStructureCmd().Run(2, Currency::SOFT);
+    EXPECT_EQ(player.SoftCurrency(), before);
+    EXPECT_EQ(ResourceProxy::instance().GetProducingPerTick(ResourceType::ELECTRICITY), producing);
 }
 
 TEST_F(StreetPurchase, WhatIsBoughtLosesItsMarker) {

@@ -1,0 +1,11 @@
+#pragma once
+
+namespace Vornhollow {
+
+/// Buying more idle time. The game sells none, so buying does nothing.
+class BuyIdleTimeCmd {
+public:
+    void Run() {}
+};
+
+}  // namespace Vornhollow
