@@ -68,12 +68,12 @@ void DefaultQuest::SetRegularQuestInfo(QuestInfo& info) {
 }
 
 const std::vector<mw::Ref<QuestElement>>& DefaultQuest::GetQuestElements() {
-    if (!questElements_) {
-        questElements_.emplace();
+    if (!questElements) {
+        questElements.emplace();
         for (QuestElement* element : gameObject().GetComponentsInChildren<QuestElement>(true))
-            questElements_->emplace_back(element);
+            questElements->emplace_back(element);
     }
-    return *questElements_;
+    return *questElements;
 }
 
 QuestElement* DefaultQuest::GetQuestElementByUid(const std::vector<mw::Ref<QuestElement>>* list, int uid) {

@@ -36,6 +36,7 @@ public:
     static int gameSpeed();
     static QuestProxy& questProxy();
     static DistrictProxy& districtProxy();
+    // TODO(PeopleProxy): static PeopleProxy& peopleProxy()
 
     /// Shows or hides the quest object; throws, showing nothing, when the model runs another quest.
     virtual void OnEnableQuest(bool enable);
@@ -59,7 +60,7 @@ public:
     BOOST_DESCRIBE_CLASS(DefaultQuest, (mw::Component), (requiredObjects, requiredDistrictsUids), (), ())
 
 private:
-    std::optional<std::vector<mw::Ref<QuestElement>>> questElements_;
+    std::optional<std::vector<mw::Ref<QuestElement>>> questElements;
 };
 
 }  // namespace Vornhollow

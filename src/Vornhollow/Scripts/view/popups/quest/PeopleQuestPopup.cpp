@@ -37,7 +37,7 @@ void PeopleQuestPopup::OnStarted() {
     instance = mw::Ref<PeopleQuestPopup>(this);
     if (auto* camera = pplCamera.TryGet()) {
         camera->SetEnabled(false);
-        rotateAround_ = &camera->gameObject().AddComponent<RotateAroundTransform>();
+        rotateAround = &camera->gameObject().AddComponent<RotateAroundTransform>();
     }
 }
 
@@ -68,7 +68,7 @@ void PeopleQuestPopup::ShowPortrait(mw::GameObject& person) {
     auto* camera = pplCamera.TryGet();
     if (!camera) return;
     camera->SetEnabled(true);
-    if (rotateAround_) rotateAround_->Setup(person);
+    if (rotateAround) rotateAround->Setup(person);
     if (renderTexture_) return;
     renderTexture_ = std::make_shared<mw::RenderTexture>(PORTRAIT_PIXELS, PORTRAIT_PIXELS, 1);
     camera->targetTexture = renderTexture_;

@@ -57,7 +57,7 @@ private:
     void ShowPortrait(mw::GameObject& person);
 
     std::shared_ptr<mw::RenderTexture> renderTexture_;
-    mw::Ref<RotateAroundTransform> rotateAround_;
+    mw::Ref<RotateAroundTransform> rotateAround;
 };
 
 }  // namespace Vornhollow

@@ -7,6 +7,9 @@
 #include "Vornhollow/Scripts/view/popups/quest/QuestCompletedPopup.h"
 #include "Vornhollow/Scripts/view/popups/quest/QuestDetailsPopup.h"
 #include "Vornhollow/Scripts/view/quest/all/QuestTutorial1.h"
+#include "Vornhollow/Scripts/view/tutorial/TutorialMediator.h"
+#include "Vornhollow/Scripts/model/ScreenProxy.h"
+#include "engine/render/Camera.h"
 #include "engine/core/Time.h"
 #include "engine/scene/Scene.h"
 #include "engine/services/Services.h"
@@ -118,6 +121,47 @@ TEST_P(QuestScreensLookTest, TheQuestBarFoldsAndUnfoldsWithinTheScreen) {
     EXPECT_TRUE(bar.collectablesContainer->activeSelf()) << "three dogs to find";
     ExpectWhole(*bar.content, *bar.container);
     EXPECT_EQ(bar.progressText->text(), Text("progress") + " 1/3");
+}
+
+TEST_P(QuestScreensLookTest, TheHandPointsAboveAControlAndAThingInTheCityWins) {
+    auto* root = mw::SceneManager::active().FindRoot("QuestCanvas");
+    auto* hands = mw::SceneManager::active().FindRoot("TutorialCanvas");
+    ASSERT_TRUE(root && hands);
+    auto& bar = *root->Find("TopQuestBar")->GetComponent<TopQuestBarMediator>();
+    auto& hand = *hands->Find("TutorialArrow")->GetComponent<TutorialMediator>();
+    StartDogQuest();
+    bar.OnStartUpMediator(true);
+    hand.OnStartUpMediator(true);
+    EXPECT_FALSE(hand.content->activeSelf()) << "nothing to point at";
+
+    mw::GameObject& hint = *bar.content->FindDeep("Hint");
+    auto& screen = ScreenProxy::instance();
+    screen.ShowTutorialArrow2D(hint);
+    DrawFor(3);
+    Snapshot("TutorialArrow");
+    ASSERT_TRUE(hand.content->activeSelf());
+    const auto pointer = [&] { return hand.arrowContainer->GetComponent<mw::RectTransform>()->CanvasRect(); };
+    const mw::Vec2 target = hint.GetComponent<mw::RectTransform>()->CanvasRect().Center();
+    EXPECT_NEAR((pointer().min.x + pointer().max.x) / 2, target.x, 1);
+    EXPECT_NEAR(pointer().min.y, target.y + TutorialMediator::OFFSET_2D, 1);
+
+    mw::GameObject& eye = mw::GameObject::Create("Eye");
+    auto& camera = eye.AddComponent<mw::Camera>();
+    eye.transform().SetPosition({0, 50, -50});
+    eye.transform().SetEulerAngles({45, 0, 0});
+    screen.mainCamera = &camera;
+    mw::GameObject& house = mw::GameObject::Create("House");
+    screen.ShowTutorialArrow3D(house);
+    DrawFor(3);
+    const auto* canvas = hands->GetComponent<mw::Canvas>();
+    const mw::Vec3 pixel = camera.WorldToScreenPoint(house.transform().position());
+    const mw::Vec2 point = canvas->ScreenToCanvas({pixel.x, pixel.y});
+    EXPECT_NEAR(pointer().min.y, point.y + TutorialMediator::OFFSET_3D, 1) << "the city's target wins";
+
+    screen.HideTutorialArrow(&house);
+    EXPECT_TRUE(hand.content->activeSelf()) << "the control is still pointed at";
+    screen.HideTutorialArrow();
+    EXPECT_FALSE(hand.content->activeSelf());
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, QuestScreensLookTest, ShippedLooks(), LookName);
