@@ -159,9 +159,12 @@ void QuestMediator::OnCompleteQuest(const EventData& ed) {
 }
 
 void QuestMediator::ShowCompletedQuest() {
-    const QuestInfo* unpaid = QuestProxy::instance().UnpaidCompletedQuest();
+    auto& quests = QuestProxy::instance();
+    const QuestInfo* unpaid = quests.UnpaidCompletedQuest();
     if (unpaid && QuestCompletedPopup::instance) QuestCompletedPopup::instance->Show(*unpaid);
-    DisableCurrentQuest();
+    // A reward owed from an earlier run may show while a newer quest runs: only a quest the model has ended goes.
+    const DefaultQuest* enabled = currentEnabledQuest.TryGet();
+    if (enabled && enabled->QuestName() != quests.RunningQuestName()) DisableCurrentQuest();
 }
 
 void QuestMediator::OnShowHint(const EventData&) {

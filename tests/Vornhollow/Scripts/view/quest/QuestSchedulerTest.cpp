@@ -95,6 +95,18 @@ TEST_F(Scheduler, AfterAQuestTheNextWaitsTwoHoursEvenFromTheSameSecond) {
     EXPECT_EQ(quests.container->GetQuestCompletedData(started)->countCompleted, 1);
 }
 
+TEST_F(Scheduler, ARewardOwedFromAnEarlierRunLeavesTheQuestThatRunsNowAlone) {
+    OpenToLevel(3);
+    quests.container->unpaidQuestInfo = QuestInfo{.reward = QuestReward{.karma = 10}};
+    screen.TriggerEvent(ScreenProxy::EVENT_SCREEN_STARTUP_MEDIATORS, 1);
+    Tick();
+    ASSERT_TRUE(mediator->currentEnabledQuest) << "a new quest started before the popup could show";
+    RunQueuedAction();
+    EXPECT_TRUE(QuestCompletedPopup::instance->content->activeSelf());
+    EXPECT_TRUE(mediator->currentEnabledQuest);
+    EXPECT_TRUE(quests.HasCurrentQuest());
+}
+
 TEST_F(Scheduler, ASavedQuestThatCanNoLongerStartIsDroppedWithoutHistory) {
     OpenToLevel(3);
     QuestJob job(COMPLETE);
