@@ -22,7 +22,6 @@ struct QuestInfo {
     int secToComplete = 3600;
 
     std::string PeopleName() const { return PresentationUtil::Trans("People/" + peopleNameKey); }
-    std::string PeopleImagePath() const { return "Quest/" + peopleImage; }
     PresentationUtil::Sprite PeopleImage() const;
     std::string QuestTitle() const { return PresentationUtil::Trans("Quest/" + questTitleKey); }
     std::string QuestDesc() const { return PresentationUtil::Trans("Quest/" + questDescKey); }
