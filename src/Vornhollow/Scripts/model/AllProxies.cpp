@@ -1,6 +1,8 @@
 #include "Vornhollow/Scripts/model/AllProxies.h"
 
 #include "Vornhollow/Scripts/model/BuildingProxy.h"
+#include "Vornhollow/Scripts/model/CHFProxy.h"
+#include "Vornhollow/Scripts/model/CashBoosterProxy.h"
 #include "Vornhollow/Scripts/model/DefaultProxy.h"
 #include "Vornhollow/Scripts/model/DistrictProxy.h"
 #include "Vornhollow/Scripts/model/LogProxy.h"
@@ -19,9 +21,9 @@ const std::array<DefaultProxy*, AllProxies::COUNT>& AllProxies::List() {
     static const std::array<DefaultProxy*, COUNT> list{
         &BuildingProxy::instance(),
         nullptr,  // TODO(CarProxy): &CarProxy::instance()
-        nullptr,  // TODO(CashBoosterProxy): &CashBoosterProxy::instance()
+        &CashBoosterProxy::instance(),
         nullptr,  // TODO(ChatProxy): &ChatProxy::instance()
-        nullptr,  // TODO(CHFProxy): &CHFProxy::instance()
+        &CHFProxy::instance(),
         nullptr,  // TODO(CodeProxy): &CodeProxy::instance()
         &DistrictProxy::instance(),
         nullptr,  // TODO(HeliProxy): &HeliProxy::instance()

@@ -20,4 +20,13 @@ CHFType CHFTypeUtil::GetCHFTypeByBuildingOperation(BuildingOperation bo) {
     }
 }
 
+CHFType CHFTypeUtil::GetCHFTypeForKarmaBooster(PlayerReward pr) {
+    switch (pr) {
+        case PlayerReward::KARMA_ZERO_CRIME: return CHFType::CRIME;
+        case PlayerReward::KARMA_ZERO_HEALTH: return CHFType::HEALTH;
+        case PlayerReward::KARMA_ZERO_FIRE: return CHFType::FIREEMERGENCY;
+        default: return CHFType::UNKNOWN;
+    }
+}
+
 }  // namespace Vornhollow

@@ -1,5 +1,6 @@
 #include "Vornhollow/Scripts/view/common/PopupToastMediator.h"
 
+#include "Vornhollow/Scripts/model/CashBoosterProxy.h"
 #include "Vornhollow/Scripts/model/ScreenProxy.h"
 #include "Vornhollow/Scripts/model/vo/ResourceType.h"
 #include "Vornhollow/Scripts/utils/PresentationUtil.h"
@@ -40,6 +41,13 @@ const ToastLook* LookOf(int type) {
     return nullptr;
 }
 
+// Short of cash with the tutorial's booster still unused: the toast points to it.
+bool HoldsOnlyTheGiftBooster() {
+    const auto& boosters = CashBoosterProxy::instance();
+    const auto* gift = boosters.GetDataById(boosters.GetHiddenBoosterIdByMult(20));
+    return gift && gift->quantity == 1 && boosters.GetTotalBoostersApplied() == 0;
+}
+
 }  // namespace
 
 void PopupToastMediator::OnStartUpMediator(bool start) {
@@ -53,15 +61,12 @@ void PopupToastMediator::OnStartUpMediator(bool start) {
 
 void PopupToastMediator::OnShowToast(const EventData& ed) {
     data = ed.Get<PopupToastData>();
-    hasFreeX20Booster = false;
+    hasFreeX20Booster = data->type == PopupToastData::TYPE_SC && HoldsOnlyTheGiftBooster();
     UpdateIcon();
-    // TODO(CashBoosterProxy): for TYPE_SC, hasFreeX20Booster = the stock of GetHiddenBoosterIdByMult(20) is exactly 1
-    //                         and GetTotalBoostersApplied() is 0; the toast then uses "toast_title_x4booster" and
-    //                         "toast_desc_x4booster"
     const auto* look = LookOf(data->type);
     if (!look) return;
-    widget::Show(title, PresentationUtil::Trans(look->titleKey));
-    widget::Show(desc, PresentationUtil::Trans(look->descKey));
+    widget::Show(title, PresentationUtil::Trans(hasFreeX20Booster ? "toast_title_x4booster" : look->titleKey));
+    widget::Show(desc, PresentationUtil::Trans(hasFreeX20Booster ? "toast_desc_x4booster" : look->descKey));
     OpenToast();
 }
 

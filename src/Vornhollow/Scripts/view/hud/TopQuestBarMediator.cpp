@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "Vornhollow/Scripts/model/CashBoosterProxy.h"
 #include "Vornhollow/Scripts/model/QuestProxy.h"
 #include "Vornhollow/Scripts/model/ScreenProxy.h"
 #include "Vornhollow/Scripts/model/SoundProxy.h"
@@ -57,7 +58,8 @@ void TopQuestBarMediator::OnStartUpMediator(bool start) {
     quests.Listen(start, QuestProxy::EVENT_JOB_PROGRESS, {this, &TopQuestBarMediator::OnJobProgress});
     quests.Listen(start, QuestProxy::EVENT_SETUP_NEW_QUEST, {this, &TopQuestBarMediator::OnRefresh});
     quests.Listen(start, QuestProxy::EVENT_CONTINUE_QUEST, {this, &TopQuestBarMediator::OnRefresh});
-    // TODO(CashBoosterProxy): Listen(start, CashBoosterProxy::EVENT_BOOSTER_APPLIED, OnBoosterApplied)
+    CashBoosterProxy::instance().Listen(start, CashBoosterProxy::EVENT_BOOSTER_APPLIED,
+                                        {this, &TopQuestBarMediator::OnBoosterApplied});
     ScreenProxy::instance().Listen(start, ScreenProxy::EVENT_HIDE_UI, {this, &TopQuestBarMediator::OnRefresh});
     if (!start) {
         widget::Show(content, false);
@@ -85,8 +87,7 @@ void TopQuestBarMediator::Refresh() {
         listensToTicks_ = shown;
     }
     if (!shown) return;
-    // TODO(CashBoosterProxy): show the spacer while CashBoosterProxy::instance().GetSecsLeftCurrentMultiplier() > 0
-    widget::Show(emptyRowToMakeSpaceForBoosters, false);
+    widget::Show(emptyRowToMakeSpaceForBoosters, CashBoosterProxy::instance().GetSecsLeftCurrentMultiplier() > 0);
     const QuestInfo& info = quests.CurrentQuestInfo();
     widget::Show(title, info.QuestTitle());
     if (auto* image = questPeopleImg.TryGet()) image->texture = info.PeopleImage();

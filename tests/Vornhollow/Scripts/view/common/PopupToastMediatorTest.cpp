@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "Vornhollow/Scripts/model/CashBoosterProxy.h"
 #include "Vornhollow/Scripts/utils/TSequence.h"
 #include "Vornhollow/Scripts/view/common/PopupToastMediator.h"
 #include "engine/Engine.h"
@@ -83,6 +84,21 @@ TEST_F(PopupToastMediatorTest, TheCloseControlSlidesItOutAtOnce) {
     EXPECT_FALSE(toast->content->activeSelf());
     Seconds(10);
     EXPECT_FALSE(toast->content->activeSelf()) << "the killed show sequence brings nothing back";
+}
+
+TEST_F(PopupToastMediatorTest, ShortOfCashWithTheTutorialBoosterUnusedTheToastPointsToIt) {
+    auto& boosters = CashBoosterProxy::instance();
+    boosters.ReadData(0, std::nullopt);
+    Request(PopupToastData::TYPE_SC);
+    EXPECT_FALSE(toast->offersFreeBooster()) << "the new-file gift is not the tutorial's booster";
+    boosters.AddCashBooster(boosters.GetHiddenBoosterIdByMult(20), 1);
+    Request(PopupToastData::TYPE_HC);
+    EXPECT_FALSE(toast->offersFreeBooster());
+    Request(PopupToastData::TYPE_SC);
+    EXPECT_TRUE(toast->offersFreeBooster());
+    boosters.ApplyCashBooster(boosters.GetHiddenBoosterIdByMult(4), 1);
+    Request(PopupToastData::TYPE_SC);
+    EXPECT_FALSE(toast->offersFreeBooster()) << "once any booster ran, the toast is the usual one";
 }
 
 TEST_F(PopupToastMediatorTest, AnUnknownTypeShowsNothing) {

@@ -1,40 +1,18 @@
-#include <cstdlib>
 #include <string>
 
-#include <gtest/gtest.h>
-
-#include "Vornhollow/ScreenLookFixture.h"
+#include "Vornhollow/PopupLookFixture.h"
 #include "Vornhollow/Scripts/view/PopupBackground.h"
 #include "Vornhollow/Scripts/view/common/PopupToastMediator.h"
 #include "Vornhollow/Scripts/view/overlays/CircleOpener.h"
 #include "Vornhollow/Scripts/view/popups/CommonAlertPopup.h"
-#include "engine/Engine.h"
-#include "engine/core/Resources.h"
-#include "engine/core/Screen.h"
-#include "engine/core/Translations.h"
-#include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
-#include "engine/scene/SceneFiles.h"
-#include "engine/ui/Canvas.h"
-#include "engine/ui/Label.h"
-#include "engine/ui/RectTransform.h"
-#include "engine/ui/UiSystem.h"
 
 // The alert drawn from its screen file on the screens and in the languages the game ships for: nothing may stick
 // out of the window, no text may be cut, and every button must be big enough for a finger.
 namespace Vornhollow {
 namespace {
 
-class CommonAlertPopupLookTest : public ScreenLookTest {
-protected:
-    void SetUp() override {
-        ScreenLookTest::SetUp();
-        if (IsSkipped()) return;
-        mw::SceneFiles::Build("screens/popups/PopupCanvas.xml");
-        mw::SceneFiles::Build("screens/overlays/Overlays.xml");
-        Draw();
-    }
-};
+class CommonAlertPopupLookTest : public PopupLookTest {};
 
 TEST_P(CommonAlertPopupLookTest, FitsTheScreenWithEveryTextWhole) {
     auto* alert = CommonAlertPopup::instance.TryGet();
@@ -55,11 +33,9 @@ TEST_P(CommonAlertPopupLookTest, FitsTheScreenWithEveryTextWhole) {
     for (int i = 0; i < 12; ++i) Draw();
     Snapshot("CommonAlertPopup");
 
-    ExpectWhole(*alert->content, *alert->content->FindDeep("Frame"));
-    for (const auto* button : {&alert->buttonHc, &alert->buttonVid, &alert->buttonText}) {
-        const auto rect = (*button)->GetComponent<mw::RectTransform>()->CanvasRect();
-        EXPECT_GE((rect.max - rect.min).y, 120) << (*button)->gameObject().name() << " is too small to tap";
-    }
+    look::ExpectWhole(*alert->content, *alert->content->FindDeep("Frame"));
+    for (const auto* button : {&alert->buttonHc, &alert->buttonVid, &alert->buttonText})
+        look::ExpectTappable((*button)->gameObject());
 }
 
 TEST_P(CommonAlertPopupLookTest, TheToastSitsAboveTheHomeBarWithItsTextsWhole) {
@@ -70,7 +46,7 @@ TEST_P(CommonAlertPopupLookTest, TheToastSitsAboveTheHomeBarWithItsTextsWhole) {
     for (const int type : {PopupToastData::TYPE_RES, PopupToastData::TYPE_HC, PopupToastData::TYPE_SC}) {
         toast.OnShowToast(EventData(std::any(PopupToastData{type, 2})));
         for (int i = 0; i < 50; ++i) Draw();
-        ExpectWhole(*toast.content, *toast.content);
+        look::ExpectWhole(*toast.content, *toast.content);
     }
     Snapshot("PopupToast");
 }
@@ -89,7 +65,7 @@ TEST_P(CommonAlertPopupLookTest, TheIrisIsRoundAndCoversTheCornersUntilItOpens) 
     EXPECT_TRUE(mw::test::Near(gl_->Pixel(2, 2), 0x38305A)) << "still covering the corners";
 }
 
-INSTANTIATE_TEST_SUITE_P(Screens, CommonAlertPopupLookTest, ShippedLooks(), LookName);
+INSTANTIATE_TEST_SUITE_P(Screens, CommonAlertPopupLookTest, look::Screens(), look::Name);
 
 }  // namespace
 }  // namespace Vornhollow

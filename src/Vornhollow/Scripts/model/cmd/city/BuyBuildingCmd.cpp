@@ -11,6 +11,7 @@
 #include "Vornhollow/Scripts/model/cmd/economy/UpdateOverallSatisfactionCmd.h"
 #include "Vornhollow/Scripts/model/cmd/economy/UpdatePopulationCmd.h"
 #include "Vornhollow/Scripts/model/cmd/lifecycle/ServerLogCmd.h"
+#include "Vornhollow/Scripts/model/cmd/traffic/UpdateCHFValueCmd.h"
 #include "Vornhollow/Scripts/utils/ThirdPartyLogs.h"
 #include "Vornhollow/Scripts/view/common/map/BuildingReferences.h"
 #include "Vornhollow/Scripts/view/popups/CommonAlertPopup.h"
@@ -73,8 +74,10 @@ void BuyBuildingCmd::Run(int buildingUid, Currency currency, bool useQuestBuilde
     // TODO(UpdateBuildCityProgressCmd): UpdateBuildCityProgressCmd().Run();
     UpdatePopulationCmd().Run();
     UpdateOverallSatisfactionCmd().Run();
-    // TODO(UpdateCarDistributionCmd), TODO(UpdateCHFValueCmd), TODO(UpdateParkingCmd), TODO(CheckStatueUnlockCmd),
-    //   TODO(CheckRateAppCmd), TODO(CheckJackpotCmd): each one's Run(), in this order.
+    // TODO(UpdateCarDistributionCmd): UpdateCarDistributionCmd().Run();
+    UpdateCHFValueCmd().Run();
+    // TODO(UpdateParkingCmd), TODO(CheckStatueUnlockCmd), TODO(CheckRateAppCmd), TODO(CheckJackpotCmd): each one's
+    //   Run(), in this order.
     // TODO(AddDistrictMarkersCmd): TSequence::Sequence()->SetDelay(1).AppendCallback([] {
     //   AddDistrictMarkersCmd().Run(); });
     const std::string currencyName(mw::EnumName(currency));

@@ -5,6 +5,8 @@
 #include <string>
 
 #include "Vornhollow/Scripts/model/BuildingProxy.h"
+#include "Vornhollow/Scripts/model/CHFProxy.h"
+#include "Vornhollow/Scripts/model/CashBoosterProxy.h"
 #include "Vornhollow/Scripts/model/DistrictProxy.h"
 #include "Vornhollow/Scripts/model/LogProxy.h"
 #include "Vornhollow/Scripts/model/MarkerProxy.h"
@@ -19,6 +21,7 @@
 #include "Vornhollow/Scripts/model/cmd/city/ResetCityCmd.h"
 #include "Vornhollow/Scripts/model/cmd/economy/UpdateOverallSatisfactionCmd.h"
 #include "Vornhollow/Scripts/model/cmd/lifecycle/CityGoesIntoForegroundCmd.h"
+#include "Vornhollow/Scripts/model/cmd/traffic/UpdateCHFValueCmd.h"
 #include "Vornhollow/Scripts/model/vo/ResourceTypeUtil.h"
 #include "Vornhollow/Scripts/utils/ElementNameUtil.h"
 #include "Vornhollow/Scripts/utils/TimeUtil.h"
@@ -88,10 +91,10 @@ void LoadCityCmd::SetupProxies(int cityIndex) {
     SoundProxy::instance().ReadData(ScreenProxy::instance().initializer, cityIndex);
     // TODO(StatueProxy): StatueProxy.instance.ReadData(cityIndex)
     StreetProxy::instance().ReadData(cityIndex);
-    // TODO(CHFProxy): CHFProxy.instance.ReadData(cityIndex)
+    CHFProxy::instance().ReadData(cityIndex);
     // TODO(ParkingProxy): ParkingProxy.instance.ReadData(cityIndex)
     // TODO(PublicTransportationProxy): PublicTransportationProxy.instance.ReadData(cityIndex)
-    // TODO(CashBoosterProxy): CashBoosterProxy.instance.ReadData(cityIndex)
+    CashBoosterProxy::instance().ReadData(cityIndex);
     // TODO(PeopleProxy): PeopleProxy.MaxCivilians = 70 when the A/B value maxPeople is 1, else 30
     PlayerProxy::instance().AllProxiesDidSetup();
 }
@@ -223,7 +226,7 @@ void LoadCityCmd::Step9() {
     UpdateOverallSatisfactionCmd().Run();
     // TODO(PublicTransportationProxy): lastDistrictLevel = DistrictProxy.DistrictLevel
     // TODO(UpdateParkingCmd): UpdateParkingCmd.Run()
-    // TODO(UpdateCHFValueCmd): UpdateCHFValueCmd.Run()
+    UpdateCHFValueCmd().Run();
     // TODO(UpdateBuildCityProgressCmd): UpdateBuildCityProgressCmd.Run()
     // TODO(UpdateCarDistributionCmd): UpdateCarDistributionCmd.Run()
     LogProxy::instance().BootTimeLogEnd("LoadCityCmd Step9");

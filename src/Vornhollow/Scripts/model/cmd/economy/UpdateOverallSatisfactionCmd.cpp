@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "Vornhollow/Scripts/model/BuildingProxy.h"
+#include "Vornhollow/Scripts/model/CHFProxy.h"
 #include "Vornhollow/Scripts/model/DistrictProxy.h"
 #include "Vornhollow/Scripts/model/PlayerProxy.h"
 #include "Vornhollow/Scripts/model/QuestProxy.h"
@@ -47,11 +48,10 @@ void UpdateOverallSatisfactionCmd::Run() {
     data.buildings = BuildingProxy::instance().GetOverallSatisfactionForBuildings(level, open);
     data.streetElements = StreetProxy::instance().GetOverallSatisfactionForStreetElements(level, open);
     if (QuestProxy::instance().IsInTutorial()) TutorialComponents(data);
-    // TODO(CHFProxy): data.crime, data.health, data.fire = CHFProxy::instance().GetCHFValue(CRIME, HEALTH,
-    //   FIREEMERGENCY); until the city services exist every value is 0.
-    data.crime = 0;
-    data.health = 0;
-    data.fire = 0;
+    const auto& services = CHFProxy::instance();
+    data.crime = services.GetCHFValue(CHFType::CRIME);
+    data.health = services.GetCHFValue(CHFType::HEALTH);
+    data.fire = services.GetCHFValue(CHFType::FIREEMERGENCY);
     player.UpdateSatisfactionLevel();
 }
 

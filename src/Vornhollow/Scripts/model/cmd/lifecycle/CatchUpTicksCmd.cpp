@@ -8,6 +8,7 @@
 #include "Vornhollow/Scripts/model/StreetProxy.h"
 #include "Vornhollow/Scripts/model/vo/BoosterData.h"
 #include "Vornhollow/Scripts/model/vo/CityPlayerData.h"
+#include "Vornhollow/Scripts/model/vo/MinionTypeUtil.h"
 #include "Vornhollow/Scripts/model/vo/PlayerReward.h"
 #include "Vornhollow/Scripts/utils/TimeUtil.h"
 #include "Vornhollow/Scripts/view/common/map/StreetElement.h"
@@ -17,20 +18,18 @@ namespace Vornhollow {
 void CatchUpTicksCmd::Run(int secPassed) {
     BuildingProxy::instance().CatchUpTicks(secPassed);
     auto& player = PlayerProxy::instance();
-    // TODO(MinionType): MinionType::BUILDER and MinionType::GARDENER in place of the boosters' kinds
-    for (const auto kind : {PlayerReward::KARMA_MINION_BUILDER, PlayerReward::KARMA_MINION_GARDENER})
-        CatchUpTicksForMinions(player.GetKarmaBooster(kind), static_cast<int>(kind));
+    CatchUpTicksForMinions(player.GetKarmaBooster(PlayerReward::KARMA_MINION_BUILDER), MinionType::BUILDER);
+    CatchUpTicksForMinions(player.GetKarmaBooster(PlayerReward::KARMA_MINION_GARDENER), MinionType::GARDENER);
 }
 
-void CatchUpTicksCmd::CatchUpTicksForMinions(const BoosterData* booster, int /*minionType*/) {
+void CatchUpTicksCmd::CatchUpTicksForMinions(const BoosterData* booster, MinionType minionType) {
     const auto* city = PlayerProxy::instance().GetCityPlayerData();
     if (!city) return;
     const int wentAway = static_cast<int>(city->timestampCityGoesIntoBackground);
     const int limit = MinionMinutes(booster, wentAway, TimeUtil::CurrentSec());
     if (limit <= 0) return;
-    // TODO(MinionTypeUtil): the element types of MinionTypeUtil::GetMapElementsForMinion(minionType) in place of none
-    const std::vector<MapElementType> types;
-    StreetProxy::instance().ActivateStreetElements(GetElementToBuild(types, limit));
+    StreetProxy::instance().ActivateStreetElements(
+        GetElementToBuild(MinionTypeUtil::GetMapElementsForMinion(minionType), limit));
 }
 
 std::vector<int> CatchUpTicksCmd::GetElementToBuild(const std::vector<MapElementType>& elementTypes, int limit) {

@@ -6,6 +6,7 @@
 #include <fmt/format.h>
 
 #include "Vornhollow/Scripts/model/BuildingProxy.h"
+#include "Vornhollow/Scripts/model/CashBoosterProxy.h"
 #include "Vornhollow/Scripts/model/LogProxy.h"
 #include "Vornhollow/Scripts/model/PlayerProxy.h"
 #include "Vornhollow/Scripts/model/QuestProxy.h"
@@ -19,6 +20,7 @@
 #include "Vornhollow/Scripts/utils/TimeRange.h"
 #include "Vornhollow/Scripts/utils/TimeUtil.h"
 #include "Vornhollow/Scripts/view/DefaultPopup.h"
+#include "Vornhollow/Scripts/view/popups/economy/CollectIdleCashPopup.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 
@@ -57,15 +59,13 @@ void CityGoesIntoForegroundCmd::Run() {
     const TimeRange range = player.GetTimeCityWentToBackground(player.GetCityIndex());
     const int s = range.SecondsPassed();
     mw::Log::Debug("CityGoesIntoForeground secondsPassed {}", s);
-    // TODO(CashBoosterProxy): CashBoosterProxy::instance().CalculateCash(range, player.IdleSoftCurrency() / 60) in
-    // place of 0
-    const float cash = 0;
+    const float cash = CashBoosterProxy::instance().CalculateCash(range, player.IdleSoftCurrency() / 60);
     const bool inTutorial = QuestProxy::instance().IsInTutorial();
     // Seconds are booked only with cash to go with them: a first visit would otherwise fill the idle-time bank with
     // hours that pay nothing.
     if (s >= kMinSecondsForIdleCash && !inTutorial && cash > 0 && player.AddIdleCashToCollect(s, cash) > 0) {
-        // TODO(CollectIdleCashPopup): ScreenProxy::instance().AddExecuteWhenNoPopupIsPresent(
-        // mw::Action(&CollectIdleCashPopup::instance(), &CollectIdleCashPopup::Show))
+        if (auto* popup = CollectIdleCashPopup::instance.TryGet())
+            ScreenProxy::instance().AddExecuteWhenNoPopupIsPresent(mw::Action(popup, &CollectIdleCashPopup::Show));
     }
     if (s > 2) CatchUpTicksCmd().Run(s - 1);
     SetUsingResources();

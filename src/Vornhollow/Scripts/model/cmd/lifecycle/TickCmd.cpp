@@ -3,6 +3,8 @@
 #include <cmath>
 
 #include "Vornhollow/Scripts/model/BuildingProxy.h"
+#include "Vornhollow/Scripts/model/CHFProxy.h"
+#include "Vornhollow/Scripts/model/CashBoosterProxy.h"
 #include "Vornhollow/Scripts/model/LogProxy.h"
 #include "Vornhollow/Scripts/model/PlayerProxy.h"
 #include "Vornhollow/Scripts/model/QuestProxy.h"
@@ -43,7 +45,7 @@ void TickCmd::Run() {
         // TODO(CarProxy): CarProxy::instance().OnTick()
         // TODO(HeliProxy): HeliProxy::instance().OnTick()
     }
-    // TODO(CHFProxy): CHFProxy::instance().OnTick()
+    CHFProxy::instance().OnTick();
     // TODO(ParkingProxy): ParkingProxy::instance().OnTick()
     QuestProxy::instance().OnTick();
     PlayerTick();
@@ -68,8 +70,7 @@ void TickCmd::PlayerTick() {
     const float transport = 0;
     // TODO(ParkingProxy): ParkingProxy::instance().CalculateIncomePerTick() in place of 0
     const float parking = 0;
-    // TODO(CashBoosterProxy): CashBoosterProxy::instance().GetCurrentMultiplier() in place of 1
-    const int multiplier = 1;
+    const int multiplier = CashBoosterProxy::instance().GetCurrentMultiplier();
     // The starter bonus is multiplied with the rest.
     const float income = (bonus + bproxy.GetRentPerTick() + transport + parking) * static_cast<float>(multiplier);
     pproxy.SetIncomePerTick(income);

@@ -7,6 +7,7 @@
 #include "Vornhollow/Scripts/view/common/Checkmark.h"
 #include "Vornhollow/Scripts/view/common/WidgetParts.h"
 #include "Vornhollow/Scripts/view/common/map/BuildingReferences.h"
+#include "Vornhollow/Scripts/view/popups/city/BuildingOverviewPopup.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/UiImage.h"
@@ -50,7 +51,7 @@ void BuildingQuestRow::OnPressRow() {
     if (!isLightQuest) return;
     if (auto* building = BuildingProxy::instance().GetBuildingRefByUid(buildingUid)) building->DisableLights(true);
     QuestProxy::instance().CompleteTask(QuestJobType::LIGHTSWITCH, QuestElementType::BUILDING, buildingUid);
-    // TODO(BuildingOverviewPopup): BuildingOverviewPopup::instance->Hide()
+    if (auto* popup = BuildingOverviewPopup::instance.TryGet()) popup->OnCloseButton();
 }
 
 }  // namespace Vornhollow

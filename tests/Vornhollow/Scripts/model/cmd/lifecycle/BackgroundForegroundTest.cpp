@@ -9,6 +9,7 @@
 #include "Vornhollow/Scripts/model/vo/CityPlayerData.h"
 #include "Vornhollow/Scripts/model/vo/LogData.h"
 #include "Vornhollow/Scripts/utils/TSequence.h"
+#include "Vornhollow/ServerLogLines.h"
 #include "engine/Engine.h"
 #include "engine/core/Json.h"
 #include "engine/core/Records.h"
@@ -41,12 +42,7 @@ protected:
         mw::Engine::Reset();
     }
     static void Pass(int seconds) { mw::Time::BeginFrame(0, mw::Time::UnixNow() + seconds); }
-    std::vector<std::string> Lines(const std::string& action) const {
-        std::vector<std::string> found;
-        for (const auto& line : log.ldata->newMsg)
-            if (line.find(";" + action + ";") != std::string::npos) found.push_back(line.substr(line.rfind(action)));
-        return found;
-    }
+    static std::vector<std::string> Lines(const std::string& action) { return ServerLogLines(action); }
 
     LogProxy& log = LogProxy::instance();
     PlayerProxy& player = PlayerProxy::instance();

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "Vornhollow/ScreenLookFixture.h"
+#include "Vornhollow/PopupLookFixture.h"
 #include "Vornhollow/Scripts/model/PlayerProxy.h"
 #include "Vornhollow/Scripts/model/QuestProxy.h"
 #include "Vornhollow/Scripts/model/ScreenProxy.h"
@@ -19,24 +19,26 @@
 namespace Vornhollow {
 namespace {
 
-class QuestScreensLookTest : public ScreenLookTest {
+using look::ExpectTappable;
+using look::ExpectWhole;
+
+class QuestScreensLookTest : public PopupLookTest {
 protected:
     void SetUp() override {
-        ScreenLookTest::SetUp();
+        PopupLookTest::SetUp();
         if (IsSkipped()) return;
         mw::Time::Reset(1700000000);
         mw::Services::Get().UseMemory();
         PlayerProxy::instance().ReadData(std::nullopt);
         quests.RemoveAllEvents();
         quests.ReadData(0, std::nullopt);
-        mw::SceneFiles::Build("screens/popups/PopupCanvas.xml");
         mw::SceneFiles::Build("screens/quests/QuestCanvas.xml");
         Draw();
     }
     void TearDown() override {
         quests.RemoveAllEvents();
         quests.Reset();
-        ScreenLookTest::TearDown();
+        PopupLookTest::TearDown();
         mw::Services::Get().Clear();
         mw::Time::Reset();
     }
@@ -164,7 +166,7 @@ TEST_P(QuestScreensLookTest, TheHandPointsAboveAControlAndAThingInTheCityWins) {
     EXPECT_FALSE(hand.content->activeSelf());
 }
 
-INSTANTIATE_TEST_SUITE_P(Screens, QuestScreensLookTest, ShippedLooks(), LookName);
+INSTANTIATE_TEST_SUITE_P(Screens, QuestScreensLookTest, look::Screens(), look::Name);
 
 }  // namespace
 }  // namespace Vornhollow
