@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <stdexcept>
 
+#include "Vornhollow/Scripts/model/vo/ParticleData.h"
 #include "Vornhollow/Scripts/utils/TimeUtil.h"
 #include "engine/core/Log.h"
 #include "engine/core/Records.h"
@@ -52,6 +53,8 @@ void QuestProxy::ReadData(int ci, const std::optional<std::string>& savedText) {
         saved = QuestDataContainer{};
     }
     container = std::move(saved);
+    // A running quest always carries its presentation; a file without one is damaged and the quest cannot be shown.
+    if (!container->runningQuestName.empty() && !container->questInfo) container->ClearRunningQuest();
     const int now = TimeUtil::CurrentSec();
     if (DeadlinePassed(now)) {
         container->AddTimeoutQuest(container->runningQuestName, now);
@@ -202,6 +205,10 @@ int QuestProxy::CountMaxCollectables() const {
             job.tasks, [](const QuestTask& task) { return task.addCollectableAfterCompletion > 0; }));
     }
     return count;
+}
+
+void QuestProxy::ShowParticles(int type, float x, float y, float z, float duration) {
+    TriggerEvent(EVENT_SHOW_PARTICLES, std::make_shared<ParticleData>(ParticleData{type, {x, y, z}, duration}));
 }
 
 void QuestProxy::OnTick() {

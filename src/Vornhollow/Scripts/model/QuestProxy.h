@@ -40,7 +40,7 @@ public:
     static inline const std::string EVENT_JOB_PROGRESS = "QuestProxy EVENT_JOB_PROGRESS";
     /// Carries a std::shared_ptr<QuestInfo> when the quest was finished; empty on a timeout or a drop.
     static inline const std::string EVENT_REMOVE_QUEST = "QuestProxy EVENT_REMOVE_QUEST";
-    /// Reserved for the effects view: nothing raises it until particles exist.
+    /// Carries a std::shared_ptr<ParticleData>.
     static inline const std::string EVENT_SHOW_PARTICLES = "QuestProxy EVENT_SHOW_PARTICLES";
     /// No payload.
     static inline const std::string EVENt_SHOW_HINT = "EVENt_SHOW_HINT";
@@ -85,7 +85,8 @@ public:
     bool HasCollectables() const { return container && !container->collectables.empty(); }
     int CountMaxCollectables() const;
 
-    // TODO(ParticleData): ShowParticles(type, x, y, z, duration) raising EVENT_SHOW_PARTICLES
+    /// Asks the effects view for particles of a ParticleData type at a point of the city.
+    void ShowParticles(int type, float x, float y, float z, float duration);
     void ShowHint() { TriggerEvent(EVENt_SHOW_HINT); }
     void OnTick();
 

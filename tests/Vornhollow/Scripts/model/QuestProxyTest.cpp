@@ -196,6 +196,9 @@ TEST_F(Quests, TheFileKeepsTheRunningQuestAndItsUnpaidReward) {
     EXPECT_EQ(reward->sc, 5000);
     EXPECT_FALSE(proxy.TakeUnpaidReward());
 
+    proxy.ReadData(0, R"({"runningQuestName":"Quest_Dogs","allQuestJobs":[{"type":53,"tasks":[{}]}]})");
+    EXPECT_EQ(proxy.RunningQuestName(), "") << "a running quest without its presentation cannot be shown";
+
     proxy.ReadData(0, "not json");
     EXPECT_EQ(proxy.RunningQuestName(), "");
     EXPECT_TRUE(proxy.container->completedQuests.empty());

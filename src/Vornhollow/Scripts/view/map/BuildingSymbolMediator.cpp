@@ -7,6 +7,7 @@
 #include "Vornhollow/Scripts/model/ScreenProxy.h"
 #include "Vornhollow/Scripts/model/balancing/BalancingUtils.h"
 #include "Vornhollow/Scripts/model/vo/BuildingData.h"
+#include "Vornhollow/Scripts/utils/BlinkGameobjectUtil.h"
 #include "Vornhollow/Scripts/view/common/RotatingScript.h"
 #include "Vornhollow/Scripts/view/common/map/BuildingReferences.h"
 #include "engine/core/EnumNames.h"
@@ -124,9 +125,10 @@ void BuildingSymbolMediator::Remove(mw::OrderedMap<int, mw::Ref<mw::GameObject>>
     const auto found = markers.find(buildingUid);
     if (found == markers.end()) return;
     if (auto* symbol = found->second.TryGet()) {
-        // TODO(BlinkGameobjectUtil): BlinkGameobjectUtil::BlinkAndDestroy(*symbol) when blink.
-        (void)blink;
-        mw::GameObject::Destroy(*symbol);
+        if (blink)
+            BlinkGameobjectUtil::BlinkAndDestroy(*symbol);
+        else
+            mw::GameObject::Destroy(*symbol);
     }
     markers.erase(buildingUid);
 }

@@ -5,6 +5,7 @@
 #include "Vornhollow/Scripts/model/DistrictProxy.h"
 #include "Vornhollow/Scripts/model/PlayerProxy.h"
 #include "Vornhollow/Scripts/model/QuestProxy.h"
+#include "Vornhollow/Scripts/model/vo/ParticleData.h"
 #include "Vornhollow/Scripts/utils/MathUtil.h"
 #include "Vornhollow/Scripts/utils/RandomUtils.h"
 #include "Vornhollow/Scripts/view/quest/QuestElement.h"
@@ -65,6 +66,11 @@ void DefaultQuest::SetRegularQuestInfo(QuestInfo& info) {
     info.reward = QuestReward{.karma = kRegularKarma,
                               .hc = gem ? 1.0f : 0.0f,
                               .sc = MathUtil::ReadablePrice(player.incomePerTick * kIncomeTicksPaid)};
+}
+
+void DefaultQuest::ShowSmokeExplosion(mw::Vec3 position) {
+    questProxy().ShowParticles(ParticleData::SMOKE_EXPLOSION, position.x, position.y + QuestElement::ANIMATE_Y,
+                               position.z, 0);
 }
 
 const std::vector<mw::Ref<QuestElement>>& DefaultQuest::GetQuestElements() {

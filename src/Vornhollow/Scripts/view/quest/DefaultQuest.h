@@ -55,7 +55,8 @@ public:
     static QuestElement* GetQuestElementByUid(const std::vector<mw::Ref<QuestElement>>* list, int uid);
     void DisableAllQuestElements();
     void SetQuestElementsType(QuestElementType type);
-    // TODO(ParticleData): ShowSmokeExplosion(position) shows the smoke particles ANIMATE_Y above the position
+    /// Smoke over the position, where a quest's thing appears or goes.
+    static void ShowSmokeExplosion(mw::Vec3 position);
 
     BOOST_DESCRIBE_CLASS(DefaultQuest, (mw::Component), (requiredObjects, requiredDistrictsUids), (), ())
 

@@ -22,7 +22,7 @@ void BuildingOverviewConsumptionEntry::Setup(int pBuildingUid, float valPerTick)
 void BuildingOverviewConsumptionEntry::OnRowButtonClick() {
     SoundProxy::instance().PlayButton();
     // TODO(ResourcesPopup): ResourcesPopup::instance->Show(rtype, close action); the close action runs
-    //   TODO(SelectBuildingCmd): SelectBuildingCmd().Run(buildingUid), so the building's popup opens again.
+    //   SelectBuildingCmd().Run(buildingUid), so the building's popup opens again.
 }
 
 }  // namespace Vornhollow
