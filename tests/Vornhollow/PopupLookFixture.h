@@ -11,7 +11,6 @@
 #include "engine/Engine.h"
 #include "engine/core/Resources.h"
 #include "engine/core/Screen.h"
-#include "engine/core/Time.h"
 #include "engine/core/Translations.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/SceneFiles.h"
@@ -102,7 +101,7 @@ public:
 
     void Draw() {
         gl_->Clear(0x9CD158);
-        mw::Engine::Frame(1.0 / 30, mw::Time::UnixNow(), gl_->Width(), gl_->Height());
+        mw::Engine::Frame(1.0 / 30, 0, gl_->Width(), gl_->Height());
     }
     /// Reads what was drawn and, with MARROWICK_SNAPSHOTS set, leaves it there as a PNG.
     void Snapshot(const std::string& name) {

@@ -8,6 +8,7 @@
 #include "Vornhollow/Scripts/model/ScreenProxy.h"
 #include "Vornhollow/Scripts/model/SoundProxy.h"
 #include "Vornhollow/Scripts/model/balancing/BalancingUtils.h"
+#include "Vornhollow/Scripts/model/cmd/city/UpdateBuildCityProgressCmd.h"
 #include "Vornhollow/Scripts/model/cmd/economy/UpdateOverallSatisfactionCmd.h"
 #include "Vornhollow/Scripts/model/cmd/economy/UpdatePopulationCmd.h"
 #include "Vornhollow/Scripts/model/cmd/lifecycle/ServerLogCmd.h"
@@ -74,7 +75,7 @@ void BuyBuildingCmd::Run(int buildingUid, Currency currency, bool useQuestBuilde
     }
     QuestProxy::instance().CompleteTask(QuestJobType::BUY_BUILDING, QuestElementType::ANY, buildingUid);
     AnimateBuildingFallCmd().Run(buildingUid);
-    // TODO(UpdateBuildCityProgressCmd): UpdateBuildCityProgressCmd().Run();
+    UpdateBuildCityProgressCmd().Run();
     UpdatePopulationCmd().Run();
     UpdateOverallSatisfactionCmd().Run();
     // TODO(UpdateCarDistributionCmd): UpdateCarDistributionCmd().Run();

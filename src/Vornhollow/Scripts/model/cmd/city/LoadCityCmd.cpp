@@ -19,6 +19,7 @@
 #include "Vornhollow/Scripts/model/balancing/BalanceGlobals.h"
 #include "Vornhollow/Scripts/model/balancing/BalanceMults.h"
 #include "Vornhollow/Scripts/model/cmd/city/ResetCityCmd.h"
+#include "Vornhollow/Scripts/model/cmd/city/UpdateBuildCityProgressCmd.h"
 #include "Vornhollow/Scripts/model/cmd/economy/UpdateOverallSatisfactionCmd.h"
 #include "Vornhollow/Scripts/model/cmd/lifecycle/CityGoesIntoForegroundCmd.h"
 #include "Vornhollow/Scripts/model/cmd/traffic/UpdateCHFValueCmd.h"
@@ -227,7 +228,7 @@ void LoadCityCmd::Step9() {
     // TODO(PublicTransportationProxy): lastDistrictLevel = DistrictProxy.DistrictLevel
     // TODO(UpdateParkingCmd): UpdateParkingCmd.Run()
     UpdateCHFValueCmd().Run();
-    // TODO(UpdateBuildCityProgressCmd): UpdateBuildCityProgressCmd.Run()
+    UpdateBuildCityProgressCmd().Run();
     // TODO(UpdateCarDistributionCmd): UpdateCarDistributionCmd.Run()
     LogProxy::instance().BootTimeLogEnd("LoadCityCmd Step9");
 }

@@ -9,7 +9,9 @@
 #include "Vornhollow/Scripts/model/SoundProxy.h"
 #include "Vornhollow/Scripts/model/cmd/economy/UpdateOverallSatisfactionCmd.h"
 #include "Vornhollow/Scripts/model/cmd/lifecycle/ServerLogCmd.h"
+#include "Vornhollow/Scripts/model/cmd/map/SelectSubNavCmd.h"
 #include "Vornhollow/Scripts/model/cmd/traffic/UpdateCHFValueCmd.h"
+#include "Vornhollow/Scripts/utils/TSequence.h"
 #include "Vornhollow/Scripts/utils/ThirdPartyLogs.h"
 #include "Vornhollow/Scripts/utils/UnlockDistrictUtils.h"
 #include "Vornhollow/Scripts/view/popups/DistrictUnlockedPopup.h"
@@ -42,8 +44,7 @@ void UnlockDistrictCmd::Run(int uid) {
         popup->Show(uid);
     }
     // TODO(SelvaneAddTagCmd): SelvaneAddTagCmd().Run(SelvaneTag::DISTRICT_LEVEL, true);
-    // TODO(SelectSubNavCmd): TSequence::Sequence()->SetDelay(2).AppendCallback([] {
-    //   SelectSubNavCmd().RunWithAllBuildings(); });
+    TSequence::Sequence()->SetDelay(2).AppendCallback([] { SelectSubNavCmd().RunWithAllBuildings(); });
     districts.SaveDataImmediately();
     ThirdPartyLogs::OnUnlockDistrict(player.GetCityIndex(), districts.DistrictLevel());
     // TODO(SendKestruneEventCmd): SendKestruneEventCmd().Run("levelup");

@@ -33,6 +33,8 @@ protected:
         quests.RemoveAllEvents();
         quests.ReadData(0, std::nullopt);
         mw::SceneFiles::Build("screens/quests/QuestCanvas.xml");
+        // The overlays start closed over everything, as before a city has loaded.
+        if (auto* overlays = mw::SceneManager::active().FindRoot("OverlayCanvas")) overlays->SetActive(false);
         Draw();
     }
     void TearDown() override {
