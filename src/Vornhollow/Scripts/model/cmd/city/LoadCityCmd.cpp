@@ -143,7 +143,7 @@ void LoadCityCmd::MoveCityObjects(const std::string& citySceneName) {
             continue;
         }
         root->SetActive(false);
-        objectsToActivate_.emplace_back(*root);
+        objectsToActivate.emplace_back(*root);
         mw::SceneManager::MoveToScene(*root, *main);
     }
     mw::SceneManager::Unload(*city);
@@ -153,11 +153,11 @@ void LoadCityCmd::MoveCityObjects(const std::string& citySceneName) {
 mw::Routine LoadCityCmd::RunSteps() {
     const auto self = shared_from_this();
     using Step = void (LoadCityCmd::*)();
-    static constexpr Step kStartSteps[kSteps] = {&LoadCityCmd::Step3, &LoadCityCmd::Step4, &LoadCityCmd::Step5,
-                                                 &LoadCityCmd::Step9, &LoadCityCmd::Step13};
+    static constexpr Step startSteps[kSteps] = {&LoadCityCmd::Step3, &LoadCityCmd::Step4, &LoadCityCmd::Step5,
+                                                &LoadCityCmd::Step9, &LoadCityCmd::Step13};
     for (int i = 0; i < kSteps; ++i) {
         PlayerProxy::instance().SetCityLoadProgress(0.6f + 0.3f * static_cast<float>(i) / kSteps);
-        (this->*kStartSteps[i])();
+        (this->*startSteps[i])();
         co_await mw::EndOfFrame();
     }
 }
@@ -184,7 +184,7 @@ void LoadCityCmd::SetupResourceStructureForStart(const StreetElement& element) {
                                                       BalanceMults::GetResourceStructureProductionMult(shortName),
                                                       ResourceTypeUtil::GetResourceTypeByMapElementType(element.type));
     }
-    // TODO(CarProxy): while didUnlockFirstSpline_ is false, didUnlockFirstSpline_ =
+    // TODO(CarProxy): while didUnlockFirstSpline is false, didUnlockFirstSpline =
     // CarProxy.instance.UnlockClosestSpline(element position)
 }
 
@@ -236,9 +236,9 @@ void LoadCityCmd::Step9() {
 void LoadCityCmd::Step13() {
     auto& log = LogProxy::instance();
     log.BootTimeLogBegin("LoadCityCmd Step13");
-    for (auto& object : objectsToActivate_)
+    for (auto& object : objectsToActivate)
         if (auto* root = object.TryGet()) root->SetActive(true);
-    objectsToActivate_.clear();
+    objectsToActivate.clear();
     log.BootTimeLogBegin("LoadCityCmd Step13 mediators");
     ScreenProxy::instance().TriggerEvent(ScreenProxy::EVENT_SCREEN_STARTUP_MEDIATORS, 1);
     log.BootTimeLogEnd("LoadCityCmd Step13 mediators");

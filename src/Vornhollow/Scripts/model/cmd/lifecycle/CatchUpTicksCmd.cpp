@@ -6,6 +6,7 @@
 #include "Vornhollow/Scripts/model/DistrictProxy.h"
 #include "Vornhollow/Scripts/model/PlayerProxy.h"
 #include "Vornhollow/Scripts/model/StreetProxy.h"
+#include "Vornhollow/Scripts/model/cmd/city/UpdateBuildCityProgressCmd.h"
 #include "Vornhollow/Scripts/model/cmd/economy/UpdateOverallSatisfactionCmd.h"
 #include "Vornhollow/Scripts/model/vo/BoosterData.h"
 #include "Vornhollow/Scripts/model/vo/CityPlayerData.h"
@@ -33,7 +34,7 @@ void CatchUpTicksCmd::CatchUpTicksForMinions(const BoosterData* booster, MinionT
     if (built.empty()) return;
     StreetProxy::instance().ActivateStreetElements(built);
     // What the minions built counts for the city's progress and mood as if the player had bought it.
-    // TODO(UpdateBuildCityProgressCmd): UpdateBuildCityProgressCmd().Run();
+    UpdateBuildCityProgressCmd().Run();
     UpdateOverallSatisfactionCmd().Run();
 }
 
