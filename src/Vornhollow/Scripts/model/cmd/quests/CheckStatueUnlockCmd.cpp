@@ -6,6 +6,7 @@
 #include "Vornhollow/Scripts/model/DistrictProxy.h"
 #include "Vornhollow/Scripts/model/MarkerProxy.h"
 #include "Vornhollow/Scripts/model/PlayerProxy.h"
+#include "Vornhollow/Scripts/model/QuestProxy.h"
 #include "Vornhollow/Scripts/model/ScreenProxy.h"
 #include "Vornhollow/Scripts/model/SoundProxy.h"
 #include "Vornhollow/Scripts/model/StatueProxy.h"
@@ -29,15 +30,9 @@ bool StillPending() {
     return queued || !delay.expired();
 }
 
-bool IsInTutorial() {
-    // TODO(QuestProxy): return QuestProxy::instance().IsInTutorial();
-    return false;
-}
+bool IsInTutorial() { return QuestProxy::instance().IsInTutorial(); }
 
-bool HasCurrentQuest() {
-    // TODO(QuestProxy): return QuestProxy::instance().HasCurrentQuest();
-    return false;
-}
+bool HasCurrentQuest() { return QuestProxy::instance().HasCurrentQuest(); }
 
 }  // namespace
 
