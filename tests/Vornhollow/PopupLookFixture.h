@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <cstdlib>
 #include <memory>
 #include <string>
@@ -34,6 +35,14 @@ struct Look {
 class PopupLookTest : public testing::TestWithParam<Look> {
 protected:
     void SetUp() override {
+        SetUpScreen();
+        if (IsSkipped() || HasFatalFailure()) return;
+        mw::SceneFiles::Build("screens/popups/PopupCanvas.xml");
+        mw::SceneFiles::Build("screens/overlays/Overlays.xml");
+        Draw();
+    }
+    /// The window, the interface and the texts of the look, with no screen built yet.
+    void SetUpScreen() {
         const Look& look = GetParam();
         gl_ = std::make_unique<mw::test::OffscreenGl>(look.width, look.height);
         if (!gl_->Ready()) GTEST_SKIP() << gl_->Why();
@@ -48,9 +57,6 @@ protected:
         texts.LoadFolder();
         ASSERT_TRUE(texts.SetLanguage(look.language));
         mw::SceneFiles::ClearCache();
-        mw::SceneFiles::Build("screens/popups/PopupCanvas.xml");
-        mw::SceneFiles::Build("screens/overlays/Overlays.xml");
-        Draw();
     }
     void TearDown() override {
         DefaultPopup::modalPopup = {};
@@ -83,13 +89,27 @@ protected:
         EXPECT_GE(rect.min.y, safe.min.y);
         EXPECT_LE(rect.max.x, safe.max.x);
         EXPECT_LE(rect.max.y, safe.max.y);
+        ExpectTextsWhole(root);
+    }
+    /// Every text below `root` fits its box at a readable size.
+    static void ExpectTextsWhole(mw::GameObject& root) {
         for (auto* label : root.GetComponentsInChildren<mw::Label>()) {
             if (label->text().empty()) continue;
+            EXPECT_FALSE(label->text().starts_with('[') && label->text().ends_with(']'))
+                << label->gameObject().name() << " shows the raw key " << label->text();
             const auto& own = label->GetComponent<mw::RectTransform>()->rect();
             const auto& layout = label->LayoutFor(own.max - own.min);
             EXPECT_TRUE(layout.fits) << label->gameObject().name() << " cuts \"" << label->text() << "\"";
             EXPECT_GE(layout.size, 30) << label->gameObject().name() << " shrinks \"" << label->text() << "\"";
         }
+    }
+
+    /// A finger can hit it: at least 120 units wide and high.
+    static void ExpectTappable(mw::GameObject& pressable) {
+        const auto rect = pressable.GetComponent<mw::RectTransform>()->CanvasRect();
+        const auto size = rect.max - rect.min;
+        EXPECT_GE(std::min(size.x, size.y), 120)
+            << pressable.name() << " is too small to tap (" << size.x << " x " << size.y << ")";
     }
 
     std::unique_ptr<mw::test::OffscreenGl> gl_;

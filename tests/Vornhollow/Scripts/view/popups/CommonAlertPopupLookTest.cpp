@@ -34,10 +34,8 @@ TEST_P(CommonAlertPopupLookTest, FitsTheScreenWithEveryTextWhole) {
     Snapshot("CommonAlertPopup");
 
     ExpectWhole(*alert->content, *alert->content->FindDeep("Frame"));
-    for (const auto* button : {&alert->buttonHc, &alert->buttonVid, &alert->buttonText}) {
-        const auto rect = (*button)->GetComponent<mw::RectTransform>()->CanvasRect();
-        EXPECT_GE((rect.max - rect.min).y, 120) << (*button)->gameObject().name() << " is too small to tap";
-    }
+    for (const auto* button : {&alert->buttonHc, &alert->buttonVid, &alert->buttonText})
+        ExpectTappable((*button)->gameObject());
 }
 
 TEST_P(CommonAlertPopupLookTest, TheToastSitsAboveTheHomeBarWithItsTextsWhole) {

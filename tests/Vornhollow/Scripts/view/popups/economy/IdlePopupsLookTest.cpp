@@ -40,10 +40,6 @@ protected:
             background->OnShowPopup(EventData(std::any(1)));
         for (int i = 0; i < 12; ++i) Draw();
     }
-    static void ExpectTappable(mw::GameObject& button) {
-        const auto rect = button.GetComponent<mw::RectTransform>()->CanvasRect();
-        EXPECT_GE((rect.max - rect.min).y, 120) << button.name() << " is too small to tap";
-    }
 };
 
 TEST_P(IdlePopupsLookTest, TheCollectPopupWithTheGemRowsFits) {
