@@ -17,6 +17,8 @@
 #include "engine/Engine.h"
 #include "engine/core/Time.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/Prefab.h"
+#include "engine/scene/files/SceneNode.h"
 #include "engine/services/Services.h"
 
 namespace Vornhollow {
@@ -71,6 +73,11 @@ protected:
         building.scaffolding = mw::Ref<mw::GameObject>(&scaffolding);
         object.SetActive(false);
         return building;
+    }
+    /// The template the authors give every building, from which a purchase drops its copy in.
+    static void GiveTemplate(BuildingReferences& building) {
+        mw::SceneNode node{.name = "Model_" + building.buildingName(), .named = true};
+        building.prefab = mw::Prefab(node.name, std::make_shared<const mw::SceneNode>(std::move(node)));
     }
     /// An extension object named `name`, hidden, listed by every building given.
     mw::GameObject& AddExtension(const std::string& name, std::vector<BuildingReferences*> owners,

@@ -15,15 +15,17 @@
 namespace Vornhollow {
 namespace {
 
-class ContentScreensLookTest : public PopupLookTest {
+class ContentScreensLookTest : public testing::TestWithParam<look::Look> {
 protected:
     void SetUp() override {
-        SetUpScreen();
+        mw::Engine::Reset();
+        if (!stage_.Open(GetParam())) GTEST_SKIP() << stage_.Why();
         // The main scene's root sets the game up, which reads the save store and the device.
         mw::Services::Get().UseMemory();
     }
     void TearDown() override {
-        PopupLookTest::TearDown();
+        stage_.Close();
+        mw::Engine::Reset();
         mw::Services::Get().Clear();
     }
 
@@ -31,9 +33,9 @@ protected:
     /// and then shows every part of it.
     void Show(const std::string& file) {
         if (!HasCanvas(BuildAlone(file, false))) BuildAlone(file, true);
-        Draw();
+        stage_.Draw();
         for (const auto& top : mw::SceneManager::active().roots()) ShowAll(*top);
-        for (int i = 0; i < 3; ++i) Draw();
+        for (int i = 0; i < 3; ++i) stage_.Draw();
     }
     static std::vector<mw::GameObject*> BuildAlone(const std::string& file, bool underCanvas) {
         mw::SceneManager::Clear();
@@ -45,7 +47,6 @@ protected:
         canvas.AddComponent<mw::Canvas>();
         return mw::SceneFiles::Build(file, &canvas);
     }
-
     static bool HasCanvas(const std::vector<mw::GameObject*>& roots) {
         for (const auto* root : roots)
             if (!root->GetComponentsInChildren<mw::Canvas>(true).empty()) return true;
@@ -65,14 +66,16 @@ protected:
         for (auto* field : root.GetComponentsInChildren<mw::TextField>()) pressables.push_back(&field->gameObject());
         return pressables;
     }
+
+    look::Stage stage_;
 };
 
 // The four screens the game is made for, each in every language.
-std::vector<Look> EveryLook() {
-    std::vector<Look> looks;
+std::vector<look::Look> EveryLook() {
+    std::vector<look::Look> looks;
     for (const char* language : {"en", "de", "es", "fr", "ru"})
-        for (Look look : {Look{720, 1280, 0, 0, ""}, Look{1080, 2400, 120, 60, ""}, Look{1280, 720, 0, 0, ""},
-                          Look{2560, 1440, 0, 0, ""}}) {
+        for (look::Look look : {look::Look{720, 1280, 0, 0, ""}, look::Look{1080, 2400, 120, 60, ""},
+                                look::Look{1280, 720, 0, 0, ""}, look::Look{2560, 1440, 0, 0, ""}}) {
             look.language = language;
             looks.push_back(look);
         }
@@ -86,13 +89,13 @@ TEST_P(ContentScreensLookTest, EveryScreenFitsWithAllItsPartsShown) {
         SCOPED_TRACE(file);
         Show(file);
         for (const auto& top : mw::SceneManager::active().roots()) {
-            ExpectTextsWhole(*top);
-            for (auto* pressable : Pressables(*top)) ExpectTappable(*pressable);
+            look::ExpectTextsWhole(*top);
+            for (auto* pressable : Pressables(*top)) look::ExpectTappable(*pressable);
         }
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Screens, ContentScreensLookTest, testing::ValuesIn(EveryLook()), LookName);
+INSTANTIATE_TEST_SUITE_P(Screens, ContentScreensLookTest, testing::ValuesIn(EveryLook()), look::Name);
 
 }  // namespace
 }  // namespace Vornhollow

@@ -1,5 +1,6 @@
 #include "host/drive/ScriptPlayer.h"
 
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
 #include <ostream>
@@ -16,7 +17,11 @@
 #include "Vornhollow/Scripts/model/cmd/editor/TestBuildEverythingCmd.h"
 #include "Vornhollow/Scripts/model/vo/ResourceTypeUtil.h"
 #include "Vornhollow/Scripts/utils/common/MapUtils.h"
+#include "Vornhollow/Scripts/view/common/map/BuildingReferences.h"
 #include "Vornhollow/Scripts/view/common/map/StreetElement.h"
+#include "Vornhollow/Scripts/view/popups/city/BuildingOverviewPopup.h"
+#include "Vornhollow/Scripts/view/popups/city/BuyReqularBuildingPopup.h"
+#include "Vornhollow/Scripts/view/popups/city/CommonBuildingPopup.h"
 #include "engine/Engine.h"
 #include "engine/core/App.h"
 #include "engine/core/EnumNames.h"
@@ -55,6 +60,7 @@ const ScriptPlayer::Entry ScriptPlayer::kHandlers[] = {
     {Kind::Ticks, &ScriptPlayer::Ticks},
     {Kind::Press, &ScriptPlayer::Press},
     {Kind::Tap, &ScriptPlayer::Tap},
+    {Kind::Open, &ScriptPlayer::Open},
     {Kind::Drag, &ScriptPlayer::Drag},
     {Kind::Wheel, &ScriptPlayer::Wheel},
     {Kind::Type, &ScriptPlayer::Type},
@@ -233,6 +239,36 @@ void ScriptPlayer::Tap(const ScriptStep& step) {
     }
     throw StepFailed(fmt::format("nothing called '{}' can be tapped{}", step.text,
                                  all.empty() ? " (nothing in the world can be tapped)" : ""));
+}
+
+namespace {
+
+using BuildingPopupOpener = void (*)(int buildingUid);
+
+// The building popups a script can open on a building of the city, as a tap on it will.
+const std::pair<std::string_view, BuildingPopupOpener> kBuildingPopups[] = {
+    {"BuyReqularBuildingPopup", [](int uid) { Vornhollow::BuyReqularBuildingPopup::instance->Show(uid); }},
+    {"BuildingOverviewPopup", [](int uid) { Vornhollow::BuildingOverviewPopup::instance->Show(uid); }},
+    {"CommonBuildingPopup", [](int uid) { Vornhollow::CommonBuildingPopup::instance->Show(uid); }},
+};
+
+}  // namespace
+
+void ScriptPlayer::Open(const ScriptStep& step) {
+    RequireRunning("open");
+    const auto blank = step.text.find(' ');
+    const std::string_view popup = std::string_view(step.text).substr(0, blank);
+    const std::string_view building =
+        blank == std::string::npos ? std::string_view() : std::string_view(step.text).substr(blank + 1);
+    const auto opener =
+        std::ranges::find(kBuildingPopups, popup, &std::pair<std::string_view, BuildingPopupOpener>::first);
+    if (opener == std::end(kBuildingPopups)) throw StepFailed(fmt::format("no building popup called '{}'", popup));
+    for (const auto& ref : Vornhollow::BuildingProxy::instance().GetBuildingReferenceses()) {
+        if (!ref || ref->buildingName() != building) continue;
+        opener->second(ref->uid);
+        return Frame();
+    }
+    throw StepFailed(fmt::format("the city has no building called '{}'", building));
 }
 
 namespace {

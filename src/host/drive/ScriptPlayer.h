@@ -66,6 +66,7 @@ private:
     void Ticks(const ScriptStep&);
     void Press(const ScriptStep&);
     void Tap(const ScriptStep&);
+    void Open(const ScriptStep&);
     void Drag(const ScriptStep&);
     void Wheel(const ScriptStep&);
     void Type(const ScriptStep&);

@@ -12,6 +12,7 @@ struct ScriptStep {
         Ticks,
         Press,
         Tap,
+        Open,
         Drag,
         Wheel,
         Type,

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include "TestFolder.h"
 #include "engine/core/Log.h"
 #include "engine/core/Resources.h"
 #include "engine/render/Mesh.h"
@@ -54,9 +55,7 @@ std::string TriangleFile(const std::string& buffer = "") {
 class MeshCacheTest : public testing::Test {
 protected:
     void SetUp() override {
-        // CTest runs the tests side by side, so each has a folder of its own.
-        const std::string test = testing::UnitTest::GetInstance()->current_test_info()->name();
-        folder = std::filesystem::path(testing::TempDir()) / ("mesh-cache-" + test) / "content";
+        folder = mw::test::TestFolder("mesh-cache") / "content";
         std::filesystem::remove_all(folder);
         std::filesystem::create_directories(folder / "models" / "test");
         Resources::SetRoot(folder.string());
@@ -68,6 +67,7 @@ protected:
     void TearDown() override {
         Log::SetSink({});
         MeshCache::Clear();
+        std::filesystem::remove_all(folder.parent_path());
     }
     void Write(const std::string& path, const std::string& text) {
         std::ofstream(folder / path, std::ios::binary) << text;

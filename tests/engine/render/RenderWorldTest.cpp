@@ -4,6 +4,7 @@
 
 #include "../scene/SceneTestSupport.h"
 #include "HeadlessGl.h"
+#include "TestFolder.h"
 #include "engine/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/Resources.h"
@@ -193,8 +194,7 @@ TEST_F(RenderWorldTest, AMeshPathLoadsOnceAndAMissingOneDrawsNothing) {
 }
 
 TEST_F(RenderWorldTest, SpritesShowTheirPictureFromTheContentFolder) {
-    const std::string test = testing::UnitTest::GetInstance()->current_test_info()->name();
-    const std::string folder = testing::TempDir() + "render-world-" + test;
+    const std::string folder = mw::test::TestFolder("render-world").string();
     std::filesystem::create_directories(folder + "/sprites");
     Resources::SetRoot(folder);
     Image picture(8, 8, Color::Hex(0xEE5350));

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include "TestFolder.h"
 #include "engine/services/Services.h"
 #include "host/common/DesktopServices.h"
 #include "host/common/JsonFilePreferences.h"
@@ -17,8 +18,7 @@ namespace fs = std::filesystem;
 class PosixFileStoreTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        folder = fs::temp_directory_path() / ("files-test-" + std::to_string(::getpid()) + "-" +
-                                              ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        folder = mw::test::TestFolder("files-test");
         fs::remove_all(folder);
     }
     void TearDown() override { fs::remove_all(folder); }

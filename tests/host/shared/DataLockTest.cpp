@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include "TestFolder.h"
 #include "host/shared/DataLock.h"
 
 namespace mw {
@@ -11,8 +12,7 @@ namespace {
 class DataLockTest : public testing::Test {
 protected:
     void SetUp() override {
-        folder = std::filesystem::temp_directory_path() /
-                 ("marrowick-lock-" + std::string(testing::UnitTest::GetInstance()->current_test_info()->name()));
+        folder = mw::test::TestFolder("marrowick-lock");
         std::filesystem::remove_all(folder);
     }
     void TearDown() override { std::filesystem::remove_all(folder); }

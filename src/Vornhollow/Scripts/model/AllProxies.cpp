@@ -1,6 +1,7 @@
 #include "Vornhollow/Scripts/model/AllProxies.h"
 
 #include "Vornhollow/Scripts/model/BuildingProxy.h"
+#include "Vornhollow/Scripts/model/CHFProxy.h"
 #include "Vornhollow/Scripts/model/CashBoosterProxy.h"
 #include "Vornhollow/Scripts/model/DefaultProxy.h"
 #include "Vornhollow/Scripts/model/DistrictProxy.h"
@@ -21,7 +22,7 @@ const std::array<DefaultProxy*, AllProxies::COUNT>& AllProxies::List() {
         nullptr,  // TODO(CarProxy): &CarProxy::instance()
         &CashBoosterProxy::instance(),
         nullptr,  // TODO(ChatProxy): &ChatProxy::instance()
-        nullptr,  // TODO(CHFProxy): &CHFProxy::instance()
+        &CHFProxy::instance(),
         nullptr,  // TODO(CodeProxy): &CodeProxy::instance()
         &DistrictProxy::instance(),
         nullptr,  // TODO(HeliProxy): &HeliProxy::instance()

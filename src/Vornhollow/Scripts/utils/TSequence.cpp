@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <exception>
+#include <limits>
+#include <utility>
 
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
@@ -70,6 +72,11 @@ TSequence& TSequence::SetComplete(Action action) {
     return *this;
 }
 
+TSequence& TSequence::SetEndState(Action action) {
+    endState = std::move(action);
+    return *this;
+}
+
 TSequence& TSequence::SetId(const void* key) {
     id_ = key;
     registry().obj2Sequence[key] = shared_from_this();
@@ -87,6 +94,7 @@ float TSequence::progress() const {
 }
 
 void TSequence::Kill() {
+    endState = nullptr;
     registry().sequencesToRemove.push_back(shared_from_this());
     nextExecutionTime = std::numeric_limits<float>::max();
 }
@@ -100,7 +108,13 @@ void TSequence::Kill(const void* key) {
     sequence->Kill();
 }
 
-void TSequence::KillAll() { registry() = Registry{}; }
+void TSequence::KillAll() {
+    const auto cut = std::exchange(registry(), Registry{}).sequences;
+    for (const auto& sequence : cut) {
+        if (sequence->loops <= 0 || sequence->nextExecutionTime == std::numeric_limits<float>::max()) continue;
+        if (const Action end = std::exchange(sequence->endState, nullptr)) RunLogged(end);
+    }
+}
 
 std::size_t TSequence::Count() { return registry().sequences.size(); }
 

@@ -24,7 +24,7 @@ public:
     static void Update();
     /// Kills the sequence that `key` names, if any.
     static void Kill(const void* key);
-    /// Forgets every sequence: no further step or completion runs.
+    /// Forgets every sequence: no further step or completion runs, only the end states of those cut short.
     static void KillAll();
     static std::size_t Count();
 
@@ -34,6 +34,9 @@ public:
     TSequence& AppendCallback(Action action);
     TSequence& AppendCallbacks(const std::vector<Action>& actions);
     TSequence& SetComplete(Action action);
+    /// What must hold when KillAll cuts the sequence short, such as a blinking object shown again. A Kill of this
+    /// one sequence drops it: whoever kills it takes over.
+    TSequence& SetEndState(Action action);
     /// Makes `key` name this sequence, in place of the one it named before.
     TSequence& SetId(const void* key);
     TSequence& SetName(std::string label);
@@ -47,6 +50,7 @@ public:
     float nextExecutionTime = 0;
     int loops = 1;
     Action complete;
+    Action endState;
     std::string name;
 
 private:

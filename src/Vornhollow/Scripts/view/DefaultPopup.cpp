@@ -3,6 +3,7 @@
 #include <stdexcept>
 
 #include "Vornhollow/Scripts/model/BuildingProxy.h"
+#include "Vornhollow/Scripts/model/CHFProxy.h"
 #include "Vornhollow/Scripts/model/PlayerProxy.h"
 #include "Vornhollow/Scripts/model/ResourceProxy.h"
 #include "Vornhollow/Scripts/model/ScreenProxy.h"
@@ -133,6 +134,7 @@ std::string DefaultPopup::Abbriviate(float n) { return MathUtil::Abbriviate(n); 
 bool DefaultPopup::CanAffordSc(float val) { return PlayerProxy::instance().CanAffordSc(val); }
 ScreenProxy& DefaultPopup::sproxy() { return ScreenProxy::instance(); }
 BuildingProxy& DefaultPopup::bproxy() { return BuildingProxy::instance(); }
+CHFProxy& DefaultPopup::chfProxy() { return CHFProxy::instance(); }
 PlayerProxy& DefaultPopup::pproxy() { return PlayerProxy::instance(); }
 ResourceProxy& DefaultPopup::rproxy() { return ResourceProxy::instance(); }
 BalancingUtils& DefaultPopup::bu() { return BalancingUtils::instance(); }

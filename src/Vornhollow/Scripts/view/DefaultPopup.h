@@ -21,6 +21,7 @@ namespace Vornhollow {
 class TSequence;
 class ScreenProxy;
 class BuildingProxy;
+class CHFProxy;
 class PlayerProxy;
 class ResourceProxy;
 class BalancingUtils;
@@ -89,7 +90,7 @@ public:
     static void PopupToastResources(ResourceType rt);
 
     // The models a popup reads most.
-    // TODO(CHFProxy): chfProxy(), CHFProxy::instance()
+    static CHFProxy& chfProxy();
     static ScreenProxy& sproxy();
     static BuildingProxy& bproxy();
     static PlayerProxy& pproxy();

@@ -1,6 +1,7 @@
 #include "Vornhollow/Scripts/view/Initializer.h"
 
 #include <cmath>
+#include <exception>
 
 #include "Vornhollow/Scripts/model/LogProxy.h"
 #include "Vornhollow/Scripts/model/PlayerProxy.h"
@@ -9,6 +10,7 @@
 #include "Vornhollow/Scripts/model/cmd/lifecycle/CityGoesIntoForegroundCmd.h"
 #include "Vornhollow/Scripts/model/cmd/lifecycle/SetupCmd.h"
 #include "Vornhollow/Scripts/model/cmd/lifecycle/TickCmd.h"
+#include "Vornhollow/Scripts/model/cmd/map/SelectSomethingOnMapCmd.h"
 #include "Vornhollow/Scripts/utils/TSequence.h"
 #include "Vornhollow/Scripts/utils/TimeUtil.h"
 #include "engine/Engine.h"
@@ -84,8 +86,12 @@ void Initializer::HandleTaps() {
     const auto taps = std::move(*hits);
     hits.reset();
     mw::Log::Debug("Initializer {} objects tapped", taps.size());
-    // TODO(SelectSomethingOnMapCmd): SelectSomethingOnMapCmd().Run(taps), a failure caught and written as the error
-    // "SelectSomethingOnMapCmd err " + its text
+    // One bad tap must not block the next ones: its hits are dropped with the failure.
+    try {
+        SelectSomethingOnMapCmd().Run(taps);
+    } catch (const std::exception& e) {
+        mw::Log::Error("SelectSomethingOnMapCmd err {}", e.what());
+    }
 }
 
 void Initializer::OnPickItem(mw::GameObject& hit) {

@@ -7,6 +7,7 @@
 
 #include <boost/describe.hpp>
 
+#include "TestFolder.h"
 #include "engine/core/Callback.h"
 #include "engine/core/Color.h"
 #include "engine/core/Math.h"
@@ -106,8 +107,7 @@ class SceneFileTest : public SceneTest {
 protected:
     void SetUp() override {
         SceneTest::SetUp();
-        const std::string test = testing::UnitTest::GetInstance()->current_test_info()->name();
-        folder = std::filesystem::path(testing::TempDir()) / ("scene-files-" + test) / "content";
+        folder = mw::test::TestFolder("scene-files") / "content";
         std::filesystem::remove_all(folder);
         std::filesystem::create_directories(folder);
         Resources::SetRoot(folder.string());
@@ -115,6 +115,7 @@ protected:
     }
     void TearDown() override {
         SceneFiles::ClearCache();
+        std::filesystem::remove_all(folder.parent_path());
         SceneTest::TearDown();
     }
 

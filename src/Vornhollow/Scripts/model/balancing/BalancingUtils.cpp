@@ -4,6 +4,7 @@
 #include <limits>
 
 #include "Vornhollow/Scripts/model/BuildingProxy.h"
+#include "Vornhollow/Scripts/model/CHFProxy.h"
 #include "Vornhollow/Scripts/model/DistrictProxy.h"
 #include "Vornhollow/Scripts/model/PlayerProxy.h"
 #include "Vornhollow/Scripts/model/vo/BuildingData.h"
@@ -224,9 +225,10 @@ float BalancingUtils::CalculateCHFValue(CHFType type, const std::vector<std::sha
             supply += MaxCHFValue(record->commonBuildingImprovedLevel + 1);
         }
     }
-    // TODO(CHFProxy): the type's CHFData totalCars, and percentResidentBuildingsBuilt.
-    const int totalCars = 0;
-    const float residentShare = 0;
+    const auto& services = CHFProxy::instance();
+    const CHFData* service = services.GetCHFDataByType(type);
+    const int totalCars = service ? service->totalCars : 0;
+    const float residentShare = services.percentResidentBuildingsBuilt;
     supply += MaxCHFValue(addCar ? totalCars + 1 : totalCars);
     return CHFValue(residentShare, supply, departments);
 }
@@ -237,9 +239,9 @@ CurrencyData BalancingUtils::CHFCarCosts(int totalCars, bool playedOldCarPrices)
     return CurrencyData::HC(kCarPrices[totalCars]);
 }
 
-CurrencyData BalancingUtils::GetCHFCarCosts(CHFType) const {
-    // TODO(CHFProxy): CHFProxy::instance().GetCHFDataByType(type)->totalCars.
-    const int totalCars = 0;
+CurrencyData BalancingUtils::GetCHFCarCosts(CHFType type) const {
+    const CHFData* service = CHFProxy::instance().GetCHFDataByType(type);
+    const int totalCars = service ? service->totalCars : 0;
     const bool playedOldCarPrices = PlayerProxy::instance().DidPlayVersion("2.3.7");
     return CHFCarCosts(totalCars, playedOldCarPrices);
 }

@@ -1,18 +1,25 @@
 #pragma once
 
+#include <array>
+
 #include "Vornhollow/Scripts/model/vo/BuildingOperation.h"
 #include "Vornhollow/Scripts/model/vo/CHFType.h"
 #include "Vornhollow/Scripts/model/vo/PlayerReward.h"
 
 namespace Vornhollow {
 
-/// Pairs each city service with its department building and its karma booster.
+/// Pairs each city service with its department building and its zero-service karma booster.
 class CHFTypeUtil {
 public:
+    static constexpr std::array<CHFType, 3> ALL_TYPES{CHFType::CRIME, CHFType::HEALTH, CHFType::FIREEMERGENCY};
+    static constexpr std::array<BuildingOperation, 3> BUILDING_OPERATIONS{
+        BuildingOperation::POLICEDEP, BuildingOperation::MEDICAL, BuildingOperation::FIREDEP};
+
     static BuildingOperation GetBuildingOperationByCHF(CHFType type);
     static CHFType GetCHFTypeByBuildingOperation(BuildingOperation bo);
-    /// The service whose problem value the karma booster holds at zero; UNKNOWN for the other boosters.
+    /// The service a zero-service karma booster holds at 0; UNKNOWN for any other reward.
     static CHFType GetCHFTypeForKarmaBooster(PlayerReward pr);
+    // TODO(CarType): GetCarTypeByCHF(chfType), POLICE, AMBULANCE or FIREDEP, else UNKNOWN.
 };
 
 }  // namespace Vornhollow

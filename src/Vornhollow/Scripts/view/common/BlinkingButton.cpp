@@ -1,5 +1,6 @@
 #include "Vornhollow/Scripts/view/common/BlinkingButton.h"
 
+#include "Vornhollow/Scripts/utils/BlinkGameobjectUtil.h"
 #include "Vornhollow/Scripts/utils/TSequence.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/GameObject.h"
@@ -13,9 +14,7 @@ BlinkingButton& BlinkingButton::Show(bool animate) {
     visibleState = 1;
     KillSequence();
     gameObject().SetActive(true);
-    if (animate) {
-        // TODO(BlinkGameobjectUtil): blinkSequence = BlinkGameobjectUtil::BlinkShort(gameObject())
-    }
+    if (animate) blinkSequence = BlinkGameobjectUtil::BlinkShort(gameObject());
     return *this;
 }
 

@@ -7,6 +7,7 @@
 #include "Vornhollow/Scripts/model/MarkerProxy.h"
 #include "Vornhollow/Scripts/model/PlayerProxy.h"
 #include "Vornhollow/Scripts/model/StreetProxy.h"
+#include "Vornhollow/Scripts/utils/UnlockDistrictUtils.h"
 #include "Vornhollow/Scripts/view/common/map/BuildingReferences.h"
 #include "Vornhollow/Scripts/view/common/map/District.h"
 #include "Vornhollow/Scripts/view/common/map/StreetElement.h"
@@ -66,8 +67,11 @@ void DistrictMediator::OnUnlockDistrct(const EventData&) { UpdateDistrictColors(
 void DistrictMediator::UpdateDistrictColors() {
     for (const auto& district : districts) {
         if (!district) continue;
-        // TODO(UnlockDistrictUtils): if (UnlockDistrictUtils::CanUnlock(district->uid)) district->SetColorGreen();
-        district->SetColorWhite();
+        if (UnlockDistrictUtils::CanUnlock(district->uid)) {
+            district->SetColorGreen();
+        } else {
+            district->SetColorWhite();
+        }
     }
 }
 

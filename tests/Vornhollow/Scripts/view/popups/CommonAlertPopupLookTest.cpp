@@ -33,9 +33,9 @@ TEST_P(CommonAlertPopupLookTest, FitsTheScreenWithEveryTextWhole) {
     for (int i = 0; i < 12; ++i) Draw();
     Snapshot("CommonAlertPopup");
 
-    ExpectWhole(*alert->content, *alert->content->FindDeep("Frame"));
+    look::ExpectWhole(*alert->content, *alert->content->FindDeep("Frame"));
     for (const auto* button : {&alert->buttonHc, &alert->buttonVid, &alert->buttonText})
-        ExpectTappable((*button)->gameObject());
+        look::ExpectTappable((*button)->gameObject());
 }
 
 TEST_P(CommonAlertPopupLookTest, TheToastSitsAboveTheHomeBarWithItsTextsWhole) {
@@ -46,7 +46,7 @@ TEST_P(CommonAlertPopupLookTest, TheToastSitsAboveTheHomeBarWithItsTextsWhole) {
     for (const int type : {PopupToastData::TYPE_RES, PopupToastData::TYPE_HC, PopupToastData::TYPE_SC}) {
         toast.OnShowToast(EventData(std::any(PopupToastData{type, 2})));
         for (int i = 0; i < 50; ++i) Draw();
-        ExpectWhole(*toast.content, *toast.content);
+        look::ExpectWhole(*toast.content, *toast.content);
     }
     Snapshot("PopupToast");
 }
@@ -65,11 +65,7 @@ TEST_P(CommonAlertPopupLookTest, TheIrisIsRoundAndCoversTheCornersUntilItOpens) 
     EXPECT_TRUE(mw::test::Near(gl_->Pixel(2, 2), 0x38305A)) << "still covering the corners";
 }
 
-INSTANTIATE_TEST_SUITE_P(Screens, CommonAlertPopupLookTest,
-                         testing::Values(Look{720, 1280, 0, 0, "en"}, Look{1080, 2400, 120, 60, "de"},
-                                         Look{1280, 720, 0, 0, "ru"}, Look{2560, 1440, 0, 0, "fr"},
-                                         Look{720, 1280, 0, 0, "ru"}, Look{1080, 2400, 120, 60, "es"}),
-                         LookName);
+INSTANTIATE_TEST_SUITE_P(Screens, CommonAlertPopupLookTest, look::Screens(), look::Name);
 
 }  // namespace
 }  // namespace Vornhollow

@@ -5,6 +5,7 @@
 #include "Vornhollow/Scripts/model/SoundProxy.h"
 #include "Vornhollow/Scripts/model/balancing/BalancingUtils.h"
 #include "Vornhollow/Scripts/model/cmd/economy/UpdatePopulationCmd.h"
+#include "Vornhollow/Scripts/model/cmd/traffic/UpdateCHFValueCmd.h"
 #include "Vornhollow/Scripts/utils/TSequence.h"
 #include "Vornhollow/Scripts/view/common/map/BuildingReferences.h"
 #include "engine/core/Log.h"
@@ -56,7 +57,7 @@ void BuiltCompletedCmd::Run(const std::vector<int>& buildingUids) {
     if (!residents) return;
     // TODO(UpdateBuildCityProgressCmd): UpdateBuildCityProgressCmd().Run();
     UpdatePopulationCmd().Run();
-    // TODO(UpdateCHFValueCmd): UpdateCHFValueCmd().Run();
+    UpdateCHFValueCmd().Run();
 }
 
 }  // namespace Vornhollow

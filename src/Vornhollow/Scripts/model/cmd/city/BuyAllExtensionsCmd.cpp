@@ -9,6 +9,7 @@
 #include "Vornhollow/Scripts/model/balancing/BalancingUtils.h"
 #include "Vornhollow/Scripts/model/cmd/city/BuildingUse.h"
 #include "Vornhollow/Scripts/model/cmd/lifecycle/ServerLogCmd.h"
+#include "Vornhollow/Scripts/model/cmd/map/BlinkExtensionCmd.h"
 #include "Vornhollow/Scripts/utils/ElementNameUtil.h"
 #include "Vornhollow/Scripts/utils/ThirdPartyLogs.h"
 #include "engine/core/Log.h"
@@ -30,7 +31,7 @@ void BuyAllExtensionsCmd::Run(int buildingUid) {
     for (const ExtensionData& extension : list) {
         buildings.ActivateExtension(buildingUid, extension.uid);
         BuildingUse::Refresh(buildingUid);
-        // TODO(BlinkExtensionCmd): BlinkExtensionCmd().Run(buildingUid, extension.shortName);
+        BlinkExtensionCmd().Run(buildingUid, extension.shortName);
     }
     if (std::ranges::any_of(list,
                             [](const ExtensionData& e) { return e.shortName == ElementNameUtil::HELIPAD_SHORTNAME; })) {

@@ -10,6 +10,10 @@
 #include "Vornhollow/Scripts/model/cmd/economy/UpdateOverallSatisfactionCmd.h"
 #include "Vornhollow/Scripts/model/cmd/economy/UpdatePopulationCmd.h"
 #include "Vornhollow/Scripts/model/cmd/lifecycle/ServerLogCmd.h"
+#include "Vornhollow/Scripts/model/cmd/map/AddDistrictMarkersCmd.h"
+#include "Vornhollow/Scripts/model/cmd/map/AnimateBuildingFallCmd.h"
+#include "Vornhollow/Scripts/model/cmd/traffic/UpdateCHFValueCmd.h"
+#include "Vornhollow/Scripts/utils/TSequence.h"
 #include "Vornhollow/Scripts/utils/ThirdPartyLogs.h"
 #include "Vornhollow/Scripts/view/common/map/BuildingReferences.h"
 #include "Vornhollow/Scripts/view/popups/CommonAlertPopup.h"
@@ -66,14 +70,15 @@ void BuyBuildingCmd::Run(int buildingUid, Currency currency, bool useQuestBuilde
                 BalancingUtils::instance().GetUsingResourcesForActiveBuilding(buildingUid));
     }
     // TODO(QuestProxy): CompleteTask(BUY_BUILDING, ANY, buildingUid) when it is the current job.
-    // TODO(AnimateBuildingFallCmd): AnimateBuildingFallCmd().Run(buildingUid);
+    AnimateBuildingFallCmd().Run(buildingUid);
     // TODO(UpdateBuildCityProgressCmd): UpdateBuildCityProgressCmd().Run();
     UpdatePopulationCmd().Run();
     UpdateOverallSatisfactionCmd().Run();
-    // TODO(UpdateCarDistributionCmd), TODO(UpdateCHFValueCmd), TODO(UpdateParkingCmd), TODO(CheckStatueUnlockCmd),
-    //   TODO(CheckRateAppCmd), TODO(CheckJackpotCmd): each one's Run(), in this order.
-    // TODO(AddDistrictMarkersCmd): TSequence::Sequence()->SetDelay(1).AppendCallback([] {
-    //   AddDistrictMarkersCmd().Run(); });
+    // TODO(UpdateCarDistributionCmd): UpdateCarDistributionCmd().Run();
+    UpdateCHFValueCmd().Run();
+    // TODO(UpdateParkingCmd), TODO(CheckStatueUnlockCmd), TODO(CheckRateAppCmd), TODO(CheckJackpotCmd): each one's
+    //   Run(), in this order.
+    TSequence::Sequence()->SetDelay(1).AppendCallback([] { AddDistrictMarkersCmd().Run(); });
     const std::string currencyName(mw::EnumName(currency));
     ServerLogCmd().Run("buybuilding", std::string(mw::EnumName(operation)),
                        currencyName + "_" + currencyName + "_" + mw::FloatText(price.value));

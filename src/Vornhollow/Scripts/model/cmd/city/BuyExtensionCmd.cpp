@@ -7,6 +7,7 @@
 #include "Vornhollow/Scripts/model/balancing/BalancingUtils.h"
 #include "Vornhollow/Scripts/model/cmd/city/BuildingUse.h"
 #include "Vornhollow/Scripts/model/cmd/lifecycle/ServerLogCmd.h"
+#include "Vornhollow/Scripts/model/cmd/map/BlinkExtensionCmd.h"
 #include "Vornhollow/Scripts/utils/ElementNameUtil.h"
 #include "Vornhollow/Scripts/utils/ThirdPartyLogs.h"
 #include "engine/core/Log.h"
@@ -43,7 +44,7 @@ void BuyExtensionCmd::Run(int buildingUid, int extensionUid) {
     BuildingUse::Refresh(buildingUid);
     ScreenProxy::instance().HapticFeedbackLight();
     SoundProxy::instance().PlayOnce(SoundProxy::SND_BUILDING_ADDED);
-    // TODO(BlinkExtensionCmd): BlinkExtensionCmd().Run(buildingUid, shortName);
+    BlinkExtensionCmd().Run(buildingUid, shortName);
     ServerLogCmd().Run("buyextension", shortName);
 }
 

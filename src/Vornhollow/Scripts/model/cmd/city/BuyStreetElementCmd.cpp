@@ -9,6 +9,7 @@
 #include "Vornhollow/Scripts/model/balancing/BalancingUtils.h"
 #include "Vornhollow/Scripts/model/cmd/economy/UpdateOverallSatisfactionCmd.h"
 #include "Vornhollow/Scripts/model/cmd/lifecycle/LogStreetElementProgressCmd.h"
+#include "Vornhollow/Scripts/model/cmd/map/AnimateStreetElementFallCmd.h"
 #include "Vornhollow/Scripts/utils/ThirdPartyLogs.h"
 #include "Vornhollow/Scripts/view/common/map/StreetElement.h"
 #include "Vornhollow/Scripts/view/popups/CommonAlertPopup.h"
@@ -19,7 +20,7 @@ namespace Vornhollow {
 void BuyStreetElementCmd::Run(int elementUid) {
     auto& streets = StreetProxy::instance();
     auto& player = PlayerProxy::instance();
-    const StreetElement* element = streets.GetStreetElementByUid(elementUid);
+    StreetElement* element = streets.GetStreetElementByUid(elementUid);
     if (!element) return mw::Log::Error("BuyStreetElementCmd elementUid not found {}", elementUid);
     auto& balancing = BalancingUtils::instance();
     if (balancing.GetResourceTypeByMapElementType(element->type) != ResourceType::UNDEFINED)
@@ -43,7 +44,7 @@ void BuyStreetElementCmd::Run(int elementUid) {
     streets.ActivateStreetElement(true, elementUid);
     // TODO(QuestProxy): QuestProxy::instance().CompleteTask(BUY_STREETELEMENT, FIREHYDRANT, -1);
     ScreenProxy::instance().HapticFeedbackLight();
-    // TODO(AnimateStreetElementFallCmd): AnimateStreetElementFallCmd().Run(element);
+    AnimateStreetElementFallCmd().Run(*element);
     MarkerProxy::instance().RemoveMarker(elementUid);
     SoundProxy::instance().PlayOnce(SoundProxy::SND_BUILDING_ADDED);
     // TODO(UpdateBuildCityProgressCmd): UpdateBuildCityProgressCmd().Run();

@@ -8,6 +8,7 @@
 #include "Vornhollow/Scripts/model/cmd/city/BuildingUse.h"
 #include "Vornhollow/Scripts/model/cmd/economy/UpdatePopulationCmd.h"
 #include "Vornhollow/Scripts/model/cmd/lifecycle/ServerLogCmd.h"
+#include "Vornhollow/Scripts/model/cmd/traffic/UpdateCHFValueCmd.h"
 #include "Vornhollow/Scripts/utils/ThirdPartyLogs.h"
 #include "engine/core/Log.h"
 
@@ -30,7 +31,8 @@ void LevelUpApartmentsCmd::Run(int buildingUid) {
     ThirdPartyLogs::DeductCurrency(CurrencyData(Currency::SOFT, price));
     ResourceProxy::instance().TriggerEvent(ResourceProxy::EVENT_CHANGED_USING_RESOURCES, buildingUid);
     UpdatePopulationCmd().Run();
-    // TODO(UpdateCHFValueCmd), TODO(UpdateParkingCmd): each one's Run(), in this order.
+    UpdateCHFValueCmd().Run();
+    // TODO(UpdateParkingCmd): UpdateParkingCmd().Run();
     SoundProxy::instance().PlayOnce(building->MaxApartmentsReached() ? SoundProxy::SND_MAX_REACHED
                                                                      : SoundProxy::SND_UPGRADE_POP);
     ScreenProxy::instance().HapticFeedbackLight();

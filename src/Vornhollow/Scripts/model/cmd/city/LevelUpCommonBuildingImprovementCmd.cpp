@@ -6,6 +6,7 @@
 #include "Vornhollow/Scripts/model/SoundProxy.h"
 #include "Vornhollow/Scripts/model/cmd/economy/UpdateOverallSatisfactionCmd.h"
 #include "Vornhollow/Scripts/model/cmd/lifecycle/ServerLogCmd.h"
+#include "Vornhollow/Scripts/model/cmd/traffic/UpdateCHFValueCmd.h"
 #include "Vornhollow/Scripts/model/vo/CHFTypeUtil.h"
 #include "Vornhollow/Scripts/utils/ThirdPartyLogs.h"
 #include "engine/core/Log.h"
@@ -29,7 +30,7 @@ void LevelUpCommonBuildingImprovementCmd::Run(int buildingUid) {
     // TODO(ParkingProxy): for PARKING, GetParking(uid)->totalParkingSpaces = GetStartParkinSpaces() + the new
     //   level, and the parking model marked dirty.
     if (CHFTypeUtil::GetCHFTypeByBuildingOperation(building->buildingOperation) != CHFType::UNKNOWN) {
-        // TODO(UpdateCHFValueCmd): UpdateCHFValueCmd().Run(buildingUid);
+        UpdateCHFValueCmd().Run(buildingUid);
         UpdateOverallSatisfactionCmd().Run();
     }
     ScreenProxy::instance().HapticFeedbackLight();

@@ -5,6 +5,7 @@
 #include "Vornhollow/Scripts/model/ScreenProxy.h"
 #include "Vornhollow/Scripts/model/SoundProxy.h"
 #include "Vornhollow/Scripts/model/cmd/lifecycle/ServerLogCmd.h"
+#include "Vornhollow/Scripts/model/cmd/traffic/UpdateCHFValueCmd.h"
 #include "Vornhollow/Scripts/utils/ThirdPartyLogs.h"
 #include "engine/core/Log.h"
 
@@ -29,7 +30,7 @@ void LevelUpRentCmd::Run(int buildingUid) {
     ScreenProxy::instance().HapticFeedbackLight();
     SoundProxy::instance().PlayOnce(building->MaxRentReached() ? SoundProxy::SND_MAX_REACHED
                                                                : SoundProxy::SND_UPGRADE_POP);
-    // TODO(UpdateCHFValueCmd): UpdateCHFValueCmd().Run();
+    UpdateCHFValueCmd().Run();
     ServerLogCmd().Run("leveluprent");
 }
 

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "Vornhollow/Scripts/model/BuildingProxy.h"
+#include "Vornhollow/Scripts/model/CHFProxy.h"
 #include "Vornhollow/Scripts/model/CashBoosterProxy.h"
 #include "Vornhollow/Scripts/model/DistrictProxy.h"
 #include "Vornhollow/Scripts/model/LogProxy.h"
@@ -19,6 +20,7 @@
 #include "Vornhollow/Scripts/model/cmd/city/ResetCityCmd.h"
 #include "Vornhollow/Scripts/model/cmd/economy/UpdateOverallSatisfactionCmd.h"
 #include "Vornhollow/Scripts/model/cmd/lifecycle/CityGoesIntoForegroundCmd.h"
+#include "Vornhollow/Scripts/model/cmd/traffic/UpdateCHFValueCmd.h"
 #include "Vornhollow/Scripts/model/vo/ResourceTypeUtil.h"
 #include "Vornhollow/Scripts/utils/ElementNameUtil.h"
 #include "Vornhollow/Scripts/utils/TimeUtil.h"
@@ -88,7 +90,7 @@ void LoadCityCmd::SetupProxies(int cityIndex) {
     SoundProxy::instance().ReadData(ScreenProxy::instance().initializer, cityIndex);
     // TODO(StatueProxy): StatueProxy.instance.ReadData(cityIndex)
     StreetProxy::instance().ReadData(cityIndex);
-    // TODO(CHFProxy): CHFProxy.instance.ReadData(cityIndex)
+    CHFProxy::instance().ReadData(cityIndex);
     // TODO(ParkingProxy): ParkingProxy.instance.ReadData(cityIndex)
     // TODO(PublicTransportationProxy): PublicTransportationProxy.instance.ReadData(cityIndex)
     CashBoosterProxy::instance().ReadData(cityIndex);
@@ -223,7 +225,7 @@ void LoadCityCmd::Step9() {
     UpdateOverallSatisfactionCmd().Run();
     // TODO(PublicTransportationProxy): lastDistrictLevel = DistrictProxy.DistrictLevel
     // TODO(UpdateParkingCmd): UpdateParkingCmd.Run()
-    // TODO(UpdateCHFValueCmd): UpdateCHFValueCmd.Run()
+    UpdateCHFValueCmd().Run();
     // TODO(UpdateBuildCityProgressCmd): UpdateBuildCityProgressCmd.Run()
     // TODO(UpdateCarDistributionCmd): UpdateCarDistributionCmd.Run()
     LogProxy::instance().BootTimeLogEnd("LoadCityCmd Step9");

@@ -7,6 +7,7 @@
 #include "Vornhollow/Scripts/model/cmd/economy/UpdateOverallSatisfactionCmd.h"
 #include "Vornhollow/Scripts/model/cmd/economy/UpdatePopulationCmd.h"
 #include "Vornhollow/Scripts/model/cmd/lifecycle/ServerLogCmd.h"
+#include "Vornhollow/Scripts/model/cmd/traffic/UpdateCHFValueCmd.h"
 #include "engine/core/Log.h"
 
 namespace Vornhollow {
@@ -39,7 +40,7 @@ void PauseBuildingCmd::Run(int buildingUid, bool pause, bool autoPaused) {
     }
     UpdatePopulationCmd().Run();
     // TODO(UpdateParkingCmd): UpdateParkingCmd().Run();
-    // TODO(UpdateCHFValueCmd): UpdateCHFValueCmd().Run(buildingUid);
+    UpdateCHFValueCmd().Run(buildingUid);
     UpdateOverallSatisfactionCmd().Run();
     ServerLogCmd().Run("pausebuilding", autoPaused ? 1 : 0);
 }

@@ -10,6 +10,7 @@
 #include "Vornhollow/Scripts/model/balancing/BalanceMults.h"
 #include "Vornhollow/Scripts/model/cmd/economy/UpdateOverallSatisfactionCmd.h"
 #include "Vornhollow/Scripts/model/cmd/lifecycle/ServerLogCmd.h"
+#include "Vornhollow/Scripts/model/cmd/map/AnimateStreetElementFallCmd.h"
 #include "Vornhollow/Scripts/model/vo/ResourceTypeUtil.h"
 #include "Vornhollow/Scripts/utils/ThirdPartyLogs.h"
 #include "Vornhollow/Scripts/view/common/map/StreetElement.h"
@@ -23,7 +24,7 @@ void BuyResourceStructureCmd::Run(int elementUid, Currency currency) {
     mw::Log::Debug("BuyResourceStructureCmd {}", elementUid);
     auto& streets = StreetProxy::instance();
     auto& player = PlayerProxy::instance();
-    const StreetElement* element = streets.GetStreetElementByUid(elementUid);
+    StreetElement* element = streets.GetStreetElementByUid(elementUid);
     if (!element) return;
     const ResourceType kind = ResourceTypeUtil::GetResourceTypeByMapElementType(element->type);
     if (kind == ResourceType::UNDEFINED) return mw::Log::Error("Use BuyStreetElement for this kind of street elements");
@@ -43,7 +44,7 @@ void BuyResourceStructureCmd::Run(int elementUid, Currency currency) {
     ThirdPartyLogs::DeductCurrency(price);
     streets.ActivateStreetElement(true, elementUid);
     ScreenProxy::instance().HapticFeedbackLight();
-    // TODO(AnimateStreetElementFallCmd): AnimateStreetElementFallCmd().Run(element);
+    AnimateStreetElementFallCmd().Run(*element);
     MarkerProxy::instance().RemoveMarker(elementUid);
     SoundProxy::instance().PlayOnce(SoundProxy::SND_BUILDING_ADDED);
     ResourceProxy::instance().AddProducingElement(

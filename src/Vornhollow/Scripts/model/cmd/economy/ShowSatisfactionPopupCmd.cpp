@@ -2,6 +2,7 @@
 
 #include "Vornhollow/Scripts/model/PlayerProxy.h"
 #include "Vornhollow/Scripts/model/ScreenProxy.h"
+#include "Vornhollow/Scripts/model/cmd/traffic/ShowChfBuildingPopupCmd.h"
 #include "Vornhollow/Scripts/utils/PresentationUtil.h"
 #include "Vornhollow/Scripts/utils/SatisfactionUtil.h"
 #include "Vornhollow/Scripts/view/popups/CommonAlertPopup.h"
@@ -22,7 +23,7 @@ const char* ServiceTextKey(CHFType type) {
 void LeadToTheFix(const SatisfactionReason& reason) {
     // TODO(QuestProxy): nothing while QuestProxy::instance().IsInTutorial().
     if (reason.isCHF()) {
-        // TODO(ShowChfBuildingPopupCmd): ShowChfBuildingPopupCmd().Run(reason.chfType);
+        ShowChfBuildingPopupCmd().Run(reason.chfType);
         return;
     }
     auto& screen = ScreenProxy::instance();

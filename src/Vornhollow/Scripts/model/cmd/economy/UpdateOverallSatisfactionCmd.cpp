@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "Vornhollow/Scripts/model/BuildingProxy.h"
+#include "Vornhollow/Scripts/model/CHFProxy.h"
 #include "Vornhollow/Scripts/model/DistrictProxy.h"
 #include "Vornhollow/Scripts/model/PlayerProxy.h"
 #include "Vornhollow/Scripts/model/StreetProxy.h"
@@ -48,11 +49,10 @@ void UpdateOverallSatisfactionCmd::Run() {
     // TODO(QuestProxy): const bool inTutorial = QuestProxy::instance().IsInTutorial();
     const bool inTutorial = false;
     if (inTutorial) TutorialComponents(data);
-    // TODO(CHFProxy): data.crime, data.health, data.fire = CHFProxy::instance().GetCHFValue(CRIME, HEALTH,
-    //   FIREEMERGENCY); until the city services exist every value is 0.
-    data.crime = 0;
-    data.health = 0;
-    data.fire = 0;
+    const auto& services = CHFProxy::instance();
+    data.crime = services.GetCHFValue(CHFType::CRIME);
+    data.health = services.GetCHFValue(CHFType::HEALTH);
+    data.fire = services.GetCHFValue(CHFType::FIREEMERGENCY);
     player.UpdateSatisfactionLevel();
 }
 

@@ -54,7 +54,8 @@ FillCityCmd::Result FillCityCmd::Run() {
     for (const auto& ref : *list) {
         District* district = ref.TryGet();
         if (!district) continue;
-        // TODO(UnlockDistrictCmd): UnlockDistrictCmd().Run(district->uid) for each district still locked.
+        // Every district at once, straight in the model: the unlock command opens only the next district, once
+        // the buildings before it are bought, and brings a reward popup each time.
         if (const DistrictData* data = districts.GetData(district->uid); data && data->isLocked)
             districts.UnlockDistrict(district->uid, false);
         for (auto* building : Components<BuildingReferences>(district->buildings)) buildings.push_back(building);

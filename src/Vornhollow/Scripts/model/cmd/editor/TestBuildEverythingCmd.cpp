@@ -13,6 +13,7 @@
 #include "Vornhollow/Scripts/model/cmd/city/BuyStreetElementCmd.h"
 #include "Vornhollow/Scripts/model/cmd/city/LevelUpApartmentsCmd.h"
 #include "Vornhollow/Scripts/model/cmd/city/LevelUpRentCmd.h"
+#include "Vornhollow/Scripts/model/cmd/city/UnlockDistrictCmd.h"
 #include "Vornhollow/Scripts/model/cmd/economy/BuyResourceStructureCmd.h"
 #include "Vornhollow/Scripts/model/cmd/economy/LevelUpResourceStructureCmd.h"
 #include "Vornhollow/Scripts/model/vo/BuildingOperationUtil.h"
@@ -21,6 +22,7 @@
 #include "Vornhollow/Scripts/view/common/map/BuildingReferences.h"
 #include "Vornhollow/Scripts/view/common/map/District.h"
 #include "Vornhollow/Scripts/view/common/map/StreetElement.h"
+#include "Vornhollow/Scripts/view/popups/DistrictUnlockedPopup.h"
 #include "engine/core/Log.h"
 
 namespace Vornhollow {
@@ -83,8 +85,8 @@ void TestBuildEverythingCmd::NextBuild() {
     if (District* next = DistrictAt(districtIndex)) {
         mw::Log::Debug("TestBuildEverythingCmd about to unlock next district at index {}, level {}", districtIndex,
                        next->districtLevel);
-        // TODO(UnlockDistrictCmd): UnlockDistrictCmd().Run(next->uid), then hide the district-unlocked popup it
-        //   opens.
+        UnlockDistrictCmd().Run(next->uid);
+        if (auto* popup = DistrictUnlockedPopup::instance.TryGet()) popup->Hide();
     }
     if (districtIndex >= kDistrictsWalked) Finish();
 }

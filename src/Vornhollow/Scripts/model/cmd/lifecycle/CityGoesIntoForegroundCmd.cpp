@@ -16,6 +16,7 @@
 #include "Vornhollow/Scripts/model/cmd/lifecycle/CatchUpTicksCmd.h"
 #include "Vornhollow/Scripts/model/cmd/lifecycle/LogStreetElementProgressCmd.h"
 #include "Vornhollow/Scripts/model/cmd/lifecycle/ServerLogCmd.h"
+#include "Vornhollow/Scripts/model/cmd/map/AddDistrictMarkersCmd.h"
 #include "Vornhollow/Scripts/utils/TimeRange.h"
 #include "Vornhollow/Scripts/utils/TimeUtil.h"
 #include "Vornhollow/Scripts/view/DefaultPopup.h"
@@ -76,7 +77,7 @@ void CityGoesIntoForegroundCmd::Run() {
     if (screen.mainCamera) screen.ActivateMainCam();
     screen.HideUi(false);
     player.SetCityGoesIntoForeground();
-    // TODO(AddDistrictMarkersCmd): AddDistrictMarkersCmd().Run()
+    AddDistrictMarkersCmd().Run();
     // TODO(LoadServerTimeCmd): LoadServerTimeCmd().Run()
     // TODO(SendKestruneEventCmd): SendKestruneEventCmd().Run("login")
     // TODO(WebPurchaser): on the web build (or with LogProxy::DEBUG_WEBGL) and with ApiLoader::HasLogin(),

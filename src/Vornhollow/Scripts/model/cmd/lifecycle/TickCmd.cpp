@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "Vornhollow/Scripts/model/BuildingProxy.h"
+#include "Vornhollow/Scripts/model/CHFProxy.h"
 #include "Vornhollow/Scripts/model/CashBoosterProxy.h"
 #include "Vornhollow/Scripts/model/LogProxy.h"
 #include "Vornhollow/Scripts/model/PlayerProxy.h"
@@ -43,7 +44,7 @@ void TickCmd::Run() {
         // TODO(CarProxy): CarProxy::instance().OnTick()
         // TODO(HeliProxy): HeliProxy::instance().OnTick()
     }
-    // TODO(CHFProxy): CHFProxy::instance().OnTick()
+    CHFProxy::instance().OnTick();
     // TODO(ParkingProxy): ParkingProxy::instance().OnTick()
     // TODO(QuestProxy): QuestProxy::instance().OnTick()
     PlayerTick();

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "Vornhollow/Scripts/model/CHFProxy.h"
 #include "Vornhollow/Scripts/model/CashBoosterProxy.h"
 #include "Vornhollow/Scripts/model/DistrictProxy.h"
 #include "Vornhollow/Scripts/model/PlayerProxy.h"
@@ -26,8 +27,8 @@ constexpr int kLevelThatRepeatsKinds = 8;
 bool ServiceNeedsIt(PlayerReward pr) {
     const CHFType service = CHFTypeUtil::GetCHFTypeForKarmaBooster(pr);
     if (service == CHFType::UNKNOWN) return true;
-    // TODO(CHFProxy): true when CHFProxy::instance().GetCHFDataByType(service) gives a record whose value is above 0
-    return false;
+    const CHFData* record = CHFProxy::instance().GetCHFDataByType(service);
+    return record && record->currentValue > 0;
 }
 
 std::vector<PlayerReward> Candidates(int districtLevel) {

@@ -1,6 +1,7 @@
 #include "Vornhollow/Scripts/view/common/map/District.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "Vornhollow/Scripts/model/PlayerProxy.h"
 #include "Vornhollow/Scripts/utils/TSequence.h"
@@ -36,6 +37,26 @@ mw::GameObject* FindCenter(mw::GameObject& object) {
 }
 
 }  // namespace
+
+void District::ListToArrays() {
+    static constexpr std::pair<Objects WorkingLists::*, Objects District::*> kArrays[] = {
+        {&WorkingLists::restElements, &District::restElements},
+        {&WorkingLists::buildings, &District::buildings},
+        {&WorkingLists::streetElements, &District::streetElements},
+        {&WorkingLists::extensions, &District::extensions},
+        {&WorkingLists::questTrashContainer, &District::questTrashContainer},
+        {&WorkingLists::questFireHydrants, &District::questFireHydrants},
+        {&WorkingLists::questBikeStands, &District::questBikeStands},
+        {&WorkingLists::questTrafficSigns, &District::questTrafficSigns},
+        {&WorkingLists::questTrees, &District::questTrees},
+        {&WorkingLists::questWindTurbines, &District::questWindTurbines},
+        {&WorkingLists::questCablePoles, &District::questCablePoles},
+    };
+    for (const auto& [list, array] : kArrays) {
+        this->*array = working.*list;
+        (working.*list).clear();
+    }
+}
 
 mw::Vec3 District::GetCenterPos() {
     if (centerPos_ == mw::Vec3(0)) UpdateCenter();

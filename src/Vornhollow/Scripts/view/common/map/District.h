@@ -27,6 +27,13 @@ public:
     static constexpr mw::Color greenClr{0.81960785f, 1, 0, 1};
     static constexpr mw::Color greyClr{0.7882353f, 0.81960785f, 0.78431374f, 1};
 
+    /// What the scene preparation gathers, one list per array below, until ListToArrays fixes it into them.
+    struct WorkingLists {
+        Objects restElements, buildings, streetElements, extensions, questTrashContainer, questFireHydrants,
+            questBikeStands, questTrafficSigns, questTrees, questWindTurbines, questCablePoles;
+    };
+    WorkingLists working;
+
     int districtLevel = 0;
     int uid = 0;
     /// Decoration shown once the district opens.
@@ -45,6 +52,8 @@ public:
     Objects questWindTurbines;
     Objects questCablePoles;
 
+    /// Copies each working list into its array and empties the list; for the scene preparation only.
+    void ListToArrays();
     mw::Vec3 GetCenterPos();
     void UpdateCenter();
     void SetColorGreen();

@@ -21,6 +21,7 @@ protected:
         shop = &AddBuilding(1, BuildingOperation::STORE, 1);
         home = &AddBuilding(2, BuildingOperation::RESIDENTS, 1);
         later = &AddBuilding(3, BuildingOperation::RESIDENTS, 2);
+        for (auto* building : {shop, home, later}) GiveTemplate(*building);
         bench = &AddStreetElement(1, BENCH, 1);
         solar = &AddStreetElement(2, RESOURCE_ELECTRICITY, 1);
         solar->gameObject().SetName("ElectricalSolarpanels");
@@ -104,7 +105,8 @@ TEST_F(CityFill, TheWalkLevelsTheStartingSupplyStructureWithoutBuyingItAgain) {
     walk->Run();
     Seconds(0.5f);
     EXPECT_TRUE(walk->done());
-    EXPECT_EQ(log.errors, std::vector<std::string>{});
+    // The shop was refused, so the first district is not full and the second does not open yet.
+    EXPECT_EQ(log.errors, std::vector<std::string>{"cant unlock district 2"});
     EXPECT_GT(ResourceProxy::instance().GetUpgradeLevel(2), 1);
 }
 

@@ -52,8 +52,9 @@ TEST_P(IdlePopupsLookTest, TheCollectPopupWithTheGemRowsFits) {
     popup.Show();
     Settle(popup);
     Snapshot("CollectIdleCashPopup");
-    ExpectWhole(*popup.content, *popup.innerPopup);
-    for (auto* button : popup.content->GetComponentsInChildren<mw::Button>()) ExpectTappable(button->gameObject());
+    look::ExpectWhole(*popup.content, *popup.innerPopup);
+    for (auto* button : popup.content->GetComponentsInChildren<mw::Button>())
+        look::ExpectTappable(button->gameObject());
 }
 
 TEST_P(IdlePopupsLookTest, TheInformationPopupsFit) {
@@ -61,8 +62,8 @@ TEST_P(IdlePopupsLookTest, TheInformationPopupsFit) {
     info.Show();
     Settle(info);
     Snapshot("IdleCashDescPopup");
-    ExpectWhole(*info.content, *info.content->FindDeep("Frame"));
-    ExpectTappable(*info.videoButton);
+    look::ExpectWhole(*info.content, *info.content->FindDeep("Frame"));
+    look::ExpectTappable(*info.videoButton);
     EXPECT_EQ(info.smileys.size(), 4u);
 
     auto& booster = *CashBoosterProxy::instance().GetDataById(CashBoosterProxy::VIDEO_BOOSTER_ID);
@@ -72,15 +73,15 @@ TEST_P(IdlePopupsLookTest, TheInformationPopupsFit) {
     gems.Show();
     Settle(gems);
     Snapshot("IdleCashDescGemsPopup");
-    ExpectWhole(*gems.content, *gems.content->FindDeep("Frame"));
+    look::ExpectWhole(*gems.content, *gems.content->FindDeep("Frame"));
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, IdlePopupsLookTest,
-                         testing::Values(Look{720, 1280, 0, 0, "en"}, Look{1280, 720, 0, 0, "en"},
-                                         Look{720, 1280, 0, 0, "ru"}, Look{1280, 720, 0, 0, "ru"},
-                                         Look{1080, 2400, 120, 60, "de"}, Look{1080, 2400, 120, 60, "fr"},
-                                         Look{720, 1280, 0, 0, "es"}),
-                         LookName);
+                         testing::Values(look::Look{720, 1280, 0, 0, "en"}, look::Look{1280, 720, 0, 0, "en"},
+                                         look::Look{720, 1280, 0, 0, "ru"}, look::Look{1280, 720, 0, 0, "ru"},
+                                         look::Look{1080, 2400, 120, 60, "de"}, look::Look{1080, 2400, 120, 60, "fr"},
+                                         look::Look{720, 1280, 0, 0, "es"}),
+                         look::Name);
 
 }  // namespace
 }  // namespace Vornhollow

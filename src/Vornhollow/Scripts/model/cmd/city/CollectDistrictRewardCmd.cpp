@@ -1,0 +1,30 @@
+#include "Vornhollow/Scripts/model/cmd/city/CollectDistrictRewardCmd.h"
+
+#include "Vornhollow/Scripts/model/DistrictProxy.h"
+#include "Vornhollow/Scripts/model/PlayerProxy.h"
+#include "Vornhollow/Scripts/model/SoundProxy.h"
+#include "Vornhollow/Scripts/model/cmd/lifecycle/ServerLogCmd.h"
+#include "Vornhollow/Scripts/model/cmd/map/AddDistrictMarkersCmd.h"
+#include "Vornhollow/Scripts/utils/ThirdPartyLogs.h"
+#include "engine/core/Log.h"
+#include "engine/core/NumberText.h"
+
+namespace Vornhollow {
+
+void CollectDistrictRewardCmd::Run(int uid) {
+    mw::Log::Debug("CollectDistrictRewardCmd {}", uid);
+    auto& player = PlayerProxy::instance();
+    const auto reward = DistrictProxy::instance().GetRewardForUnlock(uid);
+    for (const auto& [currency, amount] : reward) {
+        player.ChangeCurrency(amount, currency);
+        ThirdPartyLogs::ChangeCurrency(CurrencyData(currency, amount));
+    }
+    player.IncKarma(1);
+    SoundProxy::instance().PlayOnce(SoundProxy::SND_CASH_REGISTER);
+    AddDistrictMarkersCmd().Run();
+    ServerLogCmd().Run("collectdistrictreward");
+    if (const auto gems = reward.find(Currency::HARD); gems != reward.end())
+        ServerLogCmd().Run("collectdistrictrewardhc", mw::FloatText(gems->second));
+}
+
+}  // namespace Vornhollow

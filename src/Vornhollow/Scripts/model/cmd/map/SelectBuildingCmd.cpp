@@ -1,0 +1,51 @@
+#include "Vornhollow/Scripts/model/cmd/map/SelectBuildingCmd.h"
+
+#include "Vornhollow/Scripts/model/BuildingProxy.h"
+#include "Vornhollow/Scripts/model/CHFProxy.h"
+#include "Vornhollow/Scripts/model/balancing/BalancingUtils.h"
+#include "Vornhollow/Scripts/model/vo/BuildingData.h"
+#include "Vornhollow/Scripts/model/vo/CHFTypeUtil.h"
+#include "Vornhollow/Scripts/view/popups/CommonAlertPopup.h"
+#include "Vornhollow/Scripts/view/popups/city/BuildingOverviewPopup.h"
+#include "Vornhollow/Scripts/view/popups/city/CommonBuildingPopup.h"
+#include "engine/core/Log.h"
+
+namespace Vornhollow {
+
+void SelectBuildingCmd::Run(int uid) {
+    const auto building = BuildingProxy::instance().GetActiveBuildingDataByUid(uid);
+    if (!building) return mw::Log::Error("SelectBuildingCmd invalid uid passed {}", uid);
+    mw::Log::Debug("SelectBuildingCmd building {}, isBuilt {}", uid, building->IsBuilt() ? "True" : "False");
+
+    // TODO(QuestProxy): QuestProxy::instance().IsInTutorial() in place of false
+    const bool inTutorial = false;
+    if (inTutorial) {
+        if (auto* alert = CommonAlertPopup::instance.TryGet())
+            alert->ShowWithKey("tutorial_cant_upgrade").ShowOkButton({}, true);
+        return;
+    }
+    if (!building->IsBuilt()) {
+        // TODO(ShowBuildingInProgressPopupCmd): ShowBuildingInProgressPopupCmd().Run(uid);
+        return;
+    }
+    if (CHFProxy::instance().HasOccurrences(uid)) {
+        // TODO(ShowCHFOccurrancePopupCmd): ShowCHFOccurrancePopupCmd().Run(uid), and end here; until the incident
+        //   popup exists the building's own popup opens.
+    }
+    const BuildingOperation operation = building->buildingOperation;
+    if (operation == BuildingOperation::PARKING) {
+        // TODO(ParkingBuildingPopup): ParkingBuildingPopup::instance->Show(uid);
+        return;
+    }
+    if (CHFTypeUtil::GetCHFTypeByBuildingOperation(operation) != CHFType::UNKNOWN) {
+        // TODO(CHFBuildingPopup): CHFBuildingPopup::instance->Show(uid);
+        return;
+    }
+    if (BalancingUtils::instance().IsCommonBuilding(operation)) {
+        if (auto* popup = CommonBuildingPopup::instance.TryGet()) popup->Show(uid);
+        return;
+    }
+    if (auto* popup = BuildingOverviewPopup::instance.TryGet()) popup->Show(uid);
+}
+
+}  // namespace Vornhollow

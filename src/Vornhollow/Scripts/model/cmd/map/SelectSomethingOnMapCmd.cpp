@@ -1,0 +1,144 @@
+#include "Vornhollow/Scripts/model/cmd/map/SelectSomethingOnMapCmd.h"
+
+#include <functional>
+
+#include "Vornhollow/Scripts/model/BuildingProxy.h"
+#include "Vornhollow/Scripts/model/ResourceProxy.h"
+#include "Vornhollow/Scripts/model/StreetProxy.h"
+#include "Vornhollow/Scripts/model/balancing/BalancingUtils.h"
+#include "Vornhollow/Scripts/model/cmd/city/BuyStreetElementCmd.h"
+#include "Vornhollow/Scripts/model/cmd/city/ShowCantUnlockDistrictPopupCmd.h"
+#include "Vornhollow/Scripts/model/cmd/city/UnlockDistrictCmd.h"
+#include "Vornhollow/Scripts/model/cmd/map/AddDistrictMarkersCmd.h"
+#include "Vornhollow/Scripts/model/cmd/map/SelectBuildingCmd.h"
+#include "Vornhollow/Scripts/model/vo/ResourceTypeUtil.h"
+#include "Vornhollow/Scripts/utils/PublicTransportationUtil.h"
+#include "Vornhollow/Scripts/utils/UnlockDistrictUtils.h"
+#include "Vornhollow/Scripts/view/common/map/BuildingReferences.h"
+#include "Vornhollow/Scripts/view/common/map/District.h"
+#include "Vornhollow/Scripts/view/common/map/StreetElement.h"
+#include "Vornhollow/Scripts/view/map/MarkerReference.h"
+#include "Vornhollow/Scripts/view/popups/CommonAlertPopup.h"
+#include "Vornhollow/Scripts/view/popups/city/BuyReqularBuildingPopup.h"
+#include "engine/core/Log.h"
+
+namespace Vornhollow {
+
+namespace {
+
+/// The ground of the city: never a target, not even through its parent.
+bool Skipped(const mw::GameObject& obj) { return obj.name() == "Terrain"; }
+
+bool WithParent(mw::GameObject& obj, const std::function<bool(mw::GameObject&)>& check) {
+    if (check(obj)) return true;
+    return obj.parent() && check(*obj.parent());
+}
+
+void OnDistrictMarker(int uid) {
+    if (!UnlockDistrictUtils::CanUnlock(uid) || BuildingProxy::instance().HasBuildingsInProcess())
+        return std::make_shared<ShowCantUnlockDistrictPopupCmd>()->Run(uid);
+    // TODO(QuestProxy): QuestProxy::instance().CompleteTask(SELECT_DISTRICTMARKER, DISTRICT, -1);
+    UnlockDistrictCmd().Run(uid);
+}
+
+void OnStreetElementMarker(int uid) {
+    // TODO(QuestProxy): QuestProxy::instance().CompleteTask(SELECT_STREETELEMENTMARKER, STREETELEMENT, uid);
+    const StreetElement* element = StreetProxy::instance().GetStreetElementByUid(uid);
+    if (!element) return;
+    if (BalancingUtils::instance().GetResourceTypeByMapElementType(element->type) != ResourceType::UNDEFINED) {
+        // TODO(RequestResourceStructurePopup): RequestResourceStructurePopup::instance->Show(element->elementUID);
+        return;
+    }
+    BuyStreetElementCmd().Run(uid);
+}
+
+void OnBuildingMarker(int uid) {
+    mw::Log::Debug("CheckHitForMarker marker is building with uid {}", uid);
+    // TODO(QuestProxy): QuestProxy::instance().CompleteTask(SELECT_BUILDINGMARKER, BUILDING, uid);
+    if (auto* popup = BuyReqularBuildingPopup::instance.TryGet()) popup->Show(uid);
+}
+
+}  // namespace
+
+void SelectSomethingOnMapCmd::Run(const std::vector<mw::Ref<mw::GameObject>>& hits) {
+    std::vector<mw::GameObject*> objects;
+    for (const auto& hit : hits)
+        if (auto* alive = hit.TryGet(); alive && !Skipped(*alive)) objects.push_back(alive);
+
+    for (auto* obj : objects)
+        if (WithParent(*obj, [this](mw::GameObject& o) { return CheckHitForMarker(o); })) return;
+    // TODO(PeoplePresentation): the pass of ChecKHitForPeople over every hit and its parent:
+    //   ShowPeoplePopupCmd().Run(presentation) for the first one carrying a PeoplePresentation, and end.
+    // TODO(QuestElement): the pass of CheckHitForQuests over every hit (no parent): the button sound, then for a
+    //   MARATHON_RUNNER PeopleQuestPopup::Show, else QuestProxy CompleteTask(CLICK_QUEST_ELEMENT, type, uid); end.
+    for (auto* obj : objects) {
+        if (CheckHitForResource(*obj)) return;
+        if (WithParent(*obj, [this](mw::GameObject& o) { return CheckHitForPublicTransportation(o); })) return;
+        if (WithParent(*obj, [this](mw::GameObject& o) { return CheckHitForRest(o); })) return;
+    }
+    for (auto* obj : objects) {
+        if (!obj->parent() || !obj->parent()->GetComponent<District>()) continue;
+        AddDistrictMarkersCmd().Run();
+        return;
+    }
+}
+
+bool SelectSomethingOnMapCmd::CheckHitForMarker(mw::GameObject& obj) {
+    const auto* marker = obj.GetComponent<MarkerReference>();
+    if (!marker) return false;
+    switch (marker->type) {
+        case MarkerType::DISTRICT: OnDistrictMarker(marker->uid); return true;
+        case MarkerType::STREET_ELEMENT: OnStreetElementMarker(marker->uid); return true;
+        case MarkerType::BUILDING: OnBuildingMarker(marker->uid); return true;
+        default: return false;
+    }
+}
+
+bool SelectSomethingOnMapCmd::CheckHitForResource(mw::GameObject& obj) {
+    const bool anyUse = ResourceProxy::instance().HasBuildingWithUsingResources();
+    const StreetElement* element = GetParentStreetElement(obj);
+    if (!element) return false;
+    const ResourceType utility = ResourceTypeUtil::GetResourceTypeByMapElementType(element->type);
+    if (utility == ResourceType::UNDEFINED) {
+        mw::Log::Debug("CheckHitForResource selectedResourceStructure undefined");
+        return false;
+    }
+    // TODO(QuestProxy): for ELECTRICITY while QuestProxy::instance().CompareCurrentJob(ROTATE_OBJ, WINDTURBINE,
+    //   element->elementUID): RequestRotateObjectCmd().Run(element->elementUID), and accept.
+    if (anyUse) {
+        // TODO(ResourcesPopup): ResourcesPopup::instance->Show(utility, nullptr);
+        return true;
+    }
+    if (auto* alert = CommonAlertPopup::instance.TryGet())
+        alert->ShowWithKey("Alert/alert_resource_buildings").SetTitleError().ShowConfirmButton({}, true);
+    return true;
+}
+
+bool SelectSomethingOnMapCmd::CheckHitForPublicTransportation(mw::GameObject& obj) {
+    if (!PublicTransportationUtil::IsPublicTransportationRoad(obj.name())) return false;
+    // TODO(PublicTransportationPopup): PublicTransportationPopup::instance->Show();
+    return true;
+}
+
+bool SelectSomethingOnMapCmd::CheckHitForRest(mw::GameObject& obj) {
+    if (obj.name() == "Pick_Up_1B_HatOffer") {
+        // TODO(ShowHatOfferPopupCmd): ShowHatOfferPopupCmd().Run();
+        return true;
+    }
+    // TODO(HeliClass): outside the tutorial, a HeliClass on the object: the button sound, EnterHeliCmd().Run(heli),
+    //   and accept.
+    // TODO(CarClass): outside the tutorial, a CarClass on the object: the button sound, EnterCarCmd().Run(car), and
+    //   accept.
+    const auto* building = obj.GetComponent<BuildingReferences>();
+    if (!building) return false;
+    SelectBuildingCmd().Run(building->uid);
+    return true;
+}
+
+StreetElement* SelectSomethingOnMapCmd::GetParentStreetElement(mw::GameObject& obj) {
+    for (mw::GameObject* at = &obj; at; at = at->parent())
+        if (auto* element = at->GetComponent<StreetElement>()) return element;
+    return nullptr;
+}
+
+}  // namespace Vornhollow

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/core/Ref.h"
+#include "engine/scene/GameObject.h"
+
+namespace Vornhollow {
+
+class StreetElement;
+
+/// Turns the objects hit by the taps of one frame into at most one action. Kinds of hit are tried in a fixed order
+/// over the whole list (markers, people, quest objects, the objects of the city, a district's ground), so a marker
+/// in front of a building or behind it wins over the building.
+class SelectSomethingOnMapCmd {
+public:
+    void Run(const std::vector<mw::Ref<mw::GameObject>>& hits);
+
+    // Each check answers whether it took the object, and then has done its action.
+    bool CheckHitForMarker(mw::GameObject& obj);
+    bool CheckHitForResource(mw::GameObject& obj);
+    /// A transit road or station, found by its name.
+    bool CheckHitForPublicTransportation(mw::GameObject& obj);
+    bool CheckHitForRest(mw::GameObject& obj);
+    /// The StreetElement on the object or on its nearest ancestor with one.
+    static StreetElement* GetParentStreetElement(mw::GameObject& obj);
+};
+
+}  // namespace Vornhollow

@@ -1,0 +1,53 @@
+#pragma once
+
+#include <string_view>
+
+#include <boost/describe.hpp>
+
+#include "Vornhollow/Scripts/model/EventData.h"
+#include "Vornhollow/Scripts/view/DefaultPopup.h"
+
+namespace mw {
+class Label;
+}
+
+// The base of the service buildings' popups: a title, a pause switch, the extension entry and the utility buttons,
+// with a cover over a paused building. A subclass calls Show(int) of this class first and fills its own content after.
+namespace Vornhollow {
+
+class PauseButton;
+
+class BuildingPopup : public DefaultPopup {
+public:
+    int buildingUid = 0;
+    mw::Ref<mw::Label> title;
+    /// Shown when an extension of the building can be bought.
+    mw::Ref<mw::GameObject> extensionButton;
+    mw::Ref<PauseButton> pauseButton;
+    mw::Ref<mw::GameObject> resourcesRow;
+    mw::Ref<mw::Label> coverPauseText;
+    mw::Ref<mw::GameObject> coverPauseImg;
+
+    std::string_view TypeName() const override { return "BuildingPopup"; }
+
+    /// For an owned building.
+    virtual void Show(int pBuildingUid);
+    using DefaultPopup::Show;
+    void Hide() override;
+    /// Called at the end of every pause refresh with the building's paused flag.
+    virtual void OnPauseStateUpdated(bool pause);
+    int GetBuildingUid() const { return buildingUid; }
+    void OnExtensionButton();
+
+    BOOST_DESCRIBE_CLASS(BuildingPopup, (DefaultPopup),
+                         (title, extensionButton, pauseButton, resourcesRow, coverPauseText, coverPauseImg,
+                          OnExtensionButton),
+                         (), ())
+
+private:
+    void OnPause(const EventData& ed);
+    void OnUsage(const EventData& ed);
+    void RefreshPause();
+};
+
+}  // namespace Vornhollow

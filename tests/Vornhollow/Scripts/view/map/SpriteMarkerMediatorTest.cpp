@@ -1,0 +1,116 @@
+#include <gtest/gtest.h>
+
+#include "Vornhollow/CityFixture.h"
+#include "Vornhollow/Scripts/model/MarkerProxy.h"
+#include "Vornhollow/Scripts/model/ScreenProxy.h"
+#include "Vornhollow/Scripts/utils/UnlockDistrictUtils.h"
+#include "Vornhollow/Scripts/view/map/MarkerReference.h"
+#include "Vornhollow/Scripts/view/map/SpriteMarkerMediator.h"
+#include "engine/core/Resources.h"
+#include "engine/core/Translations.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/scene/SceneFiles.h"
+#include "engine/ui/Label.h"
+
+// The drawings of the markers: where they float, what they show, and that their parts are reused.
+namespace Vornhollow {
+namespace {
+
+class SpriteMarkers : public CityTest {
+protected:
+    void SetUp() override {
+        CityTest::SetUp();
+        mw::Resources::SetRoot(MARROWICK_TEST_CONTENT);
+        mw::SceneFiles::ClearCache();
+        auto& texts = mw::Translations::Get();
+        texts.Clear();
+        texts.Add("en", R"({"unlock": "Unlock"})", "en.json");
+        texts.SetLanguage("en");
+        ScreenProxy::instance().RemoveAllEvents();
+        MarkerProxy::instance().RemoveAllEvents();
+        MarkerProxy::instance().ReadData(0);
+
+        hotel = &AddBuilding(1, BuildingOperation::HOTEL);
+        hotel->gameObject().transform().SetPosition({10, 0, 20});
+        for (int i = 2; i <= 4; ++i) homes.push_back(&AddBuilding(i, BuildingOperation::RESIDENTS));
+        District& first = AddDistrict("First", 100, 1, homes);
+        next = &AddDistrict("Next", 200, 2, {hotel});
+        mw::GameObject::Create("Center", &next->gameObject()).transform().SetPosition({50, 0, 60});
+        LoadCity({hotel, homes[0], homes[1], homes[2]});
+        LoadDistricts({&first, next});
+
+        view = &mw::GameObject::Create("SpriteMarkerMediator").AddComponent<SpriteMarkerMediator>();
+        ScreenProxy::instance().TriggerEvent(ScreenProxy::EVENT_SCREEN_STARTUP_MEDIATORS, 1);
+    }
+    void TearDown() override {
+        MarkerProxy::instance().Reset();
+        mw::Translations::Get().Clear();
+        CityTest::TearDown();
+    }
+    void AddDistrictMarker() {
+        mw::OrderedMap<District*, bool> locked;
+        locked[next] = !UnlockDistrictUtils::CanUnlock(200);
+        MarkerProxy::instance().AddMarkerForDistricts(locked);
+    }
+    const MarkerPresention& Drawn(int uid) { return view->markers.find(uid)->second; }
+    static std::string Text(const MarkerPresention& p) {
+        return p.text->GetComponentsInChildren<mw::Label>(true).front()->text();
+    }
+
+    BuildingReferences* hotel = nullptr;
+    std::vector<BuildingReferences*> homes;
+    District* next = nullptr;
+    SpriteMarkerMediator* view = nullptr;
+};
+
+TEST_F(SpriteMarkers, MarkersFloatAtTheirHeightsAndTakeTheTapOnTheirRosette) {
+    auto& ground = AddStreetElement(7, MapElementType::BENCH);
+    ground.size = {1, 3, 1};
+    auto& raised = AddStreetElement(8, MapElementType::STREETLIGHT);
+    raised.size = {1, 3, 1};
+    raised.gameObject().transform().SetPosition({0, 6, 0});
+    MarkerProxy::instance().AddMarkerForBuilding({hotel});
+    MarkerProxy::instance().AddMarkerForStreetElement({&ground, &raised});
+
+    struct Case {
+        int uid;
+        mw::Vec3 at;
+        float iconScale;
+        std::string sprite;
+    };
+    for (const Case& c : {Case{1, {10, 5, 20}, 5.5f, "Icons/HOTEL.png"}, Case{7, {0, 2.5f, 0}, 3, "Icons/BENCH.png"},
+                          Case{8, {0, 11, 0}, 3, "Icons/STREETLIGHT.png"}}) {
+        SCOPED_TRACE(c.uid);
+        const auto& drawn = Drawn(c.uid);
+        EXPECT_EQ(drawn.icon->transform().position(), c.at);
+        EXPECT_EQ(drawn.background->transform().position(), c.at);
+        EXPECT_EQ(drawn.icon->transform().localScale(), mw::Vec3(c.iconScale));
+        EXPECT_EQ(drawn.icon->GetComponent<mw::SpriteRenderer>()->sprite, c.sprite);
+        EXPECT_EQ(drawn.background->GetComponent<MarkerReference>()->uid, c.uid);
+        EXPECT_FALSE(drawn.lockImg);
+    }
+}
+
+TEST_F(SpriteMarkers, ADistrictMarkerCountsItsBuildingsUntilItCanOpen) {
+    AddDistrictMarker();
+    const auto& locked = Drawn(200);
+    EXPECT_EQ(locked.icon->transform().position(), mw::Vec3(50, 16, 60));
+    EXPECT_EQ(Text(locked), "0/3");
+    ASSERT_TRUE(locked.lockImg);
+    EXPECT_TRUE(locked.lockImg->activeSelf());
+    const std::size_t parts = view->poolObjects.size();
+
+    for (auto* home : homes) BuildingProxy::instance().ActivateBuilding(home->uid);
+    AddDistrictMarker();
+    const auto& open = Drawn(200);
+    EXPECT_EQ(Text(open), "Unlock");
+    EXPECT_FALSE(open.lockImg) << "an open marker has no lock";
+    EXPECT_EQ(view->poolObjects.size(), parts) << "the redrawing reused the parts of the first";
+
+    MarkerProxy::instance().RemoveMarker(200);
+    EXPECT_TRUE(view->markers.empty());
+    for (const auto& part : view->poolObjects) EXPECT_FALSE(part->activeSelf());
+}
+
+}  // namespace
+}  // namespace Vornhollow

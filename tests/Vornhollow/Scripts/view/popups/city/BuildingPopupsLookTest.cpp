@@ -1,0 +1,109 @@
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "Vornhollow/CityFixture.h"
+#include "Vornhollow/PopupLookFixture.h"
+#include "Vornhollow/Scripts/model/CHFProxy.h"
+#include "Vornhollow/Scripts/model/cmd/city/BuyBuildingCmd.h"
+#include "Vornhollow/Scripts/view/common/CommonAlertButton.h"
+#include "Vornhollow/Scripts/view/common/CommonBuyButtonLarge.h"
+#include "Vornhollow/Scripts/view/common/CommonBuyButtonWithLevel.h"
+#include "Vornhollow/Scripts/view/popups/city/BuildingOverviewExtensionEntry.h"
+#include "Vornhollow/Scripts/view/popups/city/BuildingOverviewLevelEntry.h"
+#include "Vornhollow/Scripts/view/popups/city/BuildingOverviewPopup.h"
+#include "Vornhollow/Scripts/view/popups/city/BuyReqularBuildingPopup.h"
+#include "Vornhollow/Scripts/view/popups/city/CommonBuildingPopup.h"
+#include "Vornhollow/Scripts/view/popups/city/ConsumptionRows.h"
+#include "engine/scene/SceneFiles.h"
+
+// The building popups drawn from their screen files on the screens and in the languages the game ships for, over
+// a small city whose home stands in the second district, so that it uses every utility.
+namespace Vornhollow {
+namespace {
+
+using enum BuildingOperation;
+using look::Look;
+
+class BuildingPopupsLookTest : public CityTest, public testing::WithParamInterface<Look> {
+protected:
+    void SetUp() override {
+        CityTest::SetUp();
+        if (!stage_.Open(GetParam())) GTEST_SKIP() << stage_.Why();
+        CHFProxy::instance().RemoveAllEvents();
+        CHFProxy::instance().ReadData(0, std::nullopt);
+
+        home = &AddBuilding(1, RESIDENTS, 2, 2, 6);
+        home->resourceFlags = 7;
+        for (const char* extension : {"Antenna_01", "Solar_Panels_01", "Water_Tank_01", "Trash_Container_01"})
+            AddExtension(extension, {home});
+        police = &AddBuilding(2, POLICEDEP);
+        District& first = AddDistrict("First", 1, 1, {police});
+        District& second = AddDistrict("Second", 2, 2, {home});
+        LoadCity({home, police});
+        LoadDistricts({&first, &second});
+        DistrictProxy::instance().UnlockDistrict(2, false);
+        mw::SceneFiles::Build("screens/popups/PopupCanvas.xml");
+        Draw();
+    }
+    void TearDown() override {
+        CHFProxy::instance().ReadData(-1, std::nullopt);
+        stage_.Close();
+        CityTest::TearDown();
+    }
+
+    void Draw() { stage_.Draw(); }
+    void Settle(const std::string& name) {
+        for (int i = 0; i < 12; ++i) Draw();
+        stage_.Snapshot(name);
+    }
+    void Buy(BuildingReferences& building) {
+        PlayerProxy::instance().GetCityPlayerData()->softCurrency = 1e9f;
+        BuyBuildingCmd().Run(building.uid, Currency::SOFT, false);
+    }
+
+    look::Stage stage_;
+    BuildingReferences* home = nullptr;
+    BuildingReferences* police = nullptr;
+};
+
+TEST_P(BuildingPopupsLookTest, ThePurchasePopupFitsWithEveryTextWhole) {
+    Buy(*home);
+    auto& popup = *BuyReqularBuildingPopup::instance;
+    popup.Show(police->uid);
+    Settle("BuyReqularBuildingPopup");
+    look::ExpectWhole(*popup.content, *popup.content->FindDeep("Frame"));
+    look::ExpectTappable(popup.buyScButton->gameObject());
+    look::ExpectTappable(*popup.content->FindDeep("Close"));
+}
+
+TEST_P(BuildingPopupsLookTest, TheOverviewWithFourExtensionsAndItsUtilitiesFits) {
+    Buy(*home);
+    for (int level = 1; level < 10; ++level) BuildingProxy::instance().LevelUpRent(home->uid);
+    auto& popup = *BuildingOverviewPopup::instance;
+    popup.Show(home->uid);
+    Settle("BuildingOverviewPopup");
+    ASSERT_EQ(popup.extensionRows.size(), 4u);
+    ASSERT_TRUE(popup.consumptionRows->gameObject().activeSelf()) << "the home uses all three utilities";
+    look::ExpectWhole(*popup.content, *popup.content->FindDeep("Frame"));
+    EXPECT_TRUE(popup.rentEntry->buyButton->MaxReached) << "the top level reads whole too";
+    look::ExpectTappable(popup.rentEntry->buyButton->gameObject());
+    look::ExpectTappable(popup.extensionRows.back()->gameObject());
+    look::ExpectTappable(*popup.content->FindDeep("Stop"));
+}
+
+TEST_P(BuildingPopupsLookTest, TheServicePopupFits) {
+    Buy(*home);
+    Buy(*police);
+    auto& popup = *CommonBuildingPopup::instance;
+    popup.Show(police->uid);
+    Settle("CommonBuildingPopup");
+    look::ExpectWhole(*popup.content, *popup.content->FindDeep("Frame"));
+    look::ExpectTappable(popup.buyButtonUpgrade->gameObject());
+    look::ExpectTappable(*popup.overviewButton);
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, BuildingPopupsLookTest, look::Screens(), look::Name);
+
+}  // namespace
+}  // namespace Vornhollow
