@@ -8,18 +8,20 @@
 
 #include "engine/core/Resources.h"
 
-// Every language the game ships says everything that English says, with the same placeholders.
+// Every language the game ships says everything that English says, once, with the same placeholders.
 namespace Vornhollow {
 namespace {
 
 using Texts = std::map<std::string, std::string>;
 
-void Flatten(const nlohmann::json& object, const std::string& prefix, Texts& out) {
+// A key given in two files of one language would show only one of its texts, whichever file loads first.
+void Flatten(const nlohmann::json& object, const std::string& prefix, const std::string& file, Texts& out) {
     for (const auto& [key, value] : object.items()) {
         if (value.is_object()) {
-            Flatten(value, prefix + key + "/", out);
+            Flatten(value, prefix + key + "/", file, out);
         } else if (value.is_string()) {
-            out[prefix + key] = value.get<std::string>();
+            EXPECT_TRUE(out.emplace(prefix + key, value.get<std::string>()).second)
+                << file << " gives \"" << prefix + key << "\" again";
         }
     }
 }
@@ -29,7 +31,7 @@ std::map<std::string, Texts> Languages() {
     for (const std::string& file : mw::Resources::List("texts", ".json")) {
         const auto slash = file.find('/', std::string("texts/").size());
         const std::string code = file.substr(std::string("texts/").size(), slash - std::string("texts/").size());
-        Flatten(nlohmann::json::parse(*mw::Resources::ReadText(file)), "", languages[code]);
+        Flatten(nlohmann::json::parse(*mw::Resources::ReadText(file)), "", file, languages[code]);
     }
     return languages;
 }

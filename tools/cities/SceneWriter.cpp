@@ -945,23 +945,40 @@ private:
         views_ += "  </Object>\n";
     }
 
-    // Fireworks rise over the middle of the city along a few paths, watched from a camera of their own.
+    // The end screen of a finished city: a camera of its own flies low across the city along a few paths, one after
+    // the other, while the fireworks play. Each path runs from one side of the centre to the other.
     void FireworksView() {
         const Vec3f c = CityCentre();
-        views_ += "  <Object name=\"FireworksMediator\">\n    <Object name=\"Splines\">\n";
-        for (int i = 0; i < 4; ++i) {
-            const float dx = (i % 2 == 0 ? -1.f : 1.f) * 40, dz = (i < 2 ? -1.f : 1.f) * 40;
-            views_ +=
-                fmt::format("      <Object name=\"Spline_{}\" position=\"{}\">\n", i, Vec({c.x + dx, 0, c.z + dz}));
-            views_ += "        <Object name=\"Point_0\"/>\n";
-            views_ +=
-                fmt::format("        <Object name=\"Point_1\" position=\"{}\"/>\n", Vec({dx * -0.2f, 60, dz * -0.2f}));
-            views_ += "      </Object>\n";
+        constexpr int kPaths = 3;
+        constexpr float kReach = 220, kHeight = 55;
+        std::vector<std::string> names;
+        std::string paths;
+        for (int i = 0; i < kPaths; ++i) {
+            const float angle = static_cast<float>(i) * 2.0944f;  // a third of a turn apart
+            const Vec3f from{c.x + std::cos(angle) * kReach, kHeight, c.z + std::sin(angle) * kReach};
+            const Vec3f to{c.x - std::sin(angle) * kReach, kHeight - 15, c.z + std::cos(angle) * kReach};
+            const Vec3f mid{(from.x + to.x) / 2 + (c.x - (from.x + to.x) / 2) * 0.6f, kHeight - 5,
+                            (from.z + to.z) / 2 + (c.z - (from.z + to.z) / 2) * 0.6f};
+            auto lerp = [](const Vec3f& a, const Vec3f& b, float t) {
+                return Vec3f{a.x + (b.x - a.x) * t, a.y + (b.y - a.y) * t, a.z + (b.z - a.z) * t};
+            };
+            const std::string points = Vec(from) + ", " + Vec(from) + ", " + Vec(lerp(from, mid, 0.5f)) + ",  " +
+                                       Vec(mid) + ", " + Vec(lerp(mid, from, 0.5f)) + ", " + Vec(lerp(mid, to, 0.5f)) +
+                                       ",  " + Vec(to) + ", " + Vec(lerp(to, mid, 0.5f)) + ", " + Vec(to);
+            paths += fmt::format("      <Object name=\"Path_{}\" with=\"BezierSplineComponent\" points=\"{}\"/>\n", i,
+                                 points);
+            names.push_back(fmt::format("Paths/Path_{}", i));
         }
-        views_ += "    </Object>\n";
-        views_ += fmt::format("    <Object name=\"FireworksCamera\" position=\"{}\" rotation=\"20 -135 0\"/>\n",
-                              Vec({c.x + 160, 90, c.z + 160}));
-        views_ += "    <Object name=\"Fireworks\"/>\n  </Object>\n";
+        views_ += fmt::format(
+            "  <Object name=\"FireworksMediator\" with=\"FireworksMediator\" splines=\"{}\" camSpeeds=\"0.09, 0.09, "
+            "0.09\" cam=\"FireworksCamera\" fireworks=\"Fireworks\">\n",
+            Join(names));
+        views_ += "    <Object name=\"Paths\">\n" + paths + "    </Object>\n";
+        views_ += fmt::format(
+            "    <Camera name=\"FireworksCamera\" position=\"{}\" fieldOfView=\"55\" farClipPlane=\"2000\" depth=\"1\" "
+            "backgroundColor=\"#1B1838\"/>\n",
+            Vec({c.x, kHeight, c.z}));
+        views_ += "    <Object name=\"Fireworks\" active=\"false\"/>\n  </Object>\n";
     }
 
     const Plan& plan_;

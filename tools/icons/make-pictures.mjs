@@ -1,5 +1,5 @@
 // Turns the table of pictures into PNG files: icons of the emoji package, heaps and tiles of them, and our own
-// drawings, each written as SVG and converted with rsvg-convert.
+// drawings, each written as SVG and converted with rsvg-convert; our renders of the cities are copied as they are.
 // usage: node make-pictures.mjs <table> <own drawings folder> <package icons.json> <fonts folder> <output folder>
 import { execFileSync } from 'node:child_process';
 import fs from 'node:fs';
@@ -73,8 +73,16 @@ fs.readFileSync(table, 'utf8').split('\n').forEach((text, index) => {
     const [name, source, width = '256'] = fields;
     if (seen.has(name)) fail(line, `${name} is listed twice`);
     seen.add(name);
-    const svgFile = path.join(work, name + '.svg');
     const pngFile = path.join(output, name + '.png');
+    if (source.startsWith('render:')) {
+        // A picture our renderer drew of a city, checked in as a PNG.
+        const file = path.join(ownFolder, 'renders', source.slice(7) + '.png');
+        if (!fs.existsSync(file)) fail(line, `no render ${file}`);
+        fs.mkdirSync(path.dirname(pngFile), { recursive: true });
+        fs.copyFileSync(file, pngFile);
+        return;
+    }
+    const svgFile = path.join(work, name + '.svg');
     fs.mkdirSync(path.dirname(svgFile), { recursive: true });
     fs.mkdirSync(path.dirname(pngFile), { recursive: true });
     fs.writeFileSync(svgFile, picture(source, line));

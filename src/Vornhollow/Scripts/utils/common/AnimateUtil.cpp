@@ -2,6 +2,7 @@
 
 #include "engine/scene/GameObject.h"
 #include "engine/tween/Tweens.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/UiImage.h"
 
 namespace Vornhollow {
@@ -40,6 +41,13 @@ void AnimateUtil::AnimateCheckmarkAppearance(mw::UiImage& img) {
 
 void AnimateUtil::AnimateCheckmarkAppearance(mw::GameObject& o) {
     if (auto* image = o.GetComponent<mw::UiImage>()) AnimateCheckmarkAppearance(*image);
+}
+
+mw::Tween& AnimateUtil::MoveAnchored(mw::RectTransform& rect, mw::Vec2 to, float seconds) {
+    const auto target = mw::Ref<mw::RectTransform>(&rect);
+    return mw::Tweens::Value<mw::Vec2>([target] { return target->anchoredPosition; },
+                                       [target](const mw::Vec2& at) { target->anchoredPosition = at; }, to, seconds,
+                                       mw::Ref<mw::Object>(&rect.gameObject()));
 }
 
 }  // namespace Vornhollow

@@ -4,6 +4,8 @@
 
 namespace mw {
 class GameObject;
+class RectTransform;
+class Tween;
 class UiImage;
 }  // namespace mw
 
@@ -17,6 +19,8 @@ public:
     static void AnimateObjIncrease(mw::GameObject& o);
     static void AnimateCheckmarkAppearance(mw::UiImage& img);
     static void AnimateCheckmarkAppearance(mw::GameObject& o);
+    /// Slides an interface object to a place in its parent; the layout would undo a move of its transform.
+    static mw::Tween& MoveAnchored(mw::RectTransform& rect, mw::Vec2 to, float seconds);
 };
 
 }  // namespace Vornhollow

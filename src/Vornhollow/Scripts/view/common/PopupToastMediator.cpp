@@ -5,8 +5,10 @@
 #include "Vornhollow/Scripts/model/vo/ResourceType.h"
 #include "Vornhollow/Scripts/utils/PresentationUtil.h"
 #include "Vornhollow/Scripts/utils/TSequence.h"
+#include "Vornhollow/Scripts/utils/common/AnimateUtil.h"
 #include "Vornhollow/Scripts/view/DefaultPopup.h"
 #include "Vornhollow/Scripts/view/common/WidgetParts.h"
+#include "Vornhollow/Scripts/view/popups/resources/ResourcesPopup.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Label.h"
@@ -116,10 +118,7 @@ mw::RectTransform& PopupToastMediator::Rect() const {
 
 // The layout places interface objects by their rectangles, so the banner slides by its anchored position.
 mw::Tween& PopupToastMediator::Slide(mw::Vec3 to) {
-    auto rect = mw::Ref<mw::RectTransform>(&Rect());
-    return mw::Tweens::Value<mw::Vec2>([rect] { return rect->anchoredPosition; },
-                                       [rect](const mw::Vec2& at) { rect->anchoredPosition = at; }, mw::Vec2(to),
-                                       aniTime, content);
+    return AnimateUtil::MoveAnchored(Rect(), mw::Vec2(to), aniTime).SetTarget(content);
 }
 
 void PopupToastMediator::HideContent() {
@@ -144,8 +143,7 @@ void PopupToastMediator::OnPressButton() {
             });
         default:
             return DelayCall([resource = data->data] {
-                // TODO(ResourcesPopup): ResourcesPopup::instance->Show(static_cast<ResourceType>(resource), nullptr)
-                (void)resource;
+                ResourcesPopup::instance->Show(static_cast<ResourceType>(resource), nullptr);
             });
     }
 }

@@ -4,6 +4,7 @@
 #include "Vornhollow/Scripts/model/ResourceProxy.h"
 #include "Vornhollow/Scripts/model/SoundProxy.h"
 #include "Vornhollow/Scripts/model/balancing/BalancingUtils.h"
+#include "Vornhollow/Scripts/model/cmd/city/UpdateBuildCityProgressCmd.h"
 #include "Vornhollow/Scripts/model/cmd/economy/UpdatePopulationCmd.h"
 #include "Vornhollow/Scripts/model/cmd/traffic/UpdateCHFValueCmd.h"
 #include "Vornhollow/Scripts/utils/TSequence.h"
@@ -55,7 +56,7 @@ void BuiltCompletedCmd::Run(const std::vector<int>& buildingUids) {
         buildings.TriggerEvent(BuildingProxy::EVENT_BUILDING_COMPLETED, uid);
     }
     if (!residents) return;
-    // TODO(UpdateBuildCityProgressCmd): UpdateBuildCityProgressCmd().Run();
+    UpdateBuildCityProgressCmd().Run();
     UpdatePopulationCmd().Run();
     UpdateCHFValueCmd().Run();
 }

@@ -7,6 +7,7 @@
 #include "Vornhollow/Scripts/model/ScreenProxy.h"
 #include "Vornhollow/Scripts/model/SoundProxy.h"
 #include "Vornhollow/Scripts/model/balancing/BalancingUtils.h"
+#include "Vornhollow/Scripts/model/cmd/city/UpdateBuildCityProgressCmd.h"
 #include "Vornhollow/Scripts/model/cmd/economy/UpdateOverallSatisfactionCmd.h"
 #include "Vornhollow/Scripts/model/cmd/economy/UpdatePopulationCmd.h"
 #include "Vornhollow/Scripts/model/cmd/lifecycle/ServerLogCmd.h"
@@ -71,7 +72,7 @@ void BuyBuildingCmd::Run(int buildingUid, Currency currency, bool useQuestBuilde
     }
     // TODO(QuestProxy): CompleteTask(BUY_BUILDING, ANY, buildingUid) when it is the current job.
     AnimateBuildingFallCmd().Run(buildingUid);
-    // TODO(UpdateBuildCityProgressCmd): UpdateBuildCityProgressCmd().Run();
+    UpdateBuildCityProgressCmd().Run();
     UpdatePopulationCmd().Run();
     UpdateOverallSatisfactionCmd().Run();
     // TODO(UpdateCarDistributionCmd): UpdateCarDistributionCmd().Run();

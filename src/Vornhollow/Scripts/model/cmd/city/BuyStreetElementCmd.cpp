@@ -7,6 +7,7 @@
 #include "Vornhollow/Scripts/model/SoundProxy.h"
 #include "Vornhollow/Scripts/model/StreetProxy.h"
 #include "Vornhollow/Scripts/model/balancing/BalancingUtils.h"
+#include "Vornhollow/Scripts/model/cmd/city/UpdateBuildCityProgressCmd.h"
 #include "Vornhollow/Scripts/model/cmd/economy/UpdateOverallSatisfactionCmd.h"
 #include "Vornhollow/Scripts/model/cmd/lifecycle/LogStreetElementProgressCmd.h"
 #include "Vornhollow/Scripts/model/cmd/map/AnimateStreetElementFallCmd.h"
@@ -47,7 +48,7 @@ void BuyStreetElementCmd::Run(int elementUid) {
     AnimateStreetElementFallCmd().Run(*element);
     MarkerProxy::instance().RemoveMarker(elementUid);
     SoundProxy::instance().PlayOnce(SoundProxy::SND_BUILDING_ADDED);
-    // TODO(UpdateBuildCityProgressCmd): UpdateBuildCityProgressCmd().Run();
+    UpdateBuildCityProgressCmd().Run();
     UpdateOverallSatisfactionCmd().Run();
     // TODO(CheckStatueUnlockCmd): CheckStatueUnlockCmd().Run();
     LogStreetElementProgressCmd().Run();

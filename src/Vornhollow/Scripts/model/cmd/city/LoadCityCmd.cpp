@@ -18,6 +18,7 @@
 #include "Vornhollow/Scripts/model/balancing/BalanceGlobals.h"
 #include "Vornhollow/Scripts/model/balancing/BalanceMults.h"
 #include "Vornhollow/Scripts/model/cmd/city/ResetCityCmd.h"
+#include "Vornhollow/Scripts/model/cmd/city/UpdateBuildCityProgressCmd.h"
 #include "Vornhollow/Scripts/model/cmd/economy/UpdateOverallSatisfactionCmd.h"
 #include "Vornhollow/Scripts/model/cmd/lifecycle/CityGoesIntoForegroundCmd.h"
 #include "Vornhollow/Scripts/model/cmd/traffic/UpdateCHFValueCmd.h"
@@ -141,7 +142,7 @@ void LoadCityCmd::MoveCityObjects(const std::string& citySceneName) {
             continue;
         }
         root->SetActive(false);
-        objectsToActivate_.emplace_back(*root);
+        objectsToActivate.emplace_back(*root);
         mw::SceneManager::MoveToScene(*root, *main);
     }
     mw::SceneManager::Unload(*city);
@@ -151,11 +152,11 @@ void LoadCityCmd::MoveCityObjects(const std::string& citySceneName) {
 mw::Routine LoadCityCmd::RunSteps() {
     const auto self = shared_from_this();
     using Step = void (LoadCityCmd::*)();
-    static constexpr Step kStartSteps[kSteps] = {&LoadCityCmd::Step3, &LoadCityCmd::Step4, &LoadCityCmd::Step5,
-                                                 &LoadCityCmd::Step9, &LoadCityCmd::Step13};
+    static constexpr Step startSteps[kSteps] = {&LoadCityCmd::Step3, &LoadCityCmd::Step4, &LoadCityCmd::Step5,
+                                                &LoadCityCmd::Step9, &LoadCityCmd::Step13};
     for (int i = 0; i < kSteps; ++i) {
         PlayerProxy::instance().SetCityLoadProgress(0.6f + 0.3f * static_cast<float>(i) / kSteps);
-        (this->*kStartSteps[i])();
+        (this->*startSteps[i])();
         co_await mw::EndOfFrame();
     }
 }
@@ -182,7 +183,7 @@ void LoadCityCmd::SetupResourceStructureForStart(const StreetElement& element) {
                                                       BalanceMults::GetResourceStructureProductionMult(shortName),
                                                       ResourceTypeUtil::GetResourceTypeByMapElementType(element.type));
     }
-    // TODO(CarProxy): while didUnlockFirstSpline_ is false, didUnlockFirstSpline_ =
+    // TODO(CarProxy): while didUnlockFirstSpline is false, didUnlockFirstSpline =
     // CarProxy.instance.UnlockClosestSpline(element position)
 }
 
@@ -226,7 +227,7 @@ void LoadCityCmd::Step9() {
     // TODO(PublicTransportationProxy): lastDistrictLevel = DistrictProxy.DistrictLevel
     // TODO(UpdateParkingCmd): UpdateParkingCmd.Run()
     UpdateCHFValueCmd().Run();
-    // TODO(UpdateBuildCityProgressCmd): UpdateBuildCityProgressCmd.Run()
+    UpdateBuildCityProgressCmd().Run();
     // TODO(UpdateCarDistributionCmd): UpdateCarDistributionCmd.Run()
     LogProxy::instance().BootTimeLogEnd("LoadCityCmd Step9");
 }
@@ -234,9 +235,9 @@ void LoadCityCmd::Step9() {
 void LoadCityCmd::Step13() {
     auto& log = LogProxy::instance();
     log.BootTimeLogBegin("LoadCityCmd Step13");
-    for (auto& object : objectsToActivate_)
+    for (auto& object : objectsToActivate)
         if (auto* root = object.TryGet()) root->SetActive(true);
-    objectsToActivate_.clear();
+    objectsToActivate.clear();
     log.BootTimeLogBegin("LoadCityCmd Step13 mediators");
     ScreenProxy::instance().TriggerEvent(ScreenProxy::EVENT_SCREEN_STARTUP_MEDIATORS, 1);
     log.BootTimeLogEnd("LoadCityCmd Step13 mediators");

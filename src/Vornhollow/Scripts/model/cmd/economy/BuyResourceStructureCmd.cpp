@@ -8,6 +8,7 @@
 #include "Vornhollow/Scripts/model/SoundProxy.h"
 #include "Vornhollow/Scripts/model/StreetProxy.h"
 #include "Vornhollow/Scripts/model/balancing/BalanceMults.h"
+#include "Vornhollow/Scripts/model/cmd/city/UpdateBuildCityProgressCmd.h"
 #include "Vornhollow/Scripts/model/cmd/economy/UpdateOverallSatisfactionCmd.h"
 #include "Vornhollow/Scripts/model/cmd/lifecycle/ServerLogCmd.h"
 #include "Vornhollow/Scripts/model/cmd/map/AnimateStreetElementFallCmd.h"
@@ -50,7 +51,7 @@ void BuyResourceStructureCmd::Run(int elementUid, Currency currency) {
     ResourceProxy::instance().AddProducingElement(
         elementUid, BalanceMults::GetResourceStructureProductionMultByFullName(name), kind);
     // A supply structure is a street element like any other: it counts for the city's progress and mood.
-    // TODO(UpdateBuildCityProgressCmd): UpdateBuildCityProgressCmd().Run();
+    UpdateBuildCityProgressCmd().Run();
     UpdateOverallSatisfactionCmd().Run();
     ServerLogCmd().Run("buyresourcestructure", std::string(mw::EnumName(kind)));
 }

@@ -2,7 +2,10 @@
 
 #include "Vornhollow/Scripts/model/PlayerProxy.h"
 #include "Vornhollow/Scripts/model/ScreenProxy.h"
+#include "Vornhollow/Scripts/model/cmd/map/SelectSubNavCmd.h"
 #include "Vornhollow/Scripts/model/cmd/traffic/ShowChfBuildingPopupCmd.h"
+#include "Vornhollow/Scripts/model/vo/BuildingOperationUtil.h"
+#include "Vornhollow/Scripts/model/vo/MapElementTypeUtils.h"
 #include "Vornhollow/Scripts/utils/PresentationUtil.h"
 #include "Vornhollow/Scripts/utils/SatisfactionUtil.h"
 #include "Vornhollow/Scripts/view/popups/CommonAlertPopup.h"
@@ -29,14 +32,12 @@ void LeadToTheFix(const SatisfactionReason& reason) {
     auto& screen = ScreenProxy::instance();
     if (reason.isBuilding) {
         if (screen.CurrentMainNavIndex != 0) screen.ShowMainNavElement(0);
-        // TODO(SelectSubNavCmd): SelectSubNavCmd().Run(BuildingOperationUtil::GetOperationByName(
-        //   reason.streetOrBuildingMissing));
+        SelectSubNavCmd().Run(BuildingOperationUtil::GetOperationByName(reason.streetOrBuildingMissing));
         return;
     }
     if (reason.isStreetElement) {
         if (screen.CurrentMainNavIndex != 1) screen.ShowMainNavElement(1);
-        // TODO(SelectSubNavCmd): SelectSubNavCmd().Run(MapElementTypeUtils::GetMTypeByName(
-        //   reason.streetOrBuildingMissing));
+        SelectSubNavCmd().Run(MapElementTypeUtils::GetMTypeByName(reason.streetOrBuildingMissing));
     }
 }
 

@@ -1,0 +1,47 @@
+#include "Vornhollow/Scripts/model/cmd/city/UnlockCityCmd.h"
+
+#include "Vornhollow/Scripts/model/DistrictProxy.h"
+#include "Vornhollow/Scripts/model/PlayerProxy.h"
+#include "Vornhollow/Scripts/model/SoundProxy.h"
+#include "Vornhollow/Scripts/model/cmd/lifecycle/ServerLogCmd.h"
+#include "Vornhollow/Scripts/utils/ThirdPartyLogs.h"
+#include "engine/core/Log.h"
+#include "engine/core/NumberText.h"
+
+namespace Vornhollow {
+
+namespace {
+
+void Unlock(int cityIndex, bool byProgress) {
+    auto& player = PlayerProxy::instance();
+    player.UnlockCity(cityIndex);
+    player.SaveDataImmediately();
+    auto& sound = SoundProxy::instance();
+    sound.PlayOnce(SoundProxy::SND_DISTRICT);
+    sound.PreloadRemoteAudio(cityIndex, 0);
+    ThirdPartyLogs::OnUnlockCity(cityIndex, byProgress);
+}
+
+}  // namespace
+
+void UnlockCityCmd::RunByCurrency(int cityIndex) {
+    auto& player = PlayerProxy::instance();
+    const CurrencyData price = DistrictProxy::GetUnlockCityPrice(cityIndex);
+    if (!player.CanAfford(price)) return mw::Log::Debug("UnlockCityCmd not enough gems for city {}", cityIndex);
+
+    player.DeductCurrency(price);
+    Unlock(cityIndex, false);
+    ServerLogCmd().Run("unlockcityhc", mw::FloatText(price.value));
+}
+
+void UnlockCityCmd::RunByProgress(int cityIndex) {
+    const CityPlayerData* previous = PlayerProxy::instance().GetCityPlayerData(cityIndex - 1);
+    if (!previous || previous->GetBuildProgressPercent() < 100)
+        return mw::Log::Debug("UnlockCityCmd city {} is not finished", cityIndex - 1);
+
+    Unlock(cityIndex, true);
+    ServerLogCmd().Run("unlockcityprogress");
+    // TODO(SelvaneAddTagCmd): SelvaneAddTagCmd().Run(SelvaneTag::CITY, true);
+}
+
+}  // namespace Vornhollow

@@ -1,0 +1,16 @@
+#include "Vornhollow/Scripts/model/cmd/map/UnselectMainNavCmd.h"
+
+#include "Vornhollow/Scripts/model/MarkerProxy.h"
+#include "Vornhollow/Scripts/model/ScreenProxy.h"
+#include "engine/core/Log.h"
+
+namespace Vornhollow {
+
+void UnselectMainNavCmd::Run() {
+    mw::Log::Debug("UnselectMainNavCmd Run");
+    ScreenProxy::instance().UnselectMainNav();
+    MarkerProxy::instance().RemoveAllMarkers();
+    // TODO(AddDistrictMarkersCmd): AddDistrictMarkersCmd().Run();
+}
+
+}  // namespace Vornhollow

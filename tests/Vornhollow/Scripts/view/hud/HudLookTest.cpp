@@ -1,0 +1,106 @@
+#include <string>
+
+#include "Vornhollow/PopupLookFixture.h"
+#include "Vornhollow/Scripts/model/PlayerProxy.h"
+#include "Vornhollow/Scripts/model/ScreenProxy.h"
+#include "Vornhollow/Scripts/view/hud/MainNavButton.h"
+#include "Vornhollow/Scripts/view/overlays/InsideEndSequenceMediator.h"
+#include "Vornhollow/Scripts/view/popups/SelectCityPopup.h"
+#include "Vornhollow/Scripts/view/popups/SelectCityRow.h"
+#include "Vornhollow/Scripts/view/popups/resources/ResourcesPopup.h"
+#include "engine/scene/Scene.h"
+#include "engine/services/Services.h"
+
+// The bars over the city, the city list, the utilities popup and the end screen, drawn from their screen files on
+// the screens and in the languages the game ships for: nothing may stick out of the window, no text may be cut, and
+// the buttons must be big enough for a finger.
+namespace Vornhollow {
+namespace {
+
+class HudLookTest : public PopupLookTest {
+protected:
+    void SetUp() override {
+        PopupLookTest::SetUp();
+        if (IsSkipped()) return;
+        mw::SceneFiles::Build("screens/hud/Hud.xml");
+        mw::Services::Get().UseMemory();
+        auto& player = PlayerProxy::instance();
+        player.playerData.reset();
+        player.ReadData(std::nullopt);
+        Draw();
+    }
+    void TearDown() override {
+        PlayerProxy::instance().playerData.reset();
+        ScreenProxy::instance().RemoveAllEvents();
+        mw::Services::Get().Clear();
+        PopupLookTest::TearDown();
+    }
+    /// The iris covers everything until the first city opens; a picture of what lies below takes it away.
+    static void Uncover() {
+        auto* overlays = mw::SceneManager::active().FindRoot("OverlayCanvas");
+        if (auto* iris = overlays ? overlays->Find("CircleOpener") : nullptr) iris->SetActive(false);
+    }
+};
+
+TEST_P(HudLookTest, TheCityListFitsWithEveryTextWhole) {
+    auto& player = PlayerProxy::instance();
+    player.UnlockCity(1);
+    player.GetCityPlayerData(1)->builtProgress = 0.5f;
+    auto* cities = SelectCityPopup::instance.TryGet();
+    ASSERT_NE(cities, nullptr);
+    cities->Show();
+    Uncover();
+    for (int i = 0; i < 12; ++i) Draw();
+    Snapshot("SelectCityPopup");
+    look::ExpectWhole(*cities->content, *cities->content->FindDeep("Frame"));
+    const auto& row = *cities->shownRows().at(2);
+    for (const auto* button : {&row.unlockByHCButton, &row.unlockByProgressButton}) {
+        const auto rect = (*button)->GetComponent<mw::RectTransform>()->CanvasRect();
+        EXPECT_GE((rect.max - rect.min).y, 120) << (*button)->name() << " is too small to tap";
+    }
+}
+
+TEST_P(HudLookTest, TheBarsFitTheNotchFreeWindowWithEveryTextWhole) {
+    auto* hud = mw::SceneManager::active().FindRoot("HudCanvas");
+    ASSERT_NE(hud, nullptr);
+    ScreenProxy::instance().TriggerEvent(ScreenProxy::EVENT_SCREEN_STARTUP_MEDIATORS, 1);
+    ScreenProxy::instance().TriggerEvent(ScreenProxy::EVENT_SCREEN_TICK);
+    Uncover();
+    for (int i = 0; i < 4; ++i) Draw();
+    Snapshot("Hud");
+    for (const char* bar : {"TopBar", "BottomNav"}) {
+        auto& view = *hud->Find(bar);
+        look::ExpectWhole(view, *view.FindDeep(bar == std::string("TopBar") ? "Counters" : "Bar"));
+    }
+    for (auto* button : hud->GetComponentsInChildren<MainNavButton>()) {
+        const auto rect = button->GetComponent<mw::RectTransform>()->CanvasRect();
+        EXPECT_GE((rect.max - rect.min).y, 120) << button->gameObject().name() << " is too small to tap";
+    }
+}
+
+TEST_P(HudLookTest, TheEndScreenFitsWithEveryTextWhole) {
+    auto* overlays = mw::SceneManager::active().FindRoot("OverlayCanvas");
+    ASSERT_NE(overlays, nullptr);
+    auto& end = *overlays->Find("EndScreen")->GetComponent<InsideEndSequenceMediator>();
+    end.OnStartUpMediator(true);
+    end.Show(EventData::EMPTY());
+    Uncover();
+    for (int i = 0; i < 4; ++i) Draw();
+    Snapshot("EndScreen");
+    look::ExpectWhole(*end.content, *end.screenTitleObj);
+}
+
+TEST_P(HudLookTest, TheUtilitiesPopupFitsWithEveryTextWhole) {
+    auto* utilities = ResourcesPopup::instance.TryGet();
+    ASSERT_NE(utilities, nullptr);
+    utilities->Show(ResourceType::ELECTRICITY, nullptr);
+    Uncover();
+    for (int i = 0; i < 12; ++i) Draw();
+    Snapshot("ResourcesPopup");
+    look::ExpectWhole(*utilities->content, *utilities->content->FindDeep("Frame"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, HudLookTest, look::Screens(), look::Name);
+
+}  // namespace
+}  // namespace Vornhollow
