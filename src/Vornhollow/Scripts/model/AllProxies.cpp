@@ -11,6 +11,7 @@
 #include "Vornhollow/Scripts/model/ResourceProxy.h"
 #include "Vornhollow/Scripts/model/ScreenProxy.h"
 #include "Vornhollow/Scripts/model/SoundProxy.h"
+#include "Vornhollow/Scripts/model/StatueProxy.h"
 #include "Vornhollow/Scripts/model/StreetProxy.h"
 #include "Vornhollow/Scripts/utils/GameSaveUtils.h"
 
@@ -37,7 +38,7 @@ const std::array<DefaultProxy*, AllProxies::COUNT>& AllProxies::List() {
         nullptr,  // TODO(PurchaseProxy): &PurchaseProxy::instance()
         nullptr,  // TODO(QuestProxy): &QuestProxy::instance()
         &ResourceProxy::instance(),
-        nullptr,  // TODO(StatueProxy): &StatueProxy::instance()
+        &StatueProxy::instance(),
         &StreetProxy::instance(),
         &ScreenProxy::instance(),
         &SoundProxy::instance(),

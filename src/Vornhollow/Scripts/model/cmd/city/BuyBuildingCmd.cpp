@@ -13,6 +13,7 @@
 #include "Vornhollow/Scripts/model/cmd/lifecycle/ServerLogCmd.h"
 #include "Vornhollow/Scripts/model/cmd/map/AddDistrictMarkersCmd.h"
 #include "Vornhollow/Scripts/model/cmd/map/AnimateBuildingFallCmd.h"
+#include "Vornhollow/Scripts/model/cmd/quests/CheckStatueUnlockCmd.h"
 #include "Vornhollow/Scripts/model/cmd/traffic/UpdateCHFValueCmd.h"
 #include "Vornhollow/Scripts/utils/TSequence.h"
 #include "Vornhollow/Scripts/utils/ThirdPartyLogs.h"
@@ -77,8 +78,9 @@ void BuyBuildingCmd::Run(int buildingUid, Currency currency, bool useQuestBuilde
     UpdateOverallSatisfactionCmd().Run();
     // TODO(UpdateCarDistributionCmd): UpdateCarDistributionCmd().Run();
     UpdateCHFValueCmd().Run();
-    // TODO(UpdateParkingCmd), TODO(CheckStatueUnlockCmd), TODO(CheckRateAppCmd), TODO(CheckJackpotCmd): each one's
-    //   Run(), in this order.
+    // TODO(UpdateParkingCmd): UpdateParkingCmd().Run();
+    CheckStatueUnlockCmd().Run();
+    // TODO(CheckRateAppCmd), TODO(CheckJackpotCmd): each one's Run(), in this order.
     TSequence::Sequence()->SetDelay(1).AppendCallback([] { AddDistrictMarkersCmd().Run(); });
     const std::string currencyName(mw::EnumName(currency));
     ServerLogCmd().Run("buybuilding", std::string(mw::EnumName(operation)),

@@ -11,6 +11,7 @@
 #include "Vornhollow/Scripts/model/cmd/economy/UpdateOverallSatisfactionCmd.h"
 #include "Vornhollow/Scripts/model/cmd/lifecycle/LogStreetElementProgressCmd.h"
 #include "Vornhollow/Scripts/model/cmd/map/AnimateStreetElementFallCmd.h"
+#include "Vornhollow/Scripts/model/cmd/quests/CheckStatueUnlockCmd.h"
 #include "Vornhollow/Scripts/utils/ThirdPartyLogs.h"
 #include "Vornhollow/Scripts/view/common/map/StreetElement.h"
 #include "Vornhollow/Scripts/view/popups/CommonAlertPopup.h"
@@ -50,7 +51,7 @@ void BuyStreetElementCmd::Run(int elementUid) {
     SoundProxy::instance().PlayOnce(SoundProxy::SND_BUILDING_ADDED);
     UpdateBuildCityProgressCmd().Run();
     UpdateOverallSatisfactionCmd().Run();
-    // TODO(CheckStatueUnlockCmd): CheckStatueUnlockCmd().Run();
+    CheckStatueUnlockCmd().Run();
     LogStreetElementProgressCmd().Run();
 }
 

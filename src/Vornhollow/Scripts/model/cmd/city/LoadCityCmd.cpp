@@ -14,6 +14,7 @@
 #include "Vornhollow/Scripts/model/ResourceProxy.h"
 #include "Vornhollow/Scripts/model/ScreenProxy.h"
 #include "Vornhollow/Scripts/model/SoundProxy.h"
+#include "Vornhollow/Scripts/model/StatueProxy.h"
 #include "Vornhollow/Scripts/model/StreetProxy.h"
 #include "Vornhollow/Scripts/model/balancing/BalanceGlobals.h"
 #include "Vornhollow/Scripts/model/balancing/BalanceMults.h"
@@ -89,7 +90,7 @@ void LoadCityCmd::SetupProxies(int cityIndex) {
     // TODO(PurchaseProxy): PurchaseProxy.instance.ReadData(cityIndex)
     ResourceProxy::instance().ReadData(cityIndex);
     SoundProxy::instance().ReadData(ScreenProxy::instance().initializer, cityIndex);
-    // TODO(StatueProxy): StatueProxy.instance.ReadData(cityIndex)
+    StatueProxy::instance().ReadData(cityIndex);
     StreetProxy::instance().ReadData(cityIndex);
     CHFProxy::instance().ReadData(cityIndex);
     // TODO(ParkingProxy): ParkingProxy.instance.ReadData(cityIndex)
