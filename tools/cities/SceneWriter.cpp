@@ -864,6 +864,8 @@ private:
                 StatueView();
             else if (name == "FireworksMediator")
                 FireworksView();
+            else if (name == "QuestMediator")
+                QuestView();
             else if (name == "CityLight") {
                 views_ +=
                     fmt::format("  <Object name=\"CityLight\" with=\"Light\" sunDirection=\"{}\"/>\n", Vec(plan_.sun));
@@ -957,6 +959,35 @@ private:
                 "        <Camera name=\"StatueCam\" active=\"false\" position=\"24 20 24\" rotation=\"21 -135 0\" "
                 "fieldOfView=\"49\" farClipPlane=\"2000\" backgroundColor=\"#9CD158\"/>\n      </Object>\n";
         }
+        views_ += "    </Object>\n  </Object>\n";
+    }
+
+    // The quests of the city sit hidden below the quest view's content; the object's name is the quest's saved name.
+    void QuestView() {
+        views_ += "  <Object name=\"QuestMediator\" with=\"QuestMediator\" content=\"Content\">\n";
+        views_ += "    <Object name=\"Content\">\n";
+        views_ += "      <Object name=\"Quest_Tutorial_0\" with=\"QuestTutorial1\"/>\n";
+        // TODO(QuestAnimals): its object and elements here, as for every quest below
+        // TODO(QuestDogs): its object and elements
+        // TODO(QuestHats): its object and elements
+        // TODO(QuestZombie): its object and elements
+        // TODO(QuestElectricity): its object and elements
+        // TODO(QuestFirehydrant): its object and elements
+        // TODO(QuestStinkyTrash): its object and elements
+        // TODO(QuestNakedPeople): its object and elements
+        // TODO(QuestMarathon): its object and elements
+        // TODO(QuestRunningMan): its object and elements
+        // TODO(QuestRunningMan2): its object and elements
+        // TODO(QuestTornado): its object and elements
+        // TODO(QuestBandit): its object and elements
+        // TODO(QuestWorkerRooftop): its object and elements
+        // TODO(QuestRotateWindturbine): its object and elements
+        // TODO(QuestExtension): its object
+        // TODO(QuestFindBuilderJob): its object
+        // TODO(QuestLevelUpBuilding): its object
+        // TODO(QuestLights): its object
+        // TODO(QuestPetition1): its object
+        // TODO(QuestPushNotificationRequest): its object
         views_ += "    </Object>\n  </Object>\n";
     }
 

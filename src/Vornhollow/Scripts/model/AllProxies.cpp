@@ -8,6 +8,7 @@
 #include "Vornhollow/Scripts/model/LogProxy.h"
 #include "Vornhollow/Scripts/model/MarkerProxy.h"
 #include "Vornhollow/Scripts/model/PlayerProxy.h"
+#include "Vornhollow/Scripts/model/QuestProxy.h"
 #include "Vornhollow/Scripts/model/ResourceProxy.h"
 #include "Vornhollow/Scripts/model/ScreenProxy.h"
 #include "Vornhollow/Scripts/model/SoundProxy.h"
@@ -36,7 +37,7 @@ const std::array<DefaultProxy*, AllProxies::COUNT>& AllProxies::List() {
         &PlayerProxy::instance(),
         nullptr,  // TODO(PublicTransportationProxy): &PublicTransportationProxy::instance()
         nullptr,  // TODO(PurchaseProxy): &PurchaseProxy::instance()
-        nullptr,  // TODO(QuestProxy): &QuestProxy::instance()
+        &QuestProxy::instance(),
         &ResourceProxy::instance(),
         &StatueProxy::instance(),
         &StreetProxy::instance(),

@@ -3,6 +3,7 @@
 #include "Vornhollow/Scripts/model/BuildingProxy.h"
 #include "Vornhollow/Scripts/model/MarkerProxy.h"
 #include "Vornhollow/Scripts/model/PlayerProxy.h"
+#include "Vornhollow/Scripts/model/QuestProxy.h"
 #include "Vornhollow/Scripts/model/ScreenProxy.h"
 #include "Vornhollow/Scripts/model/SoundProxy.h"
 #include "Vornhollow/Scripts/model/StreetProxy.h"
@@ -44,7 +45,7 @@ void BuyStreetElementCmd::Run(int elementUid) {
     player.DeductSoftCurrency(price);
     ThirdPartyLogs::DeductCurrency(CurrencyData(Currency::SOFT, price));
     streets.ActivateStreetElement(true, elementUid);
-    // TODO(QuestProxy): QuestProxy::instance().CompleteTask(BUY_STREETELEMENT, FIREHYDRANT, -1);
+    QuestProxy::instance().CompleteTask(QuestJobType::BUY_STREETELEMENT, QuestElementType::FIREHYDRANT, -1);
     ScreenProxy::instance().HapticFeedbackLight();
     AnimateStreetElementFallCmd().Run(*element);
     MarkerProxy::instance().RemoveMarker(elementUid);

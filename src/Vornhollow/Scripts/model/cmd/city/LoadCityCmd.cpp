@@ -11,6 +11,7 @@
 #include "Vornhollow/Scripts/model/LogProxy.h"
 #include "Vornhollow/Scripts/model/MarkerProxy.h"
 #include "Vornhollow/Scripts/model/PlayerProxy.h"
+#include "Vornhollow/Scripts/model/QuestProxy.h"
 #include "Vornhollow/Scripts/model/ResourceProxy.h"
 #include "Vornhollow/Scripts/model/ScreenProxy.h"
 #include "Vornhollow/Scripts/model/SoundProxy.h"
@@ -79,7 +80,7 @@ void LoadCityCmd::Start(int cityIndex) {
 }
 
 void LoadCityCmd::SetupProxies(int cityIndex) {
-    // TODO(QuestProxy): QuestProxy.instance.ReadData(cityIndex)
+    QuestProxy::instance().ReadData(cityIndex);
     BuildingProxy::instance().ReadData(cityIndex);
     // TODO(CarProxy): CarProxy.instance.ReadData(cityIndex)
     // TODO(CodeProxy): CodeProxy.instance.ReadData(cityIndex), then CodeProxy.root = ScreenProxy.initializer

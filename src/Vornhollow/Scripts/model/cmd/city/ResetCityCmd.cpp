@@ -6,6 +6,7 @@
 #include "Vornhollow/Scripts/model/DistrictProxy.h"
 #include "Vornhollow/Scripts/model/MarkerProxy.h"
 #include "Vornhollow/Scripts/model/PlayerProxy.h"
+#include "Vornhollow/Scripts/model/QuestProxy.h"
 #include "Vornhollow/Scripts/model/ResourceProxy.h"
 #include "Vornhollow/Scripts/model/ScreenProxy.h"
 #include "Vornhollow/Scripts/model/StatueProxy.h"
@@ -42,7 +43,7 @@ void ResetCityCmd::Run() {
     StatueProxy::instance().Reset();
     StreetProxy::instance().Reset();
     PlayerProxy::instance().Reset();
-    // TODO(QuestProxy): QuestProxy.instance.Reset()
+    QuestProxy::instance().Reset();
     ScreenProxy::instance().Reset();
     MapUtils::Reset();
 }

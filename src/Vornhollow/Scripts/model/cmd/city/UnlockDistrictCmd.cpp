@@ -4,11 +4,14 @@
 #include "Vornhollow/Scripts/model/DistrictProxy.h"
 #include "Vornhollow/Scripts/model/MarkerProxy.h"
 #include "Vornhollow/Scripts/model/PlayerProxy.h"
+#include "Vornhollow/Scripts/model/QuestProxy.h"
 #include "Vornhollow/Scripts/model/ScreenProxy.h"
 #include "Vornhollow/Scripts/model/SoundProxy.h"
 #include "Vornhollow/Scripts/model/cmd/economy/UpdateOverallSatisfactionCmd.h"
 #include "Vornhollow/Scripts/model/cmd/lifecycle/ServerLogCmd.h"
+#include "Vornhollow/Scripts/model/cmd/map/SelectSubNavCmd.h"
 #include "Vornhollow/Scripts/model/cmd/traffic/UpdateCHFValueCmd.h"
+#include "Vornhollow/Scripts/utils/TSequence.h"
 #include "Vornhollow/Scripts/utils/ThirdPartyLogs.h"
 #include "Vornhollow/Scripts/utils/UnlockDistrictUtils.h"
 #include "Vornhollow/Scripts/view/popups/DistrictUnlockedPopup.h"
@@ -33,13 +36,15 @@ void UnlockDistrictCmd::Run(int uid) {
     UpdateCHFValueCmd().Run();
     UpdateOverallSatisfactionCmd().Run();
     MarkerProxy::instance().RemoveMarker(uid);
-    // TODO(QuestProxy): QuestProxy::instance().CompleteTask(UNLOCK, DISTRICT, uid);
-    // TODO(QuestProxy): in the tutorial only SoundProxy::instance().PlayOnce(SoundProxy::SND_DISTRICT), in place of
-    //   the popup and the tag.
-    if (auto* popup = DistrictUnlockedPopup::instance.TryGet()) popup->Show(uid);
+    auto& quests = QuestProxy::instance();
+    quests.CompleteTask(QuestJobType::UNLOCK, QuestElementType::DISTRICT, uid);
+    if (quests.IsInTutorial()) {
+        SoundProxy::instance().PlayOnce(SoundProxy::SND_DISTRICT);
+    } else if (auto* popup = DistrictUnlockedPopup::instance.TryGet()) {
+        popup->Show(uid);
+    }
     // TODO(SelvaneAddTagCmd): SelvaneAddTagCmd().Run(SelvaneTag::DISTRICT_LEVEL, true);
-    // TODO(SelectSubNavCmd): TSequence::Sequence()->SetDelay(2).AppendCallback([] {
-    //   SelectSubNavCmd().RunWithAllBuildings(); });
+    TSequence::Sequence()->SetDelay(2).AppendCallback([] { SelectSubNavCmd().RunWithAllBuildings(); });
     districts.SaveDataImmediately();
     ThirdPartyLogs::OnUnlockDistrict(player.GetCityIndex(), districts.DistrictLevel());
     // TODO(SendKestruneEventCmd): SendKestruneEventCmd().Run("levelup");

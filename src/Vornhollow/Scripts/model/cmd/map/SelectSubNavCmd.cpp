@@ -3,10 +3,12 @@
 #include "Vornhollow/Scripts/model/BuildingProxy.h"
 #include "Vornhollow/Scripts/model/DistrictProxy.h"
 #include "Vornhollow/Scripts/model/MarkerProxy.h"
+#include "Vornhollow/Scripts/model/QuestProxy.h"
 #include "Vornhollow/Scripts/model/ResourceProxy.h"
 #include "Vornhollow/Scripts/model/ScreenProxy.h"
 #include "Vornhollow/Scripts/model/StreetProxy.h"
 #include "Vornhollow/Scripts/model/balancing/BalancingUtils.h"
+#include "Vornhollow/Scripts/model/cmd/map/AddDistrictMarkersCmd.h"
 #include "Vornhollow/Scripts/view/common/map/BuildingReferences.h"
 #include "Vornhollow/Scripts/view/common/map/District.h"
 #include "Vornhollow/Scripts/view/common/map/StreetElement.h"
@@ -15,12 +17,7 @@ namespace Vornhollow {
 
 namespace {
 
-// TODO(QuestProxy): QuestProxy::instance().IsInTutorial()
-constexpr bool kInTutorial = false;
-
-void AddDistrictMarkers() {
-    // TODO(AddDistrictMarkersCmd): AddDistrictMarkersCmd().Run();
-}
+void AddDistrictMarkers() { AddDistrictMarkersCmd().Run(); }
 
 }  // namespace
 
@@ -74,7 +71,8 @@ void SelectSubNavCmd::Run(MapElementType mtype) {
 
 void SelectSubNavCmd::RunWithAllStreetElements() {
     mp.RemoveAllMarkers();
-    mp.AddMarkerForStreetElement(InactiveElements(kInTutorial ? MapElementType::BENCH : MapElementType::UNDEFINED));
+    mp.AddMarkerForStreetElement(
+        InactiveElements(QuestProxy::instance().IsInTutorial() ? MapElementType::BENCH : MapElementType::UNDEFINED));
     AddDistrictMarkers();
 }
 
