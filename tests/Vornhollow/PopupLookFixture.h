@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <cstdlib>
 #include <memory>
 #include <string>
@@ -42,18 +43,8 @@ inline std::string Name(const testing::TestParamInfo<Look>& info) {
            std::to_string(info.param.height);
 }
 
-/// Every text below `root` is translated and fits its box at a readable size, and `box` lies inside the notch-free
-/// window.
-inline void ExpectWhole(mw::GameObject& root, mw::GameObject& box) {
-    const auto* canvas = root.GetComponentInParent<mw::Canvas>();
-    ASSERT_NE(canvas, nullptr);
-    const auto insets = canvas->SafeInsets();
-    const mw::Rect safe{{0, insets[1]}, {canvas->size().x, canvas->size().y - insets[0]}};
-    const auto rect = box.GetComponent<mw::RectTransform>()->CanvasRect();
-    EXPECT_GE(rect.min.x, safe.min.x);
-    EXPECT_GE(rect.min.y, safe.min.y);
-    EXPECT_LE(rect.max.x, safe.max.x);
-    EXPECT_LE(rect.max.y, safe.max.y);
+/// Every text below `root` is translated and fits its box at a readable size.
+inline void ExpectTextsWhole(mw::GameObject& root) {
     for (auto* label : root.GetComponentsInChildren<mw::Label>()) {
         if (label->text().empty()) continue;
         EXPECT_FALSE(label->text().starts_with('[') && label->text().ends_with(']'))
@@ -65,10 +56,26 @@ inline void ExpectWhole(mw::GameObject& root, mw::GameObject& box) {
     }
 }
 
-/// At least 120 canvas units high.
+/// Every text below `root` is whole, as ExpectTextsWhole says, and `box` lies inside the notch-free window.
+inline void ExpectWhole(mw::GameObject& root, mw::GameObject& box) {
+    const auto* canvas = root.GetComponentInParent<mw::Canvas>();
+    ASSERT_NE(canvas, nullptr);
+    const auto insets = canvas->SafeInsets();
+    const mw::Rect safe{{0, insets[1]}, {canvas->size().x, canvas->size().y - insets[0]}};
+    const auto rect = box.GetComponent<mw::RectTransform>()->CanvasRect();
+    EXPECT_GE(rect.min.x, safe.min.x);
+    EXPECT_GE(rect.min.y, safe.min.y);
+    EXPECT_LE(rect.max.x, safe.max.x);
+    EXPECT_LE(rect.max.y, safe.max.y);
+    ExpectTextsWhole(root);
+}
+
+/// At least 120 canvas units high and wide.
 inline void ExpectTappable(const mw::GameObject& button) {
     const auto rect = button.GetComponent<mw::RectTransform>()->CanvasRect();
-    EXPECT_GE((rect.max - rect.min).y, 120) << button.name() << " is too small to tap";
+    const auto size = rect.max - rect.min;
+    EXPECT_GE(std::min(size.x, size.y), 120)
+        << button.name() << " is too small to tap (" << size.x << " x " << size.y << ")";
 }
 
 /// An offscreen window of one look's size with the interface installed over the test content and the texts in the

@@ -40,10 +40,6 @@ protected:
             background->OnShowPopup(EventData(std::any(1)));
         for (int i = 0; i < 12; ++i) Draw();
     }
-    static void ExpectTappable(mw::GameObject& button) {
-        const auto rect = button.GetComponent<mw::RectTransform>()->CanvasRect();
-        EXPECT_GE((rect.max - rect.min).y, 120) << button.name() << " is too small to tap";
-    }
 };
 
 TEST_P(IdlePopupsLookTest, TheCollectPopupWithTheGemRowsFits) {
@@ -57,7 +53,8 @@ TEST_P(IdlePopupsLookTest, TheCollectPopupWithTheGemRowsFits) {
     Settle(popup);
     Snapshot("CollectIdleCashPopup");
     look::ExpectWhole(*popup.content, *popup.innerPopup);
-    for (auto* button : popup.content->GetComponentsInChildren<mw::Button>()) ExpectTappable(button->gameObject());
+    for (auto* button : popup.content->GetComponentsInChildren<mw::Button>())
+        look::ExpectTappable(button->gameObject());
 }
 
 TEST_P(IdlePopupsLookTest, TheInformationPopupsFit) {
@@ -66,7 +63,7 @@ TEST_P(IdlePopupsLookTest, TheInformationPopupsFit) {
     Settle(info);
     Snapshot("IdleCashDescPopup");
     look::ExpectWhole(*info.content, *info.content->FindDeep("Frame"));
-    ExpectTappable(*info.videoButton);
+    look::ExpectTappable(*info.videoButton);
     EXPECT_EQ(info.smileys.size(), 4u);
 
     auto& booster = *CashBoosterProxy::instance().GetDataById(CashBoosterProxy::VIDEO_BOOSTER_ID);
