@@ -26,6 +26,7 @@ void MainNavButton::SetDisabled(bool disabled) {
     if (disabled == disabledState) return;
     disabledState = disabled;
     widget::Show(content, !disabled);
+    widget::Show(lockedImg, disabled);
 }
 
 }  // namespace Vornhollow

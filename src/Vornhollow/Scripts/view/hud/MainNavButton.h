@@ -21,6 +21,8 @@ public:
     mw::Ref<mw::GameObject> content;
     /// Shown while the button's entry is open.
     mw::Ref<mw::GameObject> selectedImg;
+    /// Shown in place of the content while the button is disabled, so that it reads as locked, not as empty.
+    mw::Ref<mw::GameObject> lockedImg;
     int mainNavIndex = -1;
     bool disabledState = false;
     bool isSelected = false;
@@ -31,7 +33,8 @@ public:
     void SetSelected(bool selected);
     void SetDisabled(bool disabled);
 
-    BOOST_DESCRIBE_CLASS(MainNavButton, (mw::Component), (icon, content, selectedImg, mainNavIndex, OnClick), (), ())
+    BOOST_DESCRIBE_CLASS(MainNavButton, (mw::Component), (icon, content, selectedImg, lockedImg, mainNavIndex, OnClick),
+                         (), ())
 };
 
 }  // namespace Vornhollow
