@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "HeadlessGl.h"
+#include "TestFolder.h"
 #include "engine/render/Image.h"
 #include "engine/render/MeshBuilder.h"
 #include "engine/render/RenderTexture.h"
@@ -256,7 +257,7 @@ TEST(RenderTextureTest, SmoothsEdgesWhereTheGpuOffersSamples) {
 TEST_F(RendererTest, AFrameReadBackSurvivesAPngRoundTrip) {
     Add(MeshBuilder().Box(Vec3(-3, 0, -3), Vec3(3, 3, 3), Color::Hex(0xF9A3A8)).Build());
     const Image image = Draw(LookAt(Vec3(10, 10, 10), Vec3(0)));
-    const std::string path = testing::TempDir() + "frame.png";
+    const std::string path = (mw::test::TestFolder("frame") += ".png").string();
     image.SavePng(path);
     const Image loaded = Image::Load(path);
     EXPECT_EQ(loaded.width, kSize);

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "HeadlessGl.h"
+#include "TestFolder.h"
 #include "engine/render/Image.h"
 #include "engine/render/MeshBuilder.h"
 #include "engine/render/RenderTexture.h"
@@ -64,7 +65,7 @@ TEST(TownSceneTest, ASmallTownShowsItsLitSidesShadowsAndColours) {
     camera.projection = glm::perspectiveLH_NO(glm::radians(40.0f), 720.0f / 540.0f, 1.0f, 300.0f);
     renderer.Render(camera, list, target);
     const Image image = target.ReadPixels();
-    image.SavePng(testing::TempDir() + "town.png");
+    image.SavePng((mw::test::TestFolder("town") += ".png").string());
 
     // The tower's +z wall faces the sun and its +x wall turns away: pick a pixel on each through the camera.
     const auto pixel = [&](Vec3 world) {

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "OffscreenGl.h"
+#include "TestFolder.h"
 #include "UiTestSupport.h"
 #include "engine/Engine.h"
 #include "engine/scene/Input.h"
@@ -109,7 +110,7 @@ TEST_F(CanvasDrawTest, FillsADrawableWithMorePixelsThanTheWindowHasPoints) {
 }
 
 TEST_F(CanvasDrawTest, ImagesShowPicturesFromTheContentFilledAndTinted) {
-    const std::string root = testing::TempDir() + "canvas-pictures";
+    const std::string root = mw::test::TestFolder("canvas-pictures").string();
     std::filesystem::create_directories(root + "/icons");
     const auto png = test::EncodePng(8, 8, std::vector<std::uint8_t>(8 * 8 * 4, 255));
     std::ofstream(root + "/icons/white.png", std::ios::binary)

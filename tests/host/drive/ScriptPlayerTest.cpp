@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include "TestFolder.h"
 #include "Vornhollow/Scripts/model/ScreenProxy.h"
 #include "engine/Engine.h"
 #include "engine/core/Failure.h"
@@ -225,7 +226,7 @@ TEST_F(ScriptPlayerTest, AScreenshotHoldsWhatTheDrawPassesDrewTopRowFirst) {
         glClear(GL_COLOR_BUFFER_BIT);
         glDisable(GL_SCISSOR_TEST);
     });
-    const auto file = std::filesystem::temp_directory_path() / "marrowick-player-test" / "shot.png";
+    const auto file = mw::test::TestFolder("marrowick-player-test") / "shot.png";
     std::filesystem::remove_all(file.parent_path());
 
     EXPECT_EQ(Play("start\nwait 1\nscreenshot " + file.string() + "\n", 1000, gl.get()), ScriptPlayer::Ending::Quit)

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include "TestFolder.h"
 #include "host/shared/HostOptions.h"
 
 namespace mw {
@@ -27,7 +28,7 @@ TEST(HostOptions, DefaultsNeedOnlyTheScript) {
 }
 
 TEST(HostOptions, ReadsEveryOption) {
-    const auto config = std::filesystem::temp_directory_path() / "marrowick-options-test.json";
+    const auto config = mw::test::TestFolder("marrowick-options-test") += ".json";
     std::ofstream(config) << "{}";
     const auto parsed =
         Script({"--data-dir", "saves", "--config", config.string(), "--language", "de", "--verbose", "--seed", "42",
