@@ -8,13 +8,22 @@
 #include "Vornhollow/Scripts/model/SoundProxy.h"
 #include "Vornhollow/Scripts/model/cmd/economy/UpdateOverallSatisfactionCmd.h"
 #include "Vornhollow/Scripts/model/cmd/lifecycle/ServerLogCmd.h"
+#include "Vornhollow/Scripts/model/cmd/map/SelectSubNavCmd.h"
 #include "Vornhollow/Scripts/model/cmd/traffic/UpdateCHFValueCmd.h"
+#include "Vornhollow/Scripts/utils/TSequence.h"
 #include "Vornhollow/Scripts/utils/ThirdPartyLogs.h"
 #include "Vornhollow/Scripts/utils/UnlockDistrictUtils.h"
 #include "Vornhollow/Scripts/view/popups/DistrictUnlockedPopup.h"
 #include "engine/core/Log.h"
 
 namespace Vornhollow {
+
+namespace {
+
+// The new district's buildings get their markers once the unlock popup has settled.
+constexpr float kShowNewBuildingsDelaySec = 2;
+
+}  // namespace
 
 void UnlockDistrictCmd::Run(int uid) {
     auto& districts = DistrictProxy::instance();
@@ -38,8 +47,9 @@ void UnlockDistrictCmd::Run(int uid) {
     //   the popup and the tag.
     if (auto* popup = DistrictUnlockedPopup::instance.TryGet()) popup->Show(uid);
     // TODO(SelvaneAddTagCmd): SelvaneAddTagCmd().Run(SelvaneTag::DISTRICT_LEVEL, true);
-    // TODO(SelectSubNavCmd): TSequence::Sequence()->SetDelay(2).AppendCallback([] {
-    //   SelectSubNavCmd().RunWithAllBuildings(); });
+    TSequence::Sequence()->SetDelay(kShowNewBuildingsDelaySec).AppendCallback([] {
+        SelectSubNavCmd().RunWithAllBuildings();
+    });
     districts.SaveDataImmediately();
     ThirdPartyLogs::OnUnlockDistrict(player.GetCityIndex(), districts.DistrictLevel());
     // TODO(SendKestruneEventCmd): SendKestruneEventCmd().Run("levelup");

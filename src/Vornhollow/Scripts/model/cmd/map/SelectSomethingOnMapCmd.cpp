@@ -20,6 +20,8 @@
 #include "Vornhollow/Scripts/view/map/MarkerReference.h"
 #include "Vornhollow/Scripts/view/popups/CommonAlertPopup.h"
 #include "Vornhollow/Scripts/view/popups/city/BuyReqularBuildingPopup.h"
+#include "Vornhollow/Scripts/view/popups/resources/RequestResourceStructurePopup.h"
+#include "Vornhollow/Scripts/view/popups/resources/ResourcesPopup.h"
 #include "engine/core/Log.h"
 
 namespace Vornhollow {
@@ -46,7 +48,7 @@ void OnStreetElementMarker(int uid) {
     const StreetElement* element = StreetProxy::instance().GetStreetElementByUid(uid);
     if (!element) return;
     if (BalancingUtils::instance().GetResourceTypeByMapElementType(element->type) != ResourceType::UNDEFINED) {
-        // TODO(RequestResourceStructurePopup): RequestResourceStructurePopup::instance->Show(element->elementUID);
+        if (auto* popup = RequestResourceStructurePopup::instance.TryGet()) popup->Show(element->elementUID);
         return;
     }
     BuyStreetElementCmd().Run(uid);
@@ -106,7 +108,7 @@ bool SelectSomethingOnMapCmd::CheckHitForResource(mw::GameObject& obj) {
     // TODO(QuestProxy): for ELECTRICITY while QuestProxy::instance().CompareCurrentJob(ROTATE_OBJ, WINDTURBINE,
     //   element->elementUID): RequestRotateObjectCmd().Run(element->elementUID), and accept.
     if (anyUse) {
-        // TODO(ResourcesPopup): ResourcesPopup::instance->Show(utility, nullptr);
+        if (auto* popup = ResourcesPopup::instance.TryGet()) popup->Show(utility, nullptr);
         return true;
     }
     if (auto* alert = CommonAlertPopup::instance.TryGet())

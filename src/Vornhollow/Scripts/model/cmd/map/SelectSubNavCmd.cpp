@@ -7,6 +7,7 @@
 #include "Vornhollow/Scripts/model/ScreenProxy.h"
 #include "Vornhollow/Scripts/model/StreetProxy.h"
 #include "Vornhollow/Scripts/model/balancing/BalancingUtils.h"
+#include "Vornhollow/Scripts/model/cmd/map/AddDistrictMarkersCmd.h"
 #include "Vornhollow/Scripts/view/common/map/BuildingReferences.h"
 #include "Vornhollow/Scripts/view/common/map/District.h"
 #include "Vornhollow/Scripts/view/common/map/StreetElement.h"
@@ -18,9 +19,7 @@ namespace {
 // TODO(QuestProxy): QuestProxy::instance().IsInTutorial()
 constexpr bool kInTutorial = false;
 
-void AddDistrictMarkers() {
-    // TODO(AddDistrictMarkersCmd): AddDistrictMarkersCmd().Run();
-}
+void AddDistrictMarkers() { AddDistrictMarkersCmd().Run(); }
 
 }  // namespace
 
