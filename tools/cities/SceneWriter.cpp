@@ -868,6 +868,8 @@ private:
                 StatueView();
             else if (name == "FireworksMediator")
                 FireworksView();
+            else if (name == "QuestMediator")
+                QuestView();
             else if (name == "CityLight") {
                 views_ +=
                     fmt::format("  <Object name=\"CityLight\" with=\"Light\" sunDirection=\"{}\"/>\n", Vec(plan_.sun));
@@ -929,24 +931,68 @@ private:
     }
 
     // One statue a district, in district order: a saved game refers to them by their place in this list. Each has a
-    // camera place of its own for the flight around it.
+    // camera of its own, off until the flight around the statue.
     void StatueView() {
-        views_ += "  <Object name=\"StatueMediator\">\n";
+        std::vector<std::string> statues;
+        for (size_t i = 0; i < plan_.districts.size(); ++i) statues.push_back(fmt::format("#s{}", i));
+        views_ += Element("Object")
+                      .Set("name", "StatueMediator")
+                      .Set("with", "StatueMediator")
+                      .Set("content", "Content")
+                      .Set("statues", Join(statues))
+                      .Open() +
+                  "\n    <Object name=\"Content\">\n";
         int index = 0;
         for (const auto& d : plan_.districts) {
             const Placement spot = d.parks.empty() ? Placement{Layout::BlockCorner(plan_, {d.from.x, d.from.z}), 0}
                                                    : Layout::Lot(plan_, d.parks.front().block, d.parks.front().lot);
-            views_ += "    " +
+            views_ += "      " +
                       Element("Object")
                           .Set("name", fmt::format("Statue_{}_{}", index, d.name))
+                          .Set("id", fmt::format("s{}", index))
                           .At(spot.position, spot.yaw)
+                          .Set("with", "StatuePresentation")
+                          .Set("districtUid", std::to_string(d.uid))
+                          .Set("cam", "StatueCam")
+                          .Set("statue", "Statue")
                           .Open() +
                       "\n";
-            views_ += fmt::format("      <MeshRenderer name=\"Statue\" active=\"false\" mesh=\"{}\"/>\n",
+            views_ += fmt::format("        <MeshRenderer name=\"Statue\" active=\"false\" mesh=\"{}\"/>\n",
                                   CityKit::DistrictStatue(index++));
-            views_ += "      <Object name=\"StatueCam\" position=\"14 9 14\" rotation=\"25 -135 0\"/>\n    </Object>\n";
+            views_ +=
+                "        <Camera name=\"StatueCam\" active=\"false\" position=\"24 20 24\" rotation=\"21 -135 0\" "
+                "fieldOfView=\"49\" farClipPlane=\"2000\" backgroundColor=\"#9CD158\"/>\n      </Object>\n";
         }
-        views_ += "  </Object>\n";
+        views_ += "    </Object>\n  </Object>\n";
+    }
+
+    // The quests of the city sit hidden below the quest view's content; the object's name is the quest's saved name.
+    void QuestView() {
+        views_ += "  <Object name=\"QuestMediator\" with=\"QuestMediator\" content=\"Content\">\n";
+        views_ += "    <Object name=\"Content\">\n";
+        views_ += "      <Object name=\"Quest_Tutorial_0\" with=\"QuestTutorial1\"/>\n";
+        // TODO(QuestAnimals): its object and elements here, as for every quest below
+        // TODO(QuestDogs): its object and elements
+        // TODO(QuestHats): its object and elements
+        // TODO(QuestZombie): its object and elements
+        // TODO(QuestElectricity): its object and elements
+        // TODO(QuestFirehydrant): its object and elements
+        // TODO(QuestStinkyTrash): its object and elements
+        // TODO(QuestNakedPeople): its object and elements
+        // TODO(QuestMarathon): its object and elements
+        // TODO(QuestRunningMan): its object and elements
+        // TODO(QuestRunningMan2): its object and elements
+        // TODO(QuestTornado): its object and elements
+        // TODO(QuestBandit): its object and elements
+        // TODO(QuestWorkerRooftop): its object and elements
+        // TODO(QuestRotateWindturbine): its object and elements
+        // TODO(QuestExtension): its object
+        // TODO(QuestFindBuilderJob): its object
+        // TODO(QuestLevelUpBuilding): its object
+        // TODO(QuestLights): its object
+        // TODO(QuestPetition1): its object
+        // TODO(QuestPushNotificationRequest): its object
+        views_ += "    </Object>\n  </Object>\n";
     }
 
     // The end screen of a finished city: a camera of its own flies low across the city along a few paths, one after

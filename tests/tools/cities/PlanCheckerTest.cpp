@@ -46,7 +46,7 @@ TEST(PlanChecker, EveryCityPlanPassesAndMakesTheSameSceneEachTime) {
         const std::string scene = SceneWriter::Write(plan);
         EXPECT_EQ(scene, SceneWriter::Write(PlanReader::Read(PlanText(city), "plan"))) << city;
         EXPECT_NE(scene.find("name=\"Terrain\""), std::string::npos) << city;
-        EXPECT_NE(scene.find("<Object name=\"StatueMediator\">"), std::string::npos) << city;
+        EXPECT_NE(scene.find("<Object name=\"StatueMediator\" with=\"StatueMediator\""), std::string::npos) << city;
     }
 }
 

@@ -8,9 +8,11 @@
 #include "Vornhollow/Scripts/model/LogProxy.h"
 #include "Vornhollow/Scripts/model/MarkerProxy.h"
 #include "Vornhollow/Scripts/model/PlayerProxy.h"
+#include "Vornhollow/Scripts/model/QuestProxy.h"
 #include "Vornhollow/Scripts/model/ResourceProxy.h"
 #include "Vornhollow/Scripts/model/ScreenProxy.h"
 #include "Vornhollow/Scripts/model/SoundProxy.h"
+#include "Vornhollow/Scripts/model/StatueProxy.h"
 #include "Vornhollow/Scripts/model/StreetProxy.h"
 #include "Vornhollow/Scripts/utils/GameSaveUtils.h"
 
@@ -35,9 +37,9 @@ const std::array<DefaultProxy*, AllProxies::COUNT>& AllProxies::List() {
         &PlayerProxy::instance(),
         nullptr,  // TODO(PublicTransportationProxy): &PublicTransportationProxy::instance()
         nullptr,  // TODO(PurchaseProxy): &PurchaseProxy::instance()
-        nullptr,  // TODO(QuestProxy): &QuestProxy::instance()
+        &QuestProxy::instance(),
         &ResourceProxy::instance(),
-        nullptr,  // TODO(StatueProxy): &StatueProxy::instance()
+        &StatueProxy::instance(),
         &StreetProxy::instance(),
         &ScreenProxy::instance(),
         &SoundProxy::instance(),

@@ -13,12 +13,12 @@ const EventData& EventData::EMPTY() {
 }
 
 GameEvent* DefaultProxy::Find(const std::string& eventName) {
-    const auto it = eventDictionary_.find(eventName);
-    return it == eventDictionary_.end() ? nullptr : &it->second;
+    const auto it = eventDictionary.find(eventName);
+    return it == eventDictionary.end() ? nullptr : &it->second;
 }
 
 void DefaultProxy::StartListening(const std::string& eventName, EventListener listener) {
-    eventDictionary_[eventName].AddListener(std::move(listener));
+    eventDictionary[eventName].AddListener(std::move(listener));
 }
 
 void DefaultProxy::StopListening(const std::string& eventName, const EventListener& listener) {
@@ -46,7 +46,7 @@ void DefaultProxy::TriggerEvent(const std::string& eventName, int data) {
     if (auto* event = Find(eventName)) event->Invoke(EventData(data));
 }
 
-void DefaultProxy::RemoveAllEvents() { eventDictionary_.clear(); }
+void DefaultProxy::RemoveAllEvents() { eventDictionary.clear(); }
 
 void DefaultProxy::SaveDataImmediately() { throw std::logic_error("SaveDataImmediately is not implemented"); }
 

@@ -32,7 +32,7 @@ public:
     }
     void RemoveAllEvents();
     /// Whether anyone ever subscribed to the name; the entry stays once made.
-    bool HasEvent(const std::string& eventName) const { return eventDictionary_.contains(eventName); }
+    bool HasEvent(const std::string& eventName) const { return eventDictionary.contains(eventName); }
 
     bool dirty = false;
     void SetDirty() { dirty = true; }
@@ -60,7 +60,7 @@ public:
 private:
     GameEvent* Find(const std::string& eventName);
 
-    std::unordered_map<std::string, GameEvent> eventDictionary_;
+    std::unordered_map<std::string, GameEvent> eventDictionary;
 };
 
 }  // namespace Vornhollow

@@ -12,6 +12,7 @@
 #include "Vornhollow/Scripts/model/vo/MapElementType.h"
 #include "Vornhollow/Scripts/model/vo/NeedsType.h"
 #include "Vornhollow/Scripts/model/vo/PlayerReward.h"
+#include "Vornhollow/Scripts/model/vo/QuestElementType.h"
 #include "Vornhollow/Scripts/model/vo/ResourceType.h"
 #include "Vornhollow/Scripts/utils/MathUtil.h"
 #include "engine/core/EnumNames.h"
@@ -225,6 +226,15 @@ PresentationUtil::Sprite PresentationUtil::GetBuildingSprite(BuildingOperation b
 PresentationUtil::Sprite PresentationUtil::GetElementSprite(MapElementType mt) {
     static std::map<MapElementType, Sprite> mapElementDict;
     return Cached(mapElementDict, mt, &Load);
+}
+
+PresentationUtil::Sprite PresentationUtil::GetQuestSubjectSprite(QuestElementType s) {
+    switch (s) {
+        case QuestElementType::MARATHON_RUNNER: return Load("Quest/marathon_square");
+        case QuestElementType::ANIMAL_DOG: return Load("Quest/dog_square");
+        case QuestElementType::HAT: return Load("Quest/hat_square");
+        default: return nullptr;
+    }
 }
 
 PresentationUtil::Sprite PresentationUtil::GetResourceSprite(ResourceType rt) {

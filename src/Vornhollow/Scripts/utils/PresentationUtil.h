@@ -20,6 +20,7 @@ enum class ResourceType;
 enum class PlayerReward;
 enum class CHFType;
 enum class NeedsType;
+enum class QuestElementType;
 struct CurrencyData;
 
 class PresentationUtil {
@@ -89,7 +90,10 @@ public:
     static Sprite GetCHFBuildingSprite(CHFType t);
     static Sprite GetCHFIconSprite(CHFType rt);
     static Sprite GetResourceIconSprite(ResourceType rt);
-    // TODO(QuestElementType): GetQuestSubjectSprite for MARATHON_RUNNER, ANIMAL_DOG and HAT
+    /// The marathon runner, dog and hat pictures of the items a quest collects; none for every other subject.
+    static Sprite GetQuestSubjectSprite(QuestElementType s);
+    /// A quest giver's picture by its key.
+    static Sprite GetQuestPeopleSprite(const std::string& key) { return Load("Quest/" + key); }
     // TODO(CarType): GetPublicTransportationCarSprite for the public transport vehicles
 
 private:

@@ -5,6 +5,7 @@
 #include "Vornhollow/Scripts/model/BuildingProxy.h"
 #include "Vornhollow/Scripts/model/DistrictProxy.h"
 #include "Vornhollow/Scripts/model/PlayerProxy.h"
+#include "Vornhollow/Scripts/model/QuestProxy.h"
 #include "Vornhollow/Scripts/model/StreetProxy.h"
 #include "Vornhollow/Scripts/model/vo/CHFTypeUtil.h"
 #include "Vornhollow/Scripts/utils/PresentationUtil.h"
@@ -54,7 +55,11 @@ SatisfactionReason SatisfactionUtil::GetReasonForBadSatisfaction() {
 }
 
 SatisfactionReason SatisfactionUtil::GetGrowthReason() {
-    // TODO(QuestProxy): if (QuestProxy::instance().IsInTutorial()) the reason is the street element "BENCH".
+    if (QuestProxy::instance().IsInTutorial()) {
+        SatisfactionReason reason = BuildMore("BENCH");
+        reason.isStreetElement = true;
+        return reason;
+    }
     const SatisfactionData& data = PlayerProxy::instance().satisfactionData;
     const std::vector<int> open = DistrictProxy::instance().GetUnlockedDistrictsUids();
     if (data.buildings < data.streetElements + 0.001f) {

@@ -6,6 +6,7 @@
 #include "Vornhollow/Scripts/model/BuildingProxy.h"
 #include "Vornhollow/Scripts/model/DistrictProxy.h"
 #include "Vornhollow/Scripts/model/PlayerProxy.h"
+#include "Vornhollow/Scripts/model/QuestProxy.h"
 #include "Vornhollow/Scripts/model/vo/BuildingData.h"
 #include "Vornhollow/Scripts/view/common/map/District.h"
 #include "engine/core/Log.h"
@@ -17,10 +18,7 @@ namespace {
 constexpr int kTutorialDistrictLevel = 1;
 constexpr int kHappySatisfactionLevel = 3;
 
-bool InTutorial() {
-    // TODO(QuestProxy): return QuestProxy::instance().IsInTutorial();
-    return false;
-}
+bool InTutorial() { return QuestProxy::instance().IsInTutorial(); }
 
 }  // namespace
 

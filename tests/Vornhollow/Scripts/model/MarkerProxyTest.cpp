@@ -21,6 +21,10 @@ protected:
                              [this](const EventData& d) { removed.push_back(d.DataInt()); });
         proxy.StartListening(MarkerProxy::EVENT_REMOVE_ALL_MARKER, [this](const EventData&) { ++removedAll; });
     }
+    void TearDown() override {
+        proxy.RemoveAllEvents();  // the listeners hold this fixture
+        CityTest::TearDown();
+    }
 
     BuildingReferences& Building(int uid, BuildingOperation operation, mw::Vec3 at) {
         BuildingReferences& building = AddBuilding(uid, operation);

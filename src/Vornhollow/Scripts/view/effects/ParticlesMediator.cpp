@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "Vornhollow/Scripts/model/QuestProxy.h"
 #include "Vornhollow/Scripts/model/SoundProxy.h"
 #include "Vornhollow/Scripts/utils/TSequence.h"
 #include "engine/render/ParticleSystem.h"
@@ -34,8 +35,7 @@ void ParticlesMediator::Awake() {
 
 void ParticlesMediator::OnStartUpMediator(bool start) {
     if (content) content->SetActive(start);
-    // TODO(QuestProxy): QuestProxy::instance().Listen(start, QuestProxy::EVENT_SHOW_PARTICLES,
-    //   {this, &ParticlesMediator::OnShowParticles});
+    QuestProxy::instance().Listen(start, QuestProxy::EVENT_SHOW_PARTICLES, {this, &ParticlesMediator::OnShowParticles});
 }
 
 void ParticlesMediator::OnShowParticles(const EventData& ed) {

@@ -9,6 +9,7 @@
 #include "Vornhollow/Scripts/model/CashBoosterProxy.h"
 #include "Vornhollow/Scripts/model/DistrictProxy.h"
 #include "Vornhollow/Scripts/model/PlayerProxy.h"
+#include "Vornhollow/Scripts/model/QuestProxy.h"
 #include "Vornhollow/Scripts/model/ResourceProxy.h"
 #include "Vornhollow/Scripts/model/ScreenProxy.h"
 #include "Vornhollow/Scripts/model/SoundProxy.h"
@@ -36,9 +37,6 @@ namespace Vornhollow {
 MW_REGISTER_COMPONENT(BottomNavMediator);
 
 namespace {
-
-// TODO(QuestProxy): QuestProxy::instance().IsInTutorial()
-constexpr bool kInTutorial = false;
 
 bool IsSupply(MapElementType type) {
     return BalancingUtils::instance().GetResourceTypeByMapElementType(type) != ResourceType::UNDEFINED;
@@ -267,7 +265,7 @@ void BottomNavMediator::BuildStreetStrip() {
     const auto districts = DistrictProxy::instance().GetUnlockedDistrictsUids();
     const auto distribution = StreetProxy::instance().GetStreetElementDistributionForDistrict(districts);
     const std::vector<MapElementType> types =
-        kInTutorial ? std::vector{MapElementType::BENCH} : MapUtils::GetStreetElementTypes();
+        QuestProxy::instance().IsInTutorial() ? std::vector{MapElementType::BENCH} : MapUtils::GetStreetElementTypes();
     int index = 0;
     for (MapElementType type : types) {
         if (!StreetTypeBuyable(type, districts)) continue;

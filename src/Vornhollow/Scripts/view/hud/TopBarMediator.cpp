@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "Vornhollow/Scripts/model/PlayerProxy.h"
+#include "Vornhollow/Scripts/model/QuestProxy.h"
 #include "Vornhollow/Scripts/model/ScreenProxy.h"
 #include "Vornhollow/Scripts/utils/MathUtil.h"
 #include "Vornhollow/Scripts/utils/PresentationUtil.h"
@@ -20,9 +21,6 @@ namespace Vornhollow {
 MW_REGISTER_COMPONENT(TopBarMediator);
 
 namespace {
-
-// TODO(QuestProxy): QuestProxy::instance().IsInTutorial()
-constexpr bool kInTutorial = false;
 
 /// Sets a label and pops it when the text changed; says whether it did.
 bool ShowChanged(const mw::Ref<mw::Label>& label, const std::string& text, bool pulse) {
@@ -112,12 +110,12 @@ void TopBarMediator::OnHcButton() {
 }
 
 void TopBarMediator::OnScButton() {
-    if (kInTutorial) return ShakeUtil::Shake(coinsObj.TryGet());
+    if (QuestProxy::instance().IsInTutorial()) return ShakeUtil::Shake(coinsObj.TryGet());
     // TODO(CashPopup): CashPopup::instance->Show();
 }
 
 void TopBarMediator::InIdleScButton() {
-    if (kInTutorial) return ShakeUtil::Shake(coinsIdleObj.TryGet());
+    if (QuestProxy::instance().IsInTutorial()) return ShakeUtil::Shake(coinsIdleObj.TryGet());
     IdleCashDescPopup::instance->Show();
 }
 

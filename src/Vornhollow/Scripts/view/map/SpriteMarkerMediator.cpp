@@ -5,6 +5,7 @@
 
 #include "Vornhollow/Scripts/model/MarkerProxy.h"
 #include "Vornhollow/Scripts/model/PlayerProxy.h"
+#include "Vornhollow/Scripts/model/QuestProxy.h"
 #include "Vornhollow/Scripts/model/ScreenProxy.h"
 #include "Vornhollow/Scripts/model/vo/BuildingOperation.h"
 #include "Vornhollow/Scripts/model/vo/MapElementType.h"
@@ -119,8 +120,7 @@ void SpriteMarkerMediator::ListenToMarkers(bool start) {
     model.Listen(start, MarkerProxy::EVENT_ADD_MARKERS, {this, &SpriteMarkerMediator::OnAddMarkers});
     model.Listen(start, MarkerProxy::EVENT_REMOVE_MARKER, {this, &SpriteMarkerMediator::OnRemoveMarker});
     model.Listen(start, MarkerProxy::EVENT_REMOVE_ALL_MARKER, {this, &SpriteMarkerMediator::OnRemoveAllMarkers});
-    // TODO(QuestProxy): QuestProxy::instance().Listen(start, QuestProxy::EVENT_JOB_PROGRESS,
-    //   {this, &SpriteMarkerMediator::OnJobProgress});
+    QuestProxy::instance().Listen(start, QuestProxy::EVENT_JOB_PROGRESS, {this, &SpriteMarkerMediator::OnJobProgress});
 }
 
 void SpriteMarkerMediator::OnStartUpMediator(const EventData& ed) {
@@ -323,10 +323,24 @@ void SpriteMarkerMediator::PlaceText(mw::GameObject& text, mw::Vec3 pos) const {
 }
 
 void SpriteMarkerMediator::TutorialArrowCheck() {
-    // TODO(QuestProxy): with CompareCurrentJob(SELECT_BUILDINGMARKER, BUILDING, -1) or
-    //   CompareCurrentJob(SELECT_DISTRICTMARKER, DISTRICT, -1) current, show ScreenProxy::ShowTutorialArrow3D on the
-    //   icon of the first drawing that qualifies (a building one matching GetTaskToComplete's questTaskElementUid,
-    //   or any district one), remember that icon and end here.
+    auto& quests = QuestProxy::instance();
+    const bool building = quests.CompareCurrentJob(QuestJobType::SELECT_BUILDINGMARKER, QuestElementType::BUILDING, -1);
+    const bool district = quests.CompareCurrentJob(QuestJobType::SELECT_DISTRICTMARKER, QuestElementType::DISTRICT, -1);
+    if (building || district) {
+        const QuestTask* task =
+            quests.GetTaskToComplete(QuestJobType::SELECT_BUILDINGMARKER, QuestElementType::BUILDING, -1);
+        const int target = task ? task->questTaskElementUid : -1;
+        for (const auto& [uid, drawing] : markers) {
+            auto* icon = drawing.icon.TryGet();
+            if (!icon || !icon->activeSelf()) continue;
+            const bool fits = (building && drawing.type == MarkerType::BUILDING && (target <= 0 || target == uid)) ||
+                              (district && drawing.type == MarkerType::DISTRICT);
+            if (!fits) continue;
+            tutorialArrowTrans = icon;
+            ScreenProxy::instance().ShowTutorialArrow3D(*icon);
+            return;
+        }
+    }
     if (tutorialArrowTrans) ForgetArrow();
 }
 

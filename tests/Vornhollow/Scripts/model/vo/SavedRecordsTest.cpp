@@ -68,5 +68,30 @@ TEST(SavedRecords, PlayerFileKeepsEmptyCitySlotsEmptyAndNeverTheTags) {
     EXPECT_TRUE(read.tags.empty());
 }
 
+TEST(SavedRecords, ThePlayerFileWritesEveryKeyInOrder) {
+    PlayerData player;
+    player.hardCurrency = 7;
+    player.cities[0] = CityPlayerData{.softCurrency = 2500.5f};
+    player.cities[0]->SetupBoosters();
+    player.cities[0]->boosters.resize(1);
+    EXPECT_EQ(mw::ToJson(player),
+              R"({"totalHcPurchased":0,"totalVideosWatched":0,"cheatDetections":0,"cities":[{"addIdleCashTimeSec":0,)"
+              R"("idleCashToCollect":0,"idleCashToCollectSecPassed":0,"softCurrency":2500.5,"idleSoftCurrency":0,)"
+              R"("timestampCityGoesIntoBackground":0,"builtProgress":0,"buildProgressTicks":0,"isLocked":true,)"
+              R"("boosters":[{"type":2,"quantity":0,"ticksLeft":0,"completeTimestamp":0,"isActive":false}],)"
+              R"("karma":150,"karmaMax":300,"endRewardCollected":false},null,null,null,null,null,null,null,null,null],)"
+              R"("hardCurrency":7,"cityIndex":0,"firstSetupTimestamp":0,"timestampAppGoesIntoBackground":0,)"
+              R"("softCurrency":0,"timestampFirstStart":0,"lastUnlockedStatueTimestamp":0,"didTutorial":false,)"
+              R"("didShowCitySelect":false,"didShowCityIntro":false,"purchasedNoBuildtimeOffer":false,)"
+              R"("purchasedHatOffer":false,"timestampNoBuildtimeOfferEnding":0,"timestampHatOfferEnding":0,)"
+              R"("timestampLastLifetimeGemsApplied":-1,"rateAppStatus":0,"timeManipulationPunishmentTicks":0,)"
+              R"("appVersions":[],"playTimeTicks":0,"overallKarmaReceived":150,"timestampFirstOfferEnding":0,)"
+              R"("timestampLifetimeGemsEnding":0,"timestamp7DaysOfflineReward":0,)"
+              R"("jpData":{"totalRequested":0,"totalClaimed":0,"askAfterSessions":0},)"
+              R"("settings":{"settingCars":true,"settingPeople":true,"settingSound":true,"settingMusic":true,)"
+              R"("settingClouds":true,"settingEffects2":false,"settingShadows":false},)"
+              R"("abTests":{"showChat":1,"usePriceMults":0,"highDoubleIncomeWithVids":-1,"maxPeople":-1}})");
+}
+
 }  // namespace
 }  // namespace Vornhollow

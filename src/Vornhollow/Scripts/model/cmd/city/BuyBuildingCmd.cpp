@@ -3,6 +3,7 @@
 #include "Vornhollow/Scripts/model/BuildingProxy.h"
 #include "Vornhollow/Scripts/model/MarkerProxy.h"
 #include "Vornhollow/Scripts/model/PlayerProxy.h"
+#include "Vornhollow/Scripts/model/QuestProxy.h"
 #include "Vornhollow/Scripts/model/ResourceProxy.h"
 #include "Vornhollow/Scripts/model/ScreenProxy.h"
 #include "Vornhollow/Scripts/model/SoundProxy.h"
@@ -13,6 +14,7 @@
 #include "Vornhollow/Scripts/model/cmd/lifecycle/ServerLogCmd.h"
 #include "Vornhollow/Scripts/model/cmd/map/AddDistrictMarkersCmd.h"
 #include "Vornhollow/Scripts/model/cmd/map/AnimateBuildingFallCmd.h"
+#include "Vornhollow/Scripts/model/cmd/quests/CheckStatueUnlockCmd.h"
 #include "Vornhollow/Scripts/model/cmd/traffic/UpdateCHFValueCmd.h"
 #include "Vornhollow/Scripts/utils/TSequence.h"
 #include "Vornhollow/Scripts/utils/ThirdPartyLogs.h"
@@ -61,24 +63,27 @@ void BuyBuildingCmd::Run(int buildingUid, Currency currency, bool useQuestBuilde
             BalancingUtils::instance().GetUsingResources(*building, record->GetApartmentsLevel()));
     } else {
         if (player.BoosterIsActive(PlayerReward::KARMA_HALF_BUILDTIME)) buildings.CutBuildtimeInHalf(buildingUid);
-        // TODO(QuestProxy): when QuestProxy::instance().CompareCurrentJob(BUILDER_JOB, ANY, -1) and
-        //   useQuestBuilderJob: buildings.CutBuildtimeInHalf(buildingUid) and CompleteTask(BUILDER_JOB, BUILDING, -1).
-        (void)useQuestBuilderJob;
+        auto& quests = QuestProxy::instance();
+        if (useQuestBuilderJob && quests.CompareCurrentJob(QuestJobType::BUILDER_JOB, QuestElementType::ANY, -1)) {
+            buildings.CutBuildtimeInHalf(buildingUid);
+            quests.CompleteTask(QuestJobType::BUILDER_JOB, QuestElementType::BUILDING, -1);
+        }
         // A building that needs no construction runs from now on: its use would otherwise wait for the next
         // return to the game.
         if (record->IsBuilt())
             ResourceProxy::instance().SetUsingResources(
                 BalancingUtils::instance().GetUsingResourcesForActiveBuilding(buildingUid));
     }
-    // TODO(QuestProxy): CompleteTask(BUY_BUILDING, ANY, buildingUid) when it is the current job.
+    QuestProxy::instance().CompleteTask(QuestJobType::BUY_BUILDING, QuestElementType::ANY, buildingUid);
     AnimateBuildingFallCmd().Run(buildingUid);
     UpdateBuildCityProgressCmd().Run();
     UpdatePopulationCmd().Run();
     UpdateOverallSatisfactionCmd().Run();
     // TODO(UpdateCarDistributionCmd): UpdateCarDistributionCmd().Run();
     UpdateCHFValueCmd().Run();
-    // TODO(UpdateParkingCmd), TODO(CheckStatueUnlockCmd), TODO(CheckRateAppCmd), TODO(CheckJackpotCmd): each one's
-    //   Run(), in this order.
+    // TODO(UpdateParkingCmd): UpdateParkingCmd().Run();
+    CheckStatueUnlockCmd().Run();
+    // TODO(CheckRateAppCmd), TODO(CheckJackpotCmd): each one's Run(), in this order.
     TSequence::Sequence()->SetDelay(1).AppendCallback([] { AddDistrictMarkersCmd().Run(); });
     const std::string currencyName(mw::EnumName(currency));
     ServerLogCmd().Run("buybuilding", std::string(mw::EnumName(operation)),

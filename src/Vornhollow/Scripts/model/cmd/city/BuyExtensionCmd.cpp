@@ -2,6 +2,7 @@
 
 #include "Vornhollow/Scripts/model/BuildingProxy.h"
 #include "Vornhollow/Scripts/model/PlayerProxy.h"
+#include "Vornhollow/Scripts/model/QuestProxy.h"
 #include "Vornhollow/Scripts/model/ScreenProxy.h"
 #include "Vornhollow/Scripts/model/SoundProxy.h"
 #include "Vornhollow/Scripts/model/balancing/BalancingUtils.h"
@@ -13,6 +14,17 @@
 #include "engine/core/Log.h"
 
 namespace Vornhollow {
+
+namespace {
+
+QuestElementType QuestSubject(std::string_view shortName) {
+    if (shortName == ElementNameUtil::ANTENNA_SHORTNAME) return QuestElementType::EXTENSION_ANTENNA;
+    if (shortName == ElementNameUtil::HELIPAD_SHORTNAME) return QuestElementType::EXTENSION_HELIPAD;
+    if (shortName == ElementNameUtil::SOLARPANELS_SHORTNAME) return QuestElementType::EXTENSION_SOLARPANELS;
+    return QuestElementType::ANY;
+}
+
+}  // namespace
 
 void BuyExtensionCmd::Run(int buildingUid, int extensionUid) {
     mw::Log::Debug("BuyExtensionCmd buildingUid {}, extensionUid {}", buildingUid, extensionUid);
@@ -38,8 +50,7 @@ void BuyExtensionCmd::Run(int buildingUid, int extensionUid) {
         // TODO(HeliProxy): AddHeli(position) for each of buildings.GetExtensionsByShortName("Helipad_"), and
         //   totalHelisToSpawn = the number added.
     }
-    // TODO(QuestProxy): CompleteTask(BUY_EXTENSION, EXTENSION_ANTENNA / EXTENSION_HELIPAD / EXTENSION_SOLARPANELS
-    //   by the short name, else ANY, -1).
+    QuestProxy::instance().CompleteTask(QuestJobType::BUY_EXTENSION, QuestSubject(shortName), -1);
     // A utility extension lowers the use of a running building; a paused one keeps using nothing.
     BuildingUse::Refresh(buildingUid);
     ScreenProxy::instance().HapticFeedbackLight();

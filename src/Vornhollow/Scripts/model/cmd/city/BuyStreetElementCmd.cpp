@@ -3,6 +3,7 @@
 #include "Vornhollow/Scripts/model/BuildingProxy.h"
 #include "Vornhollow/Scripts/model/MarkerProxy.h"
 #include "Vornhollow/Scripts/model/PlayerProxy.h"
+#include "Vornhollow/Scripts/model/QuestProxy.h"
 #include "Vornhollow/Scripts/model/ScreenProxy.h"
 #include "Vornhollow/Scripts/model/SoundProxy.h"
 #include "Vornhollow/Scripts/model/StreetProxy.h"
@@ -11,6 +12,7 @@
 #include "Vornhollow/Scripts/model/cmd/economy/UpdateOverallSatisfactionCmd.h"
 #include "Vornhollow/Scripts/model/cmd/lifecycle/LogStreetElementProgressCmd.h"
 #include "Vornhollow/Scripts/model/cmd/map/AnimateStreetElementFallCmd.h"
+#include "Vornhollow/Scripts/model/cmd/quests/CheckStatueUnlockCmd.h"
 #include "Vornhollow/Scripts/utils/ThirdPartyLogs.h"
 #include "Vornhollow/Scripts/view/common/map/StreetElement.h"
 #include "Vornhollow/Scripts/view/popups/CommonAlertPopup.h"
@@ -43,14 +45,14 @@ void BuyStreetElementCmd::Run(int elementUid) {
     player.DeductSoftCurrency(price);
     ThirdPartyLogs::DeductCurrency(CurrencyData(Currency::SOFT, price));
     streets.ActivateStreetElement(true, elementUid);
-    // TODO(QuestProxy): QuestProxy::instance().CompleteTask(BUY_STREETELEMENT, FIREHYDRANT, -1);
+    QuestProxy::instance().CompleteTask(QuestJobType::BUY_STREETELEMENT, QuestElementType::FIREHYDRANT, -1);
     ScreenProxy::instance().HapticFeedbackLight();
     AnimateStreetElementFallCmd().Run(*element);
     MarkerProxy::instance().RemoveMarker(elementUid);
     SoundProxy::instance().PlayOnce(SoundProxy::SND_BUILDING_ADDED);
     UpdateBuildCityProgressCmd().Run();
     UpdateOverallSatisfactionCmd().Run();
-    // TODO(CheckStatueUnlockCmd): CheckStatueUnlockCmd().Run();
+    CheckStatueUnlockCmd().Run();
     LogStreetElementProgressCmd().Run();
 }
 

@@ -6,6 +6,7 @@
 #include "Vornhollow/Scripts/model/SoundProxy.h"
 #include "Vornhollow/Scripts/model/cmd/economy/UpdateOverallSatisfactionCmd.h"
 #include "Vornhollow/Scripts/model/cmd/lifecycle/ServerLogCmd.h"
+#include "Vornhollow/Scripts/model/cmd/quests/CheckStatueUnlockCmd.h"
 #include "Vornhollow/Scripts/model/cmd/traffic/UpdateCHFValueCmd.h"
 #include "Vornhollow/Scripts/model/vo/CHFTypeUtil.h"
 #include "Vornhollow/Scripts/utils/ThirdPartyLogs.h"
@@ -37,7 +38,7 @@ void LevelUpCommonBuildingImprovementCmd::Run(int buildingUid) {
     SoundProxy::instance().PlayOnce(building->MaxImprovementReached() ? SoundProxy::SND_MAX_REACHED
                                                                       : SoundProxy::SND_UPGRADE_POP);
     ServerLogCmd().Run("levelupcommonbuildingimprovement");
-    // TODO(CheckStatueUnlockCmd): CheckStatueUnlockCmd().Run();
+    CheckStatueUnlockCmd().Run();
 }
 
 }  // namespace Vornhollow

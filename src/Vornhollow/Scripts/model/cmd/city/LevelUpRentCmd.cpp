@@ -2,6 +2,7 @@
 
 #include "Vornhollow/Scripts/model/BuildingProxy.h"
 #include "Vornhollow/Scripts/model/PlayerProxy.h"
+#include "Vornhollow/Scripts/model/QuestProxy.h"
 #include "Vornhollow/Scripts/model/ScreenProxy.h"
 #include "Vornhollow/Scripts/model/SoundProxy.h"
 #include "Vornhollow/Scripts/model/cmd/lifecycle/ServerLogCmd.h"
@@ -26,7 +27,7 @@ void LevelUpRentCmd::Run(int buildingUid) {
     player.DeductSoftCurrency(price);
     ThirdPartyLogs::DeductCurrency(CurrencyData(Currency::SOFT, price));
     buildings.LevelUpRent(buildingUid);
-    // TODO(QuestProxy): CompleteTask(UPGRADE_BUILDING, ANY, buildingUid) when it is the current job.
+    QuestProxy::instance().CompleteTask(QuestJobType::UPGRADE_BUILDING, QuestElementType::ANY, buildingUid);
     ScreenProxy::instance().HapticFeedbackLight();
     SoundProxy::instance().PlayOnce(building->MaxRentReached() ? SoundProxy::SND_MAX_REACHED
                                                                : SoundProxy::SND_UPGRADE_POP);

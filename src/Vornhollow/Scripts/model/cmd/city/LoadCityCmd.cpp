@@ -11,9 +11,11 @@
 #include "Vornhollow/Scripts/model/LogProxy.h"
 #include "Vornhollow/Scripts/model/MarkerProxy.h"
 #include "Vornhollow/Scripts/model/PlayerProxy.h"
+#include "Vornhollow/Scripts/model/QuestProxy.h"
 #include "Vornhollow/Scripts/model/ResourceProxy.h"
 #include "Vornhollow/Scripts/model/ScreenProxy.h"
 #include "Vornhollow/Scripts/model/SoundProxy.h"
+#include "Vornhollow/Scripts/model/StatueProxy.h"
 #include "Vornhollow/Scripts/model/StreetProxy.h"
 #include "Vornhollow/Scripts/model/balancing/BalanceGlobals.h"
 #include "Vornhollow/Scripts/model/balancing/BalanceMults.h"
@@ -78,7 +80,7 @@ void LoadCityCmd::Start(int cityIndex) {
 }
 
 void LoadCityCmd::SetupProxies(int cityIndex) {
-    // TODO(QuestProxy): QuestProxy.instance.ReadData(cityIndex)
+    QuestProxy::instance().ReadData(cityIndex);
     BuildingProxy::instance().ReadData(cityIndex);
     // TODO(CarProxy): CarProxy.instance.ReadData(cityIndex)
     // TODO(CodeProxy): CodeProxy.instance.ReadData(cityIndex), then CodeProxy.root = ScreenProxy.initializer
@@ -89,7 +91,7 @@ void LoadCityCmd::SetupProxies(int cityIndex) {
     // TODO(PurchaseProxy): PurchaseProxy.instance.ReadData(cityIndex)
     ResourceProxy::instance().ReadData(cityIndex);
     SoundProxy::instance().ReadData(ScreenProxy::instance().initializer, cityIndex);
-    // TODO(StatueProxy): StatueProxy.instance.ReadData(cityIndex)
+    StatueProxy::instance().ReadData(cityIndex);
     StreetProxy::instance().ReadData(cityIndex);
     CHFProxy::instance().ReadData(cityIndex);
     // TODO(ParkingProxy): ParkingProxy.instance.ReadData(cityIndex)
@@ -142,7 +144,7 @@ void LoadCityCmd::MoveCityObjects(const std::string& citySceneName) {
             continue;
         }
         root->SetActive(false);
-        objectsToActivate_.emplace_back(*root);
+        objectsToActivate.emplace_back(*root);
         mw::SceneManager::MoveToScene(*root, *main);
     }
     mw::SceneManager::Unload(*city);
@@ -152,11 +154,11 @@ void LoadCityCmd::MoveCityObjects(const std::string& citySceneName) {
 mw::Routine LoadCityCmd::RunSteps() {
     const auto self = shared_from_this();
     using Step = void (LoadCityCmd::*)();
-    static constexpr Step kStartSteps[kSteps] = {&LoadCityCmd::Step3, &LoadCityCmd::Step4, &LoadCityCmd::Step5,
-                                                 &LoadCityCmd::Step9, &LoadCityCmd::Step13};
+    static constexpr Step startSteps[kSteps] = {&LoadCityCmd::Step3, &LoadCityCmd::Step4, &LoadCityCmd::Step5,
+                                                &LoadCityCmd::Step9, &LoadCityCmd::Step13};
     for (int i = 0; i < kSteps; ++i) {
         PlayerProxy::instance().SetCityLoadProgress(0.6f + 0.3f * static_cast<float>(i) / kSteps);
-        (this->*kStartSteps[i])();
+        (this->*startSteps[i])();
         co_await mw::EndOfFrame();
     }
 }
@@ -183,7 +185,7 @@ void LoadCityCmd::SetupResourceStructureForStart(const StreetElement& element) {
                                                       BalanceMults::GetResourceStructureProductionMult(shortName),
                                                       ResourceTypeUtil::GetResourceTypeByMapElementType(element.type));
     }
-    // TODO(CarProxy): while didUnlockFirstSpline_ is false, didUnlockFirstSpline_ =
+    // TODO(CarProxy): while didUnlockFirstSpline is false, didUnlockFirstSpline =
     // CarProxy.instance.UnlockClosestSpline(element position)
 }
 
@@ -235,9 +237,9 @@ void LoadCityCmd::Step9() {
 void LoadCityCmd::Step13() {
     auto& log = LogProxy::instance();
     log.BootTimeLogBegin("LoadCityCmd Step13");
-    for (auto& object : objectsToActivate_)
+    for (auto& object : objectsToActivate)
         if (auto* root = object.TryGet()) root->SetActive(true);
-    objectsToActivate_.clear();
+    objectsToActivate.clear();
     log.BootTimeLogBegin("LoadCityCmd Step13 mediators");
     ScreenProxy::instance().TriggerEvent(ScreenProxy::EVENT_SCREEN_STARTUP_MEDIATORS, 1);
     log.BootTimeLogEnd("LoadCityCmd Step13 mediators");

@@ -37,8 +37,8 @@ private:
     void Step13();
     void SetupResourceStructureForStart(const StreetElement& element);
 
-    std::vector<mw::Ref<mw::GameObject>> objectsToActivate_;
-    bool didUnlockFirstSpline_ = false;
+    std::vector<mw::Ref<mw::GameObject>> objectsToActivate;
+    bool didUnlockFirstSpline = false;
 };
 
 }  // namespace Vornhollow

@@ -6,8 +6,10 @@
 #include "Vornhollow/Scripts/model/DistrictProxy.h"
 #include "Vornhollow/Scripts/model/MarkerProxy.h"
 #include "Vornhollow/Scripts/model/PlayerProxy.h"
+#include "Vornhollow/Scripts/model/QuestProxy.h"
 #include "Vornhollow/Scripts/model/ResourceProxy.h"
 #include "Vornhollow/Scripts/model/ScreenProxy.h"
+#include "Vornhollow/Scripts/model/StatueProxy.h"
 #include "Vornhollow/Scripts/model/StreetProxy.h"
 #include "Vornhollow/Scripts/model/cmd/lifecycle/CityGoesIntoBackgroundCmd.h"
 #include "Vornhollow/Scripts/utils/common/MapUtils.h"
@@ -38,10 +40,10 @@ void ResetCityCmd::Run() {
     MarkerProxy::instance().Reset();
     // TODO(PeopleProxy): PeopleProxy.instance.Reset()
     ResourceProxy::instance().Reset();
-    // TODO(StatueProxy): StatueProxy.instance.Reset()
+    StatueProxy::instance().Reset();
     StreetProxy::instance().Reset();
     PlayerProxy::instance().Reset();
-    // TODO(QuestProxy): QuestProxy.instance.Reset()
+    QuestProxy::instance().Reset();
     ScreenProxy::instance().Reset();
     MapUtils::Reset();
 }

@@ -5,6 +5,7 @@
 #include "Vornhollow/Scripts/model/BuildingProxy.h"
 #include "Vornhollow/Scripts/model/DistrictProxy.h"
 #include "Vornhollow/Scripts/model/PlayerProxy.h"
+#include "Vornhollow/Scripts/model/QuestProxy.h"
 #include "Vornhollow/Scripts/model/ScreenProxy.h"
 #include "Vornhollow/Scripts/model/cmd/city/UnlockDistrictCmd.h"
 #include "Vornhollow/Scripts/model/vo/BuildingDataTimerDelegate.h"
@@ -41,9 +42,7 @@ void FocusOn(const BuildingReferences& building) {
 
 void ShowCantUnlockDistrictPopupCmd::Run(int uid) {
     districtUid = uid;
-    // TODO(QuestProxy): QuestProxy::instance().IsInTutorial() in place of false
-    const bool inTutorial = false;
-    if (inTutorial) {
+    if (QuestProxy::instance().IsInTutorial()) {
         Alert()
             .ShowWithKey("Alert/alert_tutorial_cant_unlock_district")
             .ShowBuilderMinionImage(true)
@@ -96,7 +95,7 @@ void ShowCantUnlockDistrictPopupCmd::OnBuyButton(CommonAlertButton& button) {
         DefaultPopup::PopupToast(Currency::HARD);
         return;
     }
-    // TODO(QuestProxy): QuestProxy::instance().CompleteTask(SELECT_DISTRICTMARKER, DISTRICT, -1);
+    QuestProxy::instance().CompleteTask(QuestJobType::SELECT_DISTRICTMARKER, QuestElementType::DISTRICT, -1);
     UnlockDistrictCmd().Run(districtUid);
     CloseAlert();
 }
@@ -111,7 +110,7 @@ void ShowCantUnlockDistrictPopupCmd::OnShowBuildingsInProgress(CommonAlertButton
 void ShowCantUnlockDistrictPopupCmd::OnAlertTimerCompleted() {
     CloseAlert();
     TSequence::Sequence()->SetDelay(kFollowUpDelaySec).AppendCallback([uid = districtUid] {
-        // TODO(QuestProxy): QuestProxy::instance().CompleteTask(SELECT_DISTRICTMARKER, DISTRICT, -1);
+        QuestProxy::instance().CompleteTask(QuestJobType::SELECT_DISTRICTMARKER, QuestElementType::DISTRICT, -1);
         UnlockDistrictCmd().Run(uid);
     });
 }

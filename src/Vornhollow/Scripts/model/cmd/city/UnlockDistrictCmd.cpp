@@ -4,6 +4,7 @@
 #include "Vornhollow/Scripts/model/DistrictProxy.h"
 #include "Vornhollow/Scripts/model/MarkerProxy.h"
 #include "Vornhollow/Scripts/model/PlayerProxy.h"
+#include "Vornhollow/Scripts/model/QuestProxy.h"
 #include "Vornhollow/Scripts/model/ScreenProxy.h"
 #include "Vornhollow/Scripts/model/SoundProxy.h"
 #include "Vornhollow/Scripts/model/cmd/economy/UpdateOverallSatisfactionCmd.h"
@@ -17,13 +18,6 @@
 #include "engine/core/Log.h"
 
 namespace Vornhollow {
-
-namespace {
-
-// The new district's buildings get their markers once the unlock popup has settled.
-constexpr float kShowNewBuildingsDelaySec = 2;
-
-}  // namespace
 
 void UnlockDistrictCmd::Run(int uid) {
     auto& districts = DistrictProxy::instance();
@@ -42,14 +36,15 @@ void UnlockDistrictCmd::Run(int uid) {
     UpdateCHFValueCmd().Run();
     UpdateOverallSatisfactionCmd().Run();
     MarkerProxy::instance().RemoveMarker(uid);
-    // TODO(QuestProxy): QuestProxy::instance().CompleteTask(UNLOCK, DISTRICT, uid);
-    // TODO(QuestProxy): in the tutorial only SoundProxy::instance().PlayOnce(SoundProxy::SND_DISTRICT), in place of
-    //   the popup and the tag.
-    if (auto* popup = DistrictUnlockedPopup::instance.TryGet()) popup->Show(uid);
+    auto& quests = QuestProxy::instance();
+    quests.CompleteTask(QuestJobType::UNLOCK, QuestElementType::DISTRICT, uid);
+    if (quests.IsInTutorial()) {
+        SoundProxy::instance().PlayOnce(SoundProxy::SND_DISTRICT);
+    } else if (auto* popup = DistrictUnlockedPopup::instance.TryGet()) {
+        popup->Show(uid);
+    }
     // TODO(SelvaneAddTagCmd): SelvaneAddTagCmd().Run(SelvaneTag::DISTRICT_LEVEL, true);
-    TSequence::Sequence()->SetDelay(kShowNewBuildingsDelaySec).AppendCallback([] {
-        SelectSubNavCmd().RunWithAllBuildings();
-    });
+    TSequence::Sequence()->SetDelay(2).AppendCallback([] { SelectSubNavCmd().RunWithAllBuildings(); });
     districts.SaveDataImmediately();
     ThirdPartyLogs::OnUnlockDistrict(player.GetCityIndex(), districts.DistrictLevel());
     // TODO(SendKestruneEventCmd): SendKestruneEventCmd().Run("levelup");

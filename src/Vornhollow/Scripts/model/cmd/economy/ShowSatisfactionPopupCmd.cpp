@@ -1,6 +1,7 @@
 #include "Vornhollow/Scripts/model/cmd/economy/ShowSatisfactionPopupCmd.h"
 
 #include "Vornhollow/Scripts/model/PlayerProxy.h"
+#include "Vornhollow/Scripts/model/QuestProxy.h"
 #include "Vornhollow/Scripts/model/ScreenProxy.h"
 #include "Vornhollow/Scripts/model/cmd/map/SelectSubNavCmd.h"
 #include "Vornhollow/Scripts/model/cmd/traffic/ShowChfBuildingPopupCmd.h"
@@ -24,7 +25,7 @@ const char* ServiceTextKey(CHFType type) {
 
 // The alert has closed when this runs.
 void LeadToTheFix(const SatisfactionReason& reason) {
-    // TODO(QuestProxy): nothing while QuestProxy::instance().IsInTutorial().
+    if (QuestProxy::instance().IsInTutorial()) return;
     if (reason.isCHF()) {
         ShowChfBuildingPopupCmd().Run(reason.chfType);
         return;

@@ -6,6 +6,7 @@
 #include "Vornhollow/Scripts/model/CHFProxy.h"
 #include "Vornhollow/Scripts/model/DistrictProxy.h"
 #include "Vornhollow/Scripts/model/PlayerProxy.h"
+#include "Vornhollow/Scripts/model/QuestProxy.h"
 #include "Vornhollow/Scripts/model/StreetProxy.h"
 #include "Vornhollow/Scripts/view/common/map/District.h"
 
@@ -46,9 +47,7 @@ void UpdateOverallSatisfactionCmd::Run() {
     const int level = districts.DistrictLevel();
     data.buildings = BuildingProxy::instance().GetOverallSatisfactionForBuildings(level, open);
     data.streetElements = StreetProxy::instance().GetOverallSatisfactionForStreetElements(level, open);
-    // TODO(QuestProxy): const bool inTutorial = QuestProxy::instance().IsInTutorial();
-    const bool inTutorial = false;
-    if (inTutorial) TutorialComponents(data);
+    if (QuestProxy::instance().IsInTutorial()) TutorialComponents(data);
     const auto& services = CHFProxy::instance();
     data.crime = services.GetCHFValue(CHFType::CRIME);
     data.health = services.GetCHFValue(CHFType::HEALTH);

@@ -6,6 +6,8 @@
 #include "Vornhollow/Scripts/model/DistrictProxy.h"
 #include "Vornhollow/Scripts/model/PlayerProxy.h"
 #include "Vornhollow/Scripts/model/StreetProxy.h"
+#include "Vornhollow/Scripts/model/cmd/city/UpdateBuildCityProgressCmd.h"
+#include "Vornhollow/Scripts/model/cmd/economy/UpdateOverallSatisfactionCmd.h"
 #include "Vornhollow/Scripts/model/vo/BoosterData.h"
 #include "Vornhollow/Scripts/model/vo/CityPlayerData.h"
 #include "Vornhollow/Scripts/model/vo/MinionTypeUtil.h"
@@ -28,8 +30,12 @@ void CatchUpTicksCmd::CatchUpTicksForMinions(const BoosterData* booster, MinionT
     const int wentAway = static_cast<int>(city->timestampCityGoesIntoBackground);
     const int limit = MinionMinutes(booster, wentAway, TimeUtil::CurrentSec());
     if (limit <= 0) return;
-    StreetProxy::instance().ActivateStreetElements(
-        GetElementToBuild(MinionTypeUtil::GetMapElementsForMinion(minionType), limit));
+    const std::vector<int> built = GetElementToBuild(MinionTypeUtil::GetMapElementsForMinion(minionType), limit);
+    if (built.empty()) return;
+    StreetProxy::instance().ActivateStreetElements(built);
+    // What the minions built counts for the city's progress and mood as if the player had bought it.
+    UpdateBuildCityProgressCmd().Run();
+    UpdateOverallSatisfactionCmd().Run();
 }
 
 std::vector<int> CatchUpTicksCmd::GetElementToBuild(const std::vector<MapElementType>& elementTypes, int limit) {

@@ -9,6 +9,7 @@
 #include "Vornhollow/Scripts/model/CashBoosterProxy.h"
 #include "Vornhollow/Scripts/model/LogProxy.h"
 #include "Vornhollow/Scripts/model/PlayerProxy.h"
+#include "Vornhollow/Scripts/model/QuestProxy.h"
 #include "Vornhollow/Scripts/model/ResourceProxy.h"
 #include "Vornhollow/Scripts/model/ScreenProxy.h"
 #include "Vornhollow/Scripts/model/SoundProxy.h"
@@ -60,8 +61,7 @@ void CityGoesIntoForegroundCmd::Run() {
     const int s = range.SecondsPassed();
     mw::Log::Debug("CityGoesIntoForeground secondsPassed {}", s);
     const float cash = CashBoosterProxy::instance().CalculateCash(range, player.IdleSoftCurrency() / 60);
-    // TODO(QuestProxy): QuestProxy::instance().IsInTutorial() in place of false
-    const bool inTutorial = false;
+    const bool inTutorial = QuestProxy::instance().IsInTutorial();
     // Seconds are booked only with cash to go with them: a first visit would otherwise fill the idle-time bank with
     // hours that pay nothing.
     if (s >= kMinSecondsForIdleCash && !inTutorial && cash > 0 && player.AddIdleCashToCollect(s, cash) > 0) {

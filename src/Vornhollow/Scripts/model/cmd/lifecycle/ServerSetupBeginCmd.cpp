@@ -5,6 +5,7 @@
 
 #include "Vornhollow/Scripts/model/LogProxy.h"
 #include "Vornhollow/Scripts/model/PlayerProxy.h"
+#include "Vornhollow/Scripts/model/QuestProxy.h"
 #include "Vornhollow/Scripts/model/SoundProxy.h"
 #include "Vornhollow/Scripts/model/balancing/BalanceGlobals.h"
 #include "Vornhollow/Scripts/model/cmd/lifecycle/ServerLogCmd.h"
@@ -93,9 +94,7 @@ void ServerSetupBeginCmd::ApplyRemoteSettings(mw::ConfigOrigin origin) {
         PlayerProxy::ENABLE_DOUBLE_CASH_BOOSTER = config.GetBool("EnableDoubleCashBooster");
     if (has("giveGemsForLastVid")) BalanceGlobals::GIVE_GEM_FOR_LAST_VID = config.GetBool("giveGemsForLastVid");
     if (has("lastVidTresholdSec")) BalanceGlobals::LAST_VID_TRESHOLD_SEC = config.GetInt("lastVidTresholdSec");
-    if (has("IgnoreQuestNames")) {
-        // TODO(QuestProxy): QuestProxy::IGNORE_QUEST_NAMES = config.GetString("IgnoreQuestNames")
-    }
+    if (has("IgnoreQuestNames")) QuestProxy::IGNORE_QUEST_NAMES = config.GetString("IgnoreQuestNames");
     if (has("EnableGamesave")) BalanceGlobals::ENABLE_GAMESAVE = config.GetBool("EnableGamesave");
     if (has("hcCostsBalancing")) BalanceGlobals::ReplaceHcCostsBalance(config.GetString("hcCostsBalancing"));
     if (has("enableNotifications")) BalanceGlobals::ENABLE_NOTIFICATIONS = config.GetBool("enableNotifications");

@@ -7,6 +7,7 @@
 #include "Vornhollow/Scripts/model/CashBoosterProxy.h"
 #include "Vornhollow/Scripts/model/LogProxy.h"
 #include "Vornhollow/Scripts/model/PlayerProxy.h"
+#include "Vornhollow/Scripts/model/QuestProxy.h"
 #include "Vornhollow/Scripts/model/ResourceProxy.h"
 #include "Vornhollow/Scripts/model/ScreenProxy.h"
 #include "Vornhollow/Scripts/model/balancing/BalancingUtils.h"
@@ -46,7 +47,7 @@ void TickCmd::Run() {
     }
     CHFProxy::instance().OnTick();
     // TODO(ParkingProxy): ParkingProxy::instance().OnTick()
-    // TODO(QuestProxy): QuestProxy::instance().OnTick()
+    QuestProxy::instance().OnTick();
     PlayerTick();
     ResourcesTick();
     PopupTick();

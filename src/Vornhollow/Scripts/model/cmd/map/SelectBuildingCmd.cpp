@@ -2,6 +2,7 @@
 
 #include "Vornhollow/Scripts/model/BuildingProxy.h"
 #include "Vornhollow/Scripts/model/CHFProxy.h"
+#include "Vornhollow/Scripts/model/QuestProxy.h"
 #include "Vornhollow/Scripts/model/balancing/BalancingUtils.h"
 #include "Vornhollow/Scripts/model/vo/BuildingData.h"
 #include "Vornhollow/Scripts/model/vo/CHFTypeUtil.h"
@@ -17,9 +18,7 @@ void SelectBuildingCmd::Run(int uid) {
     if (!building) return mw::Log::Error("SelectBuildingCmd invalid uid passed {}", uid);
     mw::Log::Debug("SelectBuildingCmd building {}, isBuilt {}", uid, building->IsBuilt() ? "True" : "False");
 
-    // TODO(QuestProxy): QuestProxy::instance().IsInTutorial() in place of false
-    const bool inTutorial = false;
-    if (inTutorial) {
+    if (QuestProxy::instance().IsInTutorial()) {
         if (auto* alert = CommonAlertPopup::instance.TryGet())
             alert->ShowWithKey("tutorial_cant_upgrade").ShowOkButton({}, true);
         return;

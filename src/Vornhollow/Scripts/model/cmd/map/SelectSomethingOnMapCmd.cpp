@@ -3,7 +3,9 @@
 #include <functional>
 
 #include "Vornhollow/Scripts/model/BuildingProxy.h"
+#include "Vornhollow/Scripts/model/QuestProxy.h"
 #include "Vornhollow/Scripts/model/ResourceProxy.h"
+#include "Vornhollow/Scripts/model/SoundProxy.h"
 #include "Vornhollow/Scripts/model/StreetProxy.h"
 #include "Vornhollow/Scripts/model/balancing/BalancingUtils.h"
 #include "Vornhollow/Scripts/model/cmd/city/BuyStreetElementCmd.h"
@@ -20,8 +22,10 @@
 #include "Vornhollow/Scripts/view/map/MarkerReference.h"
 #include "Vornhollow/Scripts/view/popups/CommonAlertPopup.h"
 #include "Vornhollow/Scripts/view/popups/city/BuyReqularBuildingPopup.h"
+#include "Vornhollow/Scripts/view/popups/quest/PeopleQuestPopup.h"
 #include "Vornhollow/Scripts/view/popups/resources/RequestResourceStructurePopup.h"
 #include "Vornhollow/Scripts/view/popups/resources/ResourcesPopup.h"
+#include "Vornhollow/Scripts/view/quest/QuestElement.h"
 #include "engine/core/Log.h"
 
 namespace Vornhollow {
@@ -39,12 +43,12 @@ bool WithParent(mw::GameObject& obj, const std::function<bool(mw::GameObject&)>&
 void OnDistrictMarker(int uid) {
     if (!UnlockDistrictUtils::CanUnlock(uid) || BuildingProxy::instance().HasBuildingsInProcess())
         return std::make_shared<ShowCantUnlockDistrictPopupCmd>()->Run(uid);
-    // TODO(QuestProxy): QuestProxy::instance().CompleteTask(SELECT_DISTRICTMARKER, DISTRICT, -1);
+    QuestProxy::instance().CompleteTask(QuestJobType::SELECT_DISTRICTMARKER, QuestElementType::DISTRICT, -1);
     UnlockDistrictCmd().Run(uid);
 }
 
 void OnStreetElementMarker(int uid) {
-    // TODO(QuestProxy): QuestProxy::instance().CompleteTask(SELECT_STREETELEMENTMARKER, STREETELEMENT, uid);
+    QuestProxy::instance().CompleteTask(QuestJobType::SELECT_STREETELEMENTMARKER, QuestElementType::STREETELEMENT, uid);
     const StreetElement* element = StreetProxy::instance().GetStreetElementByUid(uid);
     if (!element) return;
     if (BalancingUtils::instance().GetResourceTypeByMapElementType(element->type) != ResourceType::UNDEFINED) {
@@ -56,7 +60,7 @@ void OnStreetElementMarker(int uid) {
 
 void OnBuildingMarker(int uid) {
     mw::Log::Debug("CheckHitForMarker marker is building with uid {}", uid);
-    // TODO(QuestProxy): QuestProxy::instance().CompleteTask(SELECT_BUILDINGMARKER, BUILDING, uid);
+    QuestProxy::instance().CompleteTask(QuestJobType::SELECT_BUILDINGMARKER, QuestElementType::BUILDING, uid);
     if (auto* popup = BuyReqularBuildingPopup::instance.TryGet()) popup->Show(uid);
 }
 
@@ -71,8 +75,8 @@ void SelectSomethingOnMapCmd::Run(const std::vector<mw::Ref<mw::GameObject>>& hi
         if (WithParent(*obj, [this](mw::GameObject& o) { return CheckHitForMarker(o); })) return;
     // TODO(PeoplePresentation): the pass of ChecKHitForPeople over every hit and its parent:
     //   ShowPeoplePopupCmd().Run(presentation) for the first one carrying a PeoplePresentation, and end.
-    // TODO(QuestElement): the pass of CheckHitForQuests over every hit (no parent): the button sound, then for a
-    //   MARATHON_RUNNER PeopleQuestPopup::Show, else QuestProxy CompleteTask(CLICK_QUEST_ELEMENT, type, uid); end.
+    for (auto* obj : objects)
+        if (CheckHitForQuests(*obj)) return;
     for (auto* obj : objects) {
         if (CheckHitForResource(*obj)) return;
         if (WithParent(*obj, [this](mw::GameObject& o) { return CheckHitForPublicTransportation(o); })) return;
@@ -96,6 +100,18 @@ bool SelectSomethingOnMapCmd::CheckHitForMarker(mw::GameObject& obj) {
     }
 }
 
+bool SelectSomethingOnMapCmd::CheckHitForQuests(mw::GameObject& obj) {
+    const auto* element = obj.GetComponent<QuestElement>();
+    if (!element) return false;
+    SoundProxy::instance().PlayButton();
+    if (element->questElementType != QuestElementType::MARATHON_RUNNER) {
+        QuestProxy::instance().CompleteTask(QuestJobType::CLICK_QUEST_ELEMENT, element->questElementType, element->uid);
+    } else if (auto* popup = PeopleQuestPopup::instance.TryGet()) {
+        popup->Show(element->uid, obj, QuestJobType::START_MARATHON, QuestElementType::MARATHON_RUNNER);
+    }
+    return true;
+}
+
 bool SelectSomethingOnMapCmd::CheckHitForResource(mw::GameObject& obj) {
     const bool anyUse = ResourceProxy::instance().HasBuildingWithUsingResources();
     const StreetElement* element = GetParentStreetElement(obj);
@@ -105,8 +121,12 @@ bool SelectSomethingOnMapCmd::CheckHitForResource(mw::GameObject& obj) {
         mw::Log::Debug("CheckHitForResource selectedResourceStructure undefined");
         return false;
     }
-    // TODO(QuestProxy): for ELECTRICITY while QuestProxy::instance().CompareCurrentJob(ROTATE_OBJ, WINDTURBINE,
-    //   element->elementUID): RequestRotateObjectCmd().Run(element->elementUID), and accept.
+    if (utility == ResourceType::ELECTRICITY &&
+        QuestProxy::instance().CompareCurrentJob(QuestJobType::ROTATE_OBJ, QuestElementType::WINDTURBINE,
+                                                 element->elementUID)) {
+        // TODO(RequestRotateObjectCmd): RequestRotateObjectCmd().Run(element->elementUID)
+        return true;
+    }
     if (anyUse) {
         if (auto* popup = ResourcesPopup::instance.TryGet()) popup->Show(utility, nullptr);
         return true;

@@ -18,6 +18,7 @@ public:
 
     // Each check answers whether it took the object, and then has done its action.
     bool CheckHitForMarker(mw::GameObject& obj);
+    bool CheckHitForQuests(mw::GameObject& obj);
     bool CheckHitForResource(mw::GameObject& obj);
     /// A transit road or station, found by its name.
     bool CheckHitForPublicTransportation(mw::GameObject& obj);

@@ -3,6 +3,7 @@
 #include "Vornhollow/Scripts/model/BuildingProxy.h"
 #include "Vornhollow/Scripts/model/DistrictProxy.h"
 #include "Vornhollow/Scripts/model/MarkerProxy.h"
+#include "Vornhollow/Scripts/model/QuestProxy.h"
 #include "Vornhollow/Scripts/model/ResourceProxy.h"
 #include "Vornhollow/Scripts/model/ScreenProxy.h"
 #include "Vornhollow/Scripts/model/StreetProxy.h"
@@ -15,9 +16,6 @@
 namespace Vornhollow {
 
 namespace {
-
-// TODO(QuestProxy): QuestProxy::instance().IsInTutorial()
-constexpr bool kInTutorial = false;
 
 void AddDistrictMarkers() { AddDistrictMarkersCmd().Run(); }
 
@@ -73,7 +71,8 @@ void SelectSubNavCmd::Run(MapElementType mtype) {
 
 void SelectSubNavCmd::RunWithAllStreetElements() {
     mp.RemoveAllMarkers();
-    mp.AddMarkerForStreetElement(InactiveElements(kInTutorial ? MapElementType::BENCH : MapElementType::UNDEFINED));
+    mp.AddMarkerForStreetElement(
+        InactiveElements(QuestProxy::instance().IsInTutorial() ? MapElementType::BENCH : MapElementType::UNDEFINED));
     AddDistrictMarkers();
 }
 

@@ -4,6 +4,7 @@
 #include <stdexcept>
 
 #include "Vornhollow/Scripts/model/BuildingProxy.h"
+#include "Vornhollow/Scripts/model/QuestProxy.h"
 #include "Vornhollow/Scripts/model/ScreenProxy.h"
 #include "Vornhollow/Scripts/model/SoundProxy.h"
 #include "Vornhollow/Scripts/model/vo/BuildingData.h"
@@ -137,11 +138,20 @@ void BuildingOverviewPopup::OnExtensionParentClick() {
 }
 
 void BuildingOverviewPopup::DrawQuestRow() {
-    // TODO(QuestProxy): the barber row when CompareCurrentJob(UPGRADE_BUILDING, ANY, uid), else the lights row when
-    //   CompareCurrentJob(LIGHTSWITCH, ANY, -1) and the building HasLights, through TODO(BuildingQuestRow):
-    //   SetupBarberQuest / SetupLightsQuest(uid, CurrentQuestInfo).
-    widget::Show(questRowSpacer, false);
-    widget::Show(questRow, false);
+    auto& quests = QuestProxy::instance();
+    auto* row = questRow.TryGet();
+    const int uid = BuildingUid();
+    bool shown = false;
+    if (row && quests.CompareCurrentJob(QuestJobType::UPGRADE_BUILDING, QuestElementType::ANY, uid)) {
+        row->SetupBarberQuest(uid, quests.CurrentQuestInfo());
+        shown = true;
+    } else if (row && quests.CompareCurrentJob(QuestJobType::LIGHTSWITCH, QuestElementType::ANY, -1) && buildingRef &&
+               buildingRef->HasLights()) {
+        row->SetupLightsQuest(uid, quests.CurrentQuestInfo());
+        shown = true;
+    }
+    widget::Show(questRowSpacer, shown);
+    if (row) row->gameObject().SetActive(shown);
 }
 
 }  // namespace Vornhollow

@@ -6,6 +6,7 @@
 #include <boost/describe.hpp>
 
 #include "Vornhollow/Scripts/view/popups/city/AbstractBuildingPopup.h"
+#include "Vornhollow/Scripts/view/popups/quest/BuildingQuestRow.h"
 #include "engine/scene/Prefab.h"
 
 namespace mw {
@@ -31,7 +32,7 @@ public:
     mw::Ref<mw::Label> buildingTitle;
     mw::Ref<mw::Label> incomeFrameTitle;
     mw::Ref<mw::GameObject> questRowSpacer;
-    mw::Ref<mw::GameObject> questRow;
+    mw::Ref<BuildingQuestRow> questRow;
     mw::Ref<BuildingOverviewCurrencyEntry> currencyEntry;
     mw::Ref<BuildingOverviewLevelEntry> rentEntry;
     mw::Ref<BuildingOverviewLevelEntry> apartmentsEntry;

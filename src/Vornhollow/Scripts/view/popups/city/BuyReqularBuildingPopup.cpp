@@ -6,6 +6,7 @@
 #include "Vornhollow/Scripts/model/BuildingProxy.h"
 #include "Vornhollow/Scripts/model/CHFProxy.h"
 #include "Vornhollow/Scripts/model/PlayerProxy.h"
+#include "Vornhollow/Scripts/model/QuestProxy.h"
 #include "Vornhollow/Scripts/model/ScreenProxy.h"
 #include "Vornhollow/Scripts/model/SoundProxy.h"
 #include "Vornhollow/Scripts/model/balancing/BalancingUtils.h"
@@ -13,6 +14,7 @@
 #include "Vornhollow/Scripts/model/vo/CHFTypeUtil.h"
 #include "Vornhollow/Scripts/utils/MathUtil.h"
 #include "Vornhollow/Scripts/utils/PresentationUtil.h"
+#include "Vornhollow/Scripts/view/common/Checkmark.h"
 #include "Vornhollow/Scripts/view/common/CommonAlertButton.h"
 #include "Vornhollow/Scripts/view/common/IdleTimeProgressBarSmall.h"
 #include "Vornhollow/Scripts/view/common/PrefabCam.h"
@@ -62,20 +64,32 @@ void BuyReqularBuildingPopup::Show(int uid) {
     } else {
         DrawIncomeRow();
     }
-    // TODO(QuestProxy): when CompareCurrentJob(BUY_BUILDING, BUILDING, -1): tutorialArrowTrans = the cash button's
-    //   object and ScreenProxy::instance().ShowTutorialArrow2D(*tutorialArrowTrans).
+    if (QuestProxy::instance().CompareCurrentJob(QuestJobType::BUY_BUILDING, QuestElementType::BUILDING, -1) &&
+        buyScButton) {
+        tutorialArrowTrans = &buyScButton->gameObject();
+        ScreenProxy::instance().ShowTutorialArrow2D(*tutorialArrowTrans);
+    }
     DefaultPopup::Show();
 }
 
 void BuyReqularBuildingPopup::DrawQuestRow() {
-    // TODO(QuestProxy): when CompareCurrentJob(BUILDER_JOB, ANY, -1), TODO(BuildingQuestRow):
-    //   questRow.SetupBuilderQuest(uid, CurrentQuestInfo, redraw of the build time) and the row shown.
-    widget::Show(questRow, false);
+    auto* row = questRow.TryGet();
+    if (!row) return;
+    auto& quests = QuestProxy::instance();
+    const bool builderJob = quests.CompareCurrentJob(QuestJobType::BUILDER_JOB, QuestElementType::ANY, -1);
+    row->gameObject().SetActive(builderJob);
+    if (!builderJob) {
+        if (auto* box = row->checkmark.TryGet()) box->UpdateStateCallback = nullptr;
+        return;
+    }
+    row->SetupBuilderQuest(buildingUid(), quests.CurrentQuestInfo(), [me = mw::Ref<BuyReqularBuildingPopup>(this)] {
+        if (me) me->DrawBuildTime();
+    });
 }
 
 bool BuyReqularBuildingPopup::questBuilderOn() const {
-    // TODO(BuildingQuestRow): the row is shown and its checkmark is on.
-    return false;
+    const auto* row = questRow.TryGet();
+    return row && row->gameObject().activeSelf() && row->checkmark && row->checkmark->IsOn();
 }
 
 void BuyReqularBuildingPopup::DrawPrices(int seconds) {
@@ -163,7 +177,7 @@ void BuyReqularBuildingPopup::OnHardCurrencyButton() {
 }
 
 void BuyReqularBuildingPopup::OnChangeQuestRowState() {
-    // TODO(BuildingQuestRow): questRow's checkmark SetState(!IsOn()).
+    if (auto* box = questRow ? questRow->checkmark.TryGet() : nullptr) box->SetState(!box->IsOn());
     DrawBuildTime();
 }
 

@@ -5,6 +5,7 @@
 #include <boost/describe.hpp>
 
 #include "Vornhollow/Scripts/view/DefaultPopup.h"
+#include "Vornhollow/Scripts/view/popups/quest/BuildingQuestRow.h"
 
 namespace mw {
 class Label;
@@ -28,7 +29,7 @@ public:
 
     mw::Ref<mw::Label> headTitle;
     mw::Ref<mw::Label> buildingNameTitle;
-    mw::Ref<mw::GameObject> questRow;
+    mw::Ref<BuildingQuestRow> questRow;
     mw::Ref<mw::RawImage> previewImage;
     mw::Ref<IdleTimeProgressBarSmall> progressBarSmall;
     mw::Ref<mw::GameObject> builderImage;

@@ -1,0 +1,52 @@
+#pragma once
+
+#include <boost/describe/enum.hpp>
+
+namespace Vornhollow {
+
+/// The subject of a quest task, and the kind of an item collected during a quest. The numbers are stored in the
+/// quest file; 29 was never used.
+enum class QuestElementType {
+    ANY = 1,
+    TUTORIAL_ARROW = 2,
+    FIREHYDRANT = 3,
+    CABLE_POLE = 4,
+    MAN_WITH_AXE = 5,
+    BUILDING = 6,
+    WINDTURBINE = 7,
+    MAN_INLOVE = 8,
+    MARATHON_RUNNER = 9,
+    BAD_HAIRCUT = 10,
+    TRASHCONTAINER = 11,
+    TRASHCONTAINER_CLOTHES = 12,
+    PETITION1 = 13,
+    TORNADO = 14,
+    ZOMBIE = 15,
+    ANIMAL_ANY = 16,
+    ANIMAL_DOG = 17,
+    ANIMAL_GOAT = 18,
+    PEOPLE_ANY = 19,
+    EXTENSION_HELIPAD = 20,
+    EXTENSION_SOLARPANELS = 21,
+    EXTENSION_ANTENNA = 22,
+    ROOFTOP_REPAIR = 23,
+    DOCTORSTUFF = 24,
+    POLICESTUFF = 25,
+    BANDITSTUFF = 26,
+    ANTENNA = 27,
+    HAT = 28,
+    PEOPLE_HAPPY = 30,
+    PEOPLE_SAD = 31,
+    DISTRICT = 32,
+    STREETELEMENT = 33,
+    FREEBOOSTER = 34,
+    VIDEOBOOSTER = 35,
+    BENCH = 36,
+};
+BOOST_DESCRIBE_ENUM(QuestElementType, ANY, TUTORIAL_ARROW, FIREHYDRANT, CABLE_POLE, MAN_WITH_AXE, BUILDING, WINDTURBINE,
+                    MAN_INLOVE, MARATHON_RUNNER, BAD_HAIRCUT, TRASHCONTAINER, TRASHCONTAINER_CLOTHES, PETITION1,
+                    TORNADO, ZOMBIE, ANIMAL_ANY, ANIMAL_DOG, ANIMAL_GOAT, PEOPLE_ANY, EXTENSION_HELIPAD,
+                    EXTENSION_SOLARPANELS, EXTENSION_ANTENNA, ROOFTOP_REPAIR, DOCTORSTUFF, POLICESTUFF, BANDITSTUFF,
+                    ANTENNA, HAT, PEOPLE_HAPPY, PEOPLE_SAD, DISTRICT, STREETELEMENT, FREEBOOSTER, VIDEOBOOSTER, BENCH)
+
+}  // namespace Vornhollow

@@ -1,0 +1,105 @@
+#include "Vornhollow/Scripts/view/popups/quest/PeopleQuestPopup.h"
+
+#include <map>
+
+#include "Vornhollow/Scripts/model/QuestProxy.h"
+#include "Vornhollow/Scripts/utils/PresentationUtil.h"
+#include "Vornhollow/Scripts/view/common/RotateAroundTransform.h"
+#include "Vornhollow/Scripts/view/common/WidgetParts.h"
+#include "engine/core/Log.h"
+#include "engine/render/Camera.h"
+#include "engine/render/RenderTexture.h"
+#include "engine/render/Texture.h"
+#include "engine/scene/ComponentRegistry.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/RawImage.h"
+#include "engine/ui/UiTexture.h"
+
+namespace Vornhollow {
+
+MW_REGISTER_COMPONENT(PeopleQuestPopup);
+
+namespace {
+
+const std::map<QuestElementType, const char*>& JobButtonKeys() {
+    static const std::map<QuestElementType, const char*> keys{
+        {QuestElementType::ROOFTOP_REPAIR, "Quest/job_repair_rooftop"},
+        {QuestElementType::DOCTORSTUFF, "Quest/job_doctor_stuff"},
+        {QuestElementType::POLICESTUFF, "Quest/job_police_stuff"},
+        {QuestElementType::BANDITSTUFF, "Quest/job_bandit_stuff"},
+    };
+    return keys;
+}
+
+}  // namespace
+
+void PeopleQuestPopup::OnStarted() {
+    instance = mw::Ref<PeopleQuestPopup>(this);
+    if (auto* camera = pplCamera.TryGet()) {
+        camera->SetEnabled(false);
+        rotateAround = &camera->gameObject().AddComponent<RotateAroundTransform>();
+    }
+}
+
+void PeopleQuestPopup::Show(int uid, mw::GameObject& person, QuestJobType jobType, QuestElementType jobSubject) {
+    DefaultPopup::Show();
+    mw::Log::Debug("PeopleQuestPopup Show {}", uid);
+    jtype = jobType;
+    subject = jobSubject;
+    ShowPortrait(person);
+    currentPeopleUid = uid;
+    peopleTrans = &person;
+    widget::Show(nameText, PresentationUtil::Trans("Alert/alert_title_info"));
+    // TODO(PeopleProxy): PeopleProxy::instance().StartListening(EVENT_REMOVE_PEOPLE, OnRemovePeople) until hidden
+    widget::Show(button, true);
+
+    if (subject == QuestElementType::MARATHON_RUNNER) {
+        widget::Show(button, false);
+        // TODO(PeopleProxy): professionText = PeopleProxy::GetPeopleProfessionByType(the marathon people type)
+        return;
+    }
+    const auto key = JobButtonKeys().find(subject);
+    if (key == JobButtonKeys().end()) return;
+    widget::Show(buttonText, PresentationUtil::Trans(key->second));
+    // TODO(PeopleProxy): professionText = PeopleProxy::GetPeopleProfessionByType(the person's type)
+}
+
+void PeopleQuestPopup::ShowPortrait(mw::GameObject& person) {
+    auto* camera = pplCamera.TryGet();
+    if (!camera) return;
+    camera->SetEnabled(true);
+    if (rotateAround) rotateAround->Setup(person);
+    if (renderTexture_) return;
+    renderTexture_ = std::make_shared<mw::RenderTexture>(PORTRAIT_PIXELS, PORTRAIT_PIXELS, 1);
+    camera->targetTexture = renderTexture_;
+    if (auto* image = camImg.TryGet()) {
+        image->texture = std::make_shared<mw::UiTexture>(
+            mw::UiTexture::Wrap(renderTexture_->texture().id(), PORTRAIT_PIXELS, PORTRAIT_PIXELS));
+        image->uvRect = {{0, 1}, {1, 0}};  // a render texture is stored bottom up
+    }
+}
+
+void PeopleQuestPopup::OnButton() {
+    // TODO(PeopleProxy): PeopleProxy::instance().RemovePerson(currentPeopleUid), whose removal event closes the popup
+    QuestProxy::instance().CompleteTask(jtype, subject, -1);
+}
+
+void PeopleQuestPopup::OnRemovePeople(const EventData& ed) {
+    const int uid = ed.DataInt();
+    if (uid == -1 || uid != currentPeopleUid) return;
+    currentPeopleUid = -1;
+    Hide();
+}
+
+void PeopleQuestPopup::Hide() {
+    DefaultPopup::Hide();
+    // TODO(PeopleProxy): PeopleProxy::instance().StopListening(EVENT_REMOVE_PEOPLE, OnRemovePeople)
+    if (auto* camera = pplCamera.TryGet()) camera->SetEnabled(false);
+    if (currentPeopleUid > 0) {
+        // TODO(PeopleProxy): PeopleProxy::instance().ResumePeople(currentPeopleUid)
+        currentPeopleUid = -1;
+    }
+    peopleTrans = nullptr;
+}
+
+}  // namespace Vornhollow

@@ -1,0 +1,63 @@
+#pragma once
+
+#include <memory>
+#include <string_view>
+
+#include <boost/describe.hpp>
+
+#include "Vornhollow/Scripts/model/EventData.h"
+#include "Vornhollow/Scripts/model/vo/QuestElementType.h"
+#include "Vornhollow/Scripts/model/vo/QuestJobType.h"
+#include "Vornhollow/Scripts/view/DefaultPopup.h"
+
+namespace mw {
+class Camera;
+class Label;
+class RawImage;
+class RenderTexture;
+}  // namespace mw
+
+namespace Vornhollow {
+
+class RotateAroundTransform;
+
+/// A portrait of the person the player tapped for a quest job, turning slowly, with one button that picks them for
+/// the job; for a marathon runner it only tells who they are.
+class PeopleQuestPopup : public DefaultPopup {
+public:
+    static inline mw::Ref<PeopleQuestPopup> instance;
+    static constexpr int PORTRAIT_PIXELS = 256;
+
+    mw::Ref<mw::Camera> pplCamera;
+    mw::Ref<mw::RawImage> camImg;
+    mw::Ref<mw::Label> nameText;
+    mw::Ref<mw::Label> professionText;
+    mw::Ref<mw::GameObject> button;
+    mw::Ref<mw::Label> buttonText;
+
+    int currentPeopleUid = -1;
+    mw::Ref<mw::GameObject> peopleTrans;
+    QuestJobType jtype = QuestJobType::ANY;
+    QuestElementType subject = QuestElementType::ANY;
+
+    std::string_view TypeName() const override { return "PeopleQuestPopup"; }
+
+    void Show(int uid, mw::GameObject& person, QuestJobType jobType, QuestElementType jobSubject);
+    void OnStarted() override;
+    void OnCloseButton() override { Hide(); }
+    void Hide() override;
+    void OnButton();
+    void OnRemovePeople(const EventData& ed);
+
+    BOOST_DESCRIBE_CLASS(PeopleQuestPopup, (DefaultPopup),
+                         (pplCamera, camImg, nameText, professionText, button, buttonText, OnCloseButton, OnButton), (),
+                         ())
+
+private:
+    void ShowPortrait(mw::GameObject& person);
+
+    std::shared_ptr<mw::RenderTexture> renderTexture_;
+    mw::Ref<RotateAroundTransform> rotateAround;
+};
+
+}  // namespace Vornhollow

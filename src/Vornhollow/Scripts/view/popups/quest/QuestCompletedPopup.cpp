@@ -1,0 +1,70 @@
+#include "Vornhollow/Scripts/view/popups/quest/QuestCompletedPopup.h"
+
+#include "Vornhollow/Scripts/model/PlayerProxy.h"
+#include "Vornhollow/Scripts/model/QuestProxy.h"
+#include "Vornhollow/Scripts/model/SoundProxy.h"
+#include "Vornhollow/Scripts/model/cmd/quests/CollectCurrentQuestRewardCmd.h"
+#include "Vornhollow/Scripts/model/vo/PlayerReward.h"
+#include "Vornhollow/Scripts/utils/PresentationUtil.h"
+#include "Vornhollow/Scripts/utils/common/ShakeUtil.h"
+#include "Vornhollow/Scripts/utils/common/TextAppear.h"
+#include "Vornhollow/Scripts/view/common/WidgetParts.h"
+#include "engine/core/Log.h"
+#include "engine/scene/ComponentRegistry.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/UiImage.h"
+
+namespace Vornhollow {
+
+MW_REGISTER_COMPONENT(QuestCompletedPopup);
+
+void QuestCompletedPopup::OnStarted() { instance = mw::Ref<QuestCompletedPopup>(this); }
+
+void QuestCompletedPopup::Show(const QuestInfo& info) {
+    qi = info;
+    didCollectRegularReward = false;
+    widget::Show(peopleName, info.PeopleName());
+    if (auto* image = peopleImg.TryGet()) image->texture = info.PeopleImage();
+    widget::Show(rewardsText, PresentationUtil::Trans("rewards"));
+    if (auto* text = desc.TryGet()) TextAppear::AddTextAppear(*text, info.QuestCompletedDesc());
+
+    const QuestReward reward = info.reward.value_or(QuestReward{});
+    const bool paysSomething = !reward.IsEmpty();
+    widget::Show(collectButtonText, PresentationUtil::Trans(paysSomething ? "collect_rewards" : "ok"));
+    if (auto* shown = rewards.TryGet()) {
+        shown->gameObject().SetActive(paysSomething);
+        if (paysSomething) {
+            shown->SetTitle();
+            shown->UpdateRewards(reward);
+        }
+    }
+    widget::Show(vidButton, reward.doubleReward);
+    if (reward.doubleReward) widget::Show(vidButtonText, PresentationUtil::Trans("collect_double_rewards"));
+    if (auto* row = questDetailsOrangeRow.TryGet())
+        row->SetHeight(reward.doubleReward ? ROW_HEIGHT_WITH_VIDEO : ROW_HEIGHT_WITHOUT_VIDEO);
+
+    SoundProxy::instance().PlayOnce(SoundProxy::SND_QUEST_COMPLETED);
+    DefaultPopup::Show();
+}
+
+// The city's file holds what is owed: a second closing, or a popup shown again after a restart, finds nothing left.
+void QuestCompletedPopup::CollectOnce() {
+    if (didCollectRegularReward) return;
+    didCollectRegularReward = true;
+    if (const auto owed = QuestProxy::instance().TakeUnpaidReward()) CollectCurrentQuestRewardCmd().Run(owed);
+}
+
+void QuestCompletedPopup::Hide() {
+    CollectOnce();
+    DefaultPopup::Hide();
+}
+
+void QuestCompletedPopup::OnDoubleIncomeByVid() {
+    auto& player = PlayerProxy::instance();
+    if (!player.AdsReady()) return ShakeUtil::Shake(vidButton.TryGet());
+    const std::optional<QuestReward> reward = qi ? qi->reward : std::nullopt;
+    Hide();
+    player.RequestVideoReward("DoubleQuestReward", PlayerReward::DOUBLEQUESTREWARD, reward);
+}
+
+}  // namespace Vornhollow

@@ -1,0 +1,92 @@
+#include <gtest/gtest.h>
+
+#include "Vornhollow/Scripts/view/popups/quest/QuestDetailsPopup.h"
+#include "Vornhollow/Scripts/view/quest/QuestCityFixture.h"
+#include "engine/ui/Label.h"
+
+namespace Vornhollow {
+namespace {
+
+using enum QuestJobType;
+
+class QuestPopups : public QuestCityTest {
+protected:
+    void SetUp() override {
+        QuestCityTest::SetUp();
+        details = QuestDetailsPopup::instance.TryGet();
+        ASSERT_NE(details, nullptr);
+    }
+    /// A quest of `jobs` jobs of `tasks` tasks each, with an hour to do it.
+    void Start(int jobs, int tasks, int secs = 3600) {
+        std::vector<QuestJob> list;
+        for (int j = 0; j < jobs; ++j) {
+            QuestJob& job = list.emplace_back(CLICK_QUEST_ELEMENT);
+            for (int t = 0; t < tasks; ++t) job.AddTask(QuestElementType::HAT, 1 + j * 10 + t);
+        }
+        QuestInfo info;
+        info.questTitleKey = "quest_hats_title";
+        info.reward = QuestReward{.karma = 10, .sc = 500};
+        info.secToComplete = secs;
+        quests.SetNewCurrentQuest("Quest_Hats", std::move(list), info);
+    }
+    void Tap(int uid) { quests.CompleteTask(CLICK_QUEST_ELEMENT, QuestElementType::HAT, uid); }
+    bool Shown() { return details->content->activeSelf(); }
+
+    QuestDetailsPopup* details = nullptr;
+};
+
+TEST_F(QuestPopups, TheDetailsTitleCountsTheTasksOfTheJobOrElseThePercentOfTheQuest) {
+    Start(1, 4);
+    Tap(1);
+    EXPECT_EQ(QuestDetailsPopup::Progress(), "1/4");
+    quests.RemoveCurrentQuest();
+    Start(3, 1);
+    Tap(1);
+    Tap(11);
+    EXPECT_EQ(QuestDetailsPopup::Progress(), "66%");
+    details->Show();
+    EXPECT_EQ(details->questTitle->text(), "[Quest/quest_hats_title] (66%)");
+}
+
+TEST_F(QuestPopups, TheDetailsPopupClosesWhenTheQuestEndsOrItsTimeRunsOut) {
+    Start(2, 1);
+    details->Show();
+    screen.TriggerEvent(ScreenProxy::EVENT_SCREEN_TICK);
+    EXPECT_TRUE(Shown());
+    Tap(1);
+    EXPECT_TRUE(Shown()) << "progress refreshes it";
+    Tap(11);
+    EXPECT_FALSE(Shown()) << "a finished quest leaves nothing to show";
+    EXPECT_FALSE(quests.HasCurrentQuest());
+
+    Start(1, 1, 30);
+    details->Show();
+    ASSERT_TRUE(Shown());
+    mw::Time::SetWallClock(kNow + 29);
+    screen.TriggerEvent(ScreenProxy::EVENT_SCREEN_TICK);
+    EXPECT_FALSE(Shown()) << "under two seconds left";
+
+    quests.RemoveCurrentQuest();
+    quests.SetNewCurrentQuest(QuestProxy::QUEST_NAME_TUTORIAL, QuestTutorial1::BuildJobs(),
+                              QuestTutorial1::TutorialInfo());
+    details->Show();
+    screen.TriggerEvent(ScreenProxy::EVENT_SCREEN_TICK);
+    EXPECT_FALSE(Shown()) << "the tutorial has no time left to show";
+}
+
+TEST_F(QuestPopups, TheDoubleButtonWithoutAVideoShakesAndPaysNothingUntilClosed) {
+    Start(1, 1);
+    Tap(1);
+    auto& popup = *QuestCompletedPopup::instance;
+    popup.Show(*quests.UnpaidCompletedQuest());
+    const float cash = PlayerProxy::instance().SoftCurrency();
+    ASSERT_FALSE(PlayerProxy::instance().AdsReady());
+    popup.OnDoubleIncomeByVid();
+    EXPECT_TRUE(popup.content->activeSelf());
+    EXPECT_EQ(PlayerProxy::instance().SoftCurrency(), cash);
+    popup.OnCloseButton();
+    EXPECT_EQ(PlayerProxy::instance().SoftCurrency(), cash + 500);
+}
+
+}  // namespace
+}  // namespace Vornhollow
