@@ -769,9 +769,13 @@ private:
         Element out(turbine ? "MeshRenderer" : "Object");
         out.Set("name", ElementName(p)).Set("id", fmt::format("e{}", e.uid)).Set("active", "false");
         out.At(p.place.position, p.place.yaw);
-        out.Set("with", turbine ? "StreetElement" : "StreetElement MeshRenderer")
-            .Set("mesh", std::string(p.piece.model));
-        out.Set("size", Vec(p.piece.size)).Set("elementUID", std::to_string(e.uid)).Set("type", type);
+        std::string with = turbine ? "StreetElement" : "StreetElement MeshRenderer";
+        // A built supply structure answers a tap with its utility's popup.
+        if (e.supply) with += " BoxCollider";
+        out.Set("with", with).Set("mesh", std::string(p.piece.model));
+        out.Set("StreetElement.size", Vec(p.piece.size)).Set("elementUID", std::to_string(e.uid)).Set("type", type);
+        if (e.supply)
+            out.Set("BoxCollider.size", Vec(p.piece.size)).Set("BoxCollider.center", Vec({0, p.piece.size.y / 2, 0}));
         out.Set("districtLevel", std::to_string(p.district->level)).Set("districtUid", std::to_string(p.district->uid));
         // The element is its own model: the purchase drops a copy of it.
         out.Set("prefab", ".");

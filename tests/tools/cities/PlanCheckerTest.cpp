@@ -65,6 +65,11 @@ TEST(PlanChecker, EachCityHoldsWhatItsPlanLaysOut) {
     EXPECT_EQ(Count(first, "mesh=\"street/Cable_Pole\""), 10u);
     EXPECT_GT(Count(first, "mesh=\"ground/Median\""), 40u);
     EXPECT_GT(Count(first, "mesh=\"ground/Paving\""), 50u);
+    // A built supply structure can be tapped; the other street elements cannot.
+    const size_t supplies = Count(first, "type=\"RESOURCE_");
+    EXPECT_GT(supplies, 0u);
+    EXPECT_EQ(Count(first, "StreetElement MeshRenderer BoxCollider\"") + Count(first, "\"StreetElement BoxCollider\""),
+              supplies);
     // The tram runs the whole width of the quarter, stops at its shelter, and the stop keeps its name.
     EXPECT_GE(Count(tram, "mesh=\"ground/Tram_Track\""), 10u * 5);
     EXPECT_EQ(Count(tram, "mesh=\"ground/Tram_Stop\""), 1u);

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "Vornhollow/Scripts/model/BuildingProxy.h"
+#include "Vornhollow/Scripts/model/CHFProxy.h"
 #include "Vornhollow/Scripts/model/CashBoosterProxy.h"
 #include "Vornhollow/Scripts/model/DistrictProxy.h"
 #include "Vornhollow/Scripts/model/PlayerProxy.h"
@@ -129,7 +130,9 @@ void BottomNavMediator::Listen(bool start) {
     buildings.Listen(start, BuildingProxy::EVENT_BUILDING_ACTIVATED, {this, &BottomNavMediator::OnBuildingChanged});
     StreetProxy::instance().Listen(start, StreetProxy::EVENT_ELEMENT_ACTIVATED,
                                    {this, &BottomNavMediator::OnElementActivated});
-    // TODO(CHFProxy): EVENT_OCCURRENCE_ADDED and EVENT_OCCURRENCE_REMOVED to OnBadgesChanged
+    auto& chf = CHFProxy::instance();
+    chf.Listen(start, CHFProxy::EVENT_OCCURRENCE_ADDED, {this, &BottomNavMediator::OnBadgesChanged});
+    chf.Listen(start, CHFProxy::EVENT_OCCURRENCE_REMOVED, {this, &BottomNavMediator::OnBadgesChanged});
     CashBoosterProxy::instance().Listen(start, CashBoosterProxy::EVENT_QUANTITY_CHANGED,
                                         {this, &BottomNavMediator::OnBadgesChanged});
 }
@@ -440,8 +443,7 @@ void BottomNavMediator::UpdateBadges() {
     widget::Show(boostersBadge, boosters > 0);
     if (boosters > 0) widget::Show(boostersBadgeText, PresentationUtil::Abbriviate(static_cast<float>(boosters)));
 
-    // TODO(CHFProxy): + CHFProxy::instance().GetTotalOccurencies()
-    const int services = player.HasFullKarma() ? 1 : 0;
+    const int services = (player.HasFullKarma() ? 1 : 0) + CHFProxy::instance().GetTotalOccurencies();
     widget::Show(utilitiesBadge, services > 0);
     if (services > 0) widget::Show(utilitiesBadgeText, std::to_string(services));
 }

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "Vornhollow/CityFixture.h"
+#include "Vornhollow/Scripts/model/CHFProxy.h"
 #include "Vornhollow/Scripts/model/ScreenProxy.h"
 #include "Vornhollow/Scripts/model/cmd/city/BuyBuildingCmd.h"
 #include "Vornhollow/Scripts/model/cmd/city/UnlockCityCmd.h"
@@ -169,6 +170,29 @@ TEST_F(HudTest, TheInventoryBadgeFollowsTheStockOnTheNextTick) {
     player.DecrementKarmaBooster(PlayerReward::KARMA_GAME_SPEED, 3);
     Tick();
     EXPECT_FALSE(nav.boostersBadge->activeSelf()) << "an empty inventory shows no stale count";
+}
+
+TEST_F(HudTest, TheUtilitiesBadgeCountsTheServicesWithAnIncidentAsSoonAsOneOpens) {
+    auto& nav = View<BottomNavMediator>("BottomNav");
+    auto& services = CHFProxy::instance();
+    services.ReadData(0, std::nullopt);
+    EXPECT_FALSE(nav.utilitiesBadge->activeSelf());
+    const auto open = [&services](CHFType type, int buildingUid) {
+        auto incident = std::make_shared<CHFOccurrence>();
+        incident->buildingUid = buildingUid;
+        services.EnableCHF(type).occurrencies.push_back(incident);
+        services.TriggerEvent(CHFProxy::EVENT_OCCURRENCE_ADDED, *incident);
+    };
+    open(CHFType::CRIME, 1);
+    open(CHFType::CRIME, 2);
+    open(CHFType::FIREEMERGENCY, 3);
+    EXPECT_TRUE(nav.utilitiesBadge->activeSelf()) << "no tick needed";
+    EXPECT_EQ(Text(nav.utilitiesBadgeText), "2") << "two services, not three incidents";
+    services.GetCHFDataByType(CHFType::CRIME)->occurrencies.clear();
+    services.GetCHFDataByType(CHFType::FIREEMERGENCY)->occurrencies.clear();
+    services.TriggerEvent(CHFProxy::EVENT_OCCURRENCE_REMOVED, CHFOccurrence{});
+    EXPECT_FALSE(nav.utilitiesBadge->activeSelf());
+    services.ReadData(-1, std::nullopt);
 }
 
 TEST_F(HudTest, ADisabledMainButtonOnlyShakesAndEnablingItOpensItsEntryAgain) {

@@ -111,6 +111,10 @@ TEST_F(UtilityScreensTest, AStructureLevelsUpFromItsRowAndStopsAtTheTop) {
 TEST_F(UtilityScreensTest, TheBuildPopupWantsItsPriceAndBuildsTheStructure) {
     auto& popup = *RequestResourceStructurePopup::instance;
     popup.Show(2);
+    // The big picture over the name, not the small one of the production row below it.
+    ASSERT_TRUE(popup.resourcesIcon);
+    EXPECT_EQ(popup.resourcesIcon->gameObject().parent()->name(), "Tile");
+    EXPECT_TRUE(popup.resourcesIcon->texture);
     EXPECT_GT(popup.price(), 0);
     EXPECT_EQ(popup.costsText->text(), DefaultPopup::CurrencyShort(popup.price()));
     player.GetCityPlayerData()->softCurrency = popup.price() - 1;

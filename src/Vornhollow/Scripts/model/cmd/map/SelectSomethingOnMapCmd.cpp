@@ -23,6 +23,8 @@
 #include "Vornhollow/Scripts/view/popups/CommonAlertPopup.h"
 #include "Vornhollow/Scripts/view/popups/city/BuyReqularBuildingPopup.h"
 #include "Vornhollow/Scripts/view/popups/quest/PeopleQuestPopup.h"
+#include "Vornhollow/Scripts/view/popups/resources/RequestResourceStructurePopup.h"
+#include "Vornhollow/Scripts/view/popups/resources/ResourcesPopup.h"
 #include "Vornhollow/Scripts/view/quest/QuestElement.h"
 #include "engine/core/Log.h"
 
@@ -50,7 +52,7 @@ void OnStreetElementMarker(int uid) {
     const StreetElement* element = StreetProxy::instance().GetStreetElementByUid(uid);
     if (!element) return;
     if (BalancingUtils::instance().GetResourceTypeByMapElementType(element->type) != ResourceType::UNDEFINED) {
-        // TODO(RequestResourceStructurePopup): RequestResourceStructurePopup::instance->Show(element->elementUID);
+        if (auto* popup = RequestResourceStructurePopup::instance.TryGet()) popup->Show(element->elementUID);
         return;
     }
     BuyStreetElementCmd().Run(uid);
@@ -126,7 +128,7 @@ bool SelectSomethingOnMapCmd::CheckHitForResource(mw::GameObject& obj) {
         return true;
     }
     if (anyUse) {
-        // TODO(ResourcesPopup): ResourcesPopup::instance->Show(utility, nullptr);
+        if (auto* popup = ResourcesPopup::instance.TryGet()) popup->Show(utility, nullptr);
         return true;
     }
     if (auto* alert = CommonAlertPopup::instance.TryGet())

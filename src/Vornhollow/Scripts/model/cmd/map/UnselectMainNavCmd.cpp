@@ -2,6 +2,7 @@
 
 #include "Vornhollow/Scripts/model/MarkerProxy.h"
 #include "Vornhollow/Scripts/model/ScreenProxy.h"
+#include "Vornhollow/Scripts/model/cmd/map/AddDistrictMarkersCmd.h"
 #include "engine/core/Log.h"
 
 namespace Vornhollow {
@@ -10,7 +11,7 @@ void UnselectMainNavCmd::Run() {
     mw::Log::Debug("UnselectMainNavCmd Run");
     ScreenProxy::instance().UnselectMainNav();
     MarkerProxy::instance().RemoveAllMarkers();
-    // TODO(AddDistrictMarkersCmd): AddDistrictMarkersCmd().Run();
+    AddDistrictMarkersCmd().Run();
 }
 
 }  // namespace Vornhollow

@@ -1,8 +1,10 @@
 #include "Vornhollow/Scripts/view/popups/city/BuildingOverviewConsumptionEntry.h"
 
 #include "Vornhollow/Scripts/model/SoundProxy.h"
+#include "Vornhollow/Scripts/model/cmd/map/SelectBuildingCmd.h"
 #include "Vornhollow/Scripts/utils/PresentationUtil.h"
 #include "Vornhollow/Scripts/view/common/WidgetParts.h"
+#include "Vornhollow/Scripts/view/popups/resources/ResourcesPopup.h"
 #include "engine/core/EnumNames.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/ui/Label.h"
@@ -21,8 +23,10 @@ void BuildingOverviewConsumptionEntry::Setup(int pBuildingUid, float valPerTick)
 
 void BuildingOverviewConsumptionEntry::OnRowButtonClick() {
     SoundProxy::instance().PlayButton();
-    // TODO(ResourcesPopup): ResourcesPopup::instance->Show(rtype, close action); the close action runs
-    //   SelectBuildingCmd().Run(buildingUid), so the building's popup opens again.
+    auto* popup = ResourcesPopup::instance.TryGet();
+    if (!popup) return;
+    // Closing the utility's popup brings the building's own popup back.
+    popup->Show(rtype, [uid = buildingUid] { SelectBuildingCmd().Run(uid); });
 }
 
 }  // namespace Vornhollow

@@ -6,6 +6,7 @@
 #include "Vornhollow/Scripts/model/vo/ResourceTypeUtil.h"
 #include "Vornhollow/Scripts/utils/PresentationUtil.h"
 #include "Vornhollow/Scripts/view/common/WidgetParts.h"
+#include "Vornhollow/Scripts/view/popups/resources/ResourcesPopup.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/UiImage.h"
@@ -31,7 +32,7 @@ ResourceType BuildingOverviewPauseDescEntry::WarnedUtility(const BuildingResourc
 
 void BuildingOverviewPauseDescEntry::OnPressButton() {
     SoundProxy::instance().PlayButton();
-    // TODO(ResourcesPopup): ResourcesPopup::instance->Show(warnAboutRt, {});
+    if (auto* popup = ResourcesPopup::instance.TryGet()) popup->Show(warnAboutRt, {});
 }
 
 }  // namespace Vornhollow

@@ -4,10 +4,12 @@
 #include "Vornhollow/Scripts/model/ResourceProxy.h"
 #include "Vornhollow/Scripts/model/balancing/BalancingUtils.h"
 #include "Vornhollow/Scripts/model/vo/BuildingData.h"
+#include "Vornhollow/Scripts/model/vo/ResourceTypeUtil.h"
 #include "Vornhollow/Scripts/utils/PresentationUtil.h"
 #include "Vornhollow/Scripts/view/common/WidgetParts.h"
 #include "Vornhollow/Scripts/view/common/map/BuildingReferences.h"
 #include "Vornhollow/Scripts/view/popups/city/PauseButton.h"
+#include "Vornhollow/Scripts/view/popups/resources/ResourceButton.h"
 #include "engine/core/Log.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/ui/Label.h"
@@ -33,11 +35,29 @@ void BuildingPopup::Show(int pBuildingUid) {
         return RefreshPause();
     }
     widget::Show(title, PresentationUtil::Trans("building_usage", name));
-    // TODO(ResourceButton): for each utility i of ResourceTypeUtil::AllResources, button i shown iff its use per
-    //   tick is above 0 and Setup(u, need, available); then StartTickUpdate with UpdateAvailableValue on each, and
-    //   resourcesRow shown.
-    widget::Show(resourcesRow, false);
+    SetupResourceButtons();
+    UpdateAvailableValues();
+    StartTickUpdate([this] { UpdateAvailableValues(); });
+    widget::Show(resourcesRow, true);
     RefreshPause();
+}
+
+void BuildingPopup::SetupResourceButtons() {
+    const auto usage = BalancingUtils::instance().GetUsingResourcesForActiveBuilding(buildingUid);
+    const auto& resources = ResourceProxy::instance();
+    for (std::size_t i = 0; i < ResourceTypeUtil::AllResources.size() && i < resourceButtons.size(); ++i) {
+        ResourceButton* button = resourceButtons[i].TryGet();
+        if (!button) continue;
+        const ResourceType rt = ResourceTypeUtil::AllResources[i];
+        const float need = usage.GetValueByTypePerTick(rt);
+        button->gameObject().SetActive(need > 0);
+        button->Setup(rt, need, resources.GetAvailable(rt));
+    }
+}
+
+void BuildingPopup::UpdateAvailableValues() {
+    for (auto& button : resourceButtons)
+        if (auto* alive = button.TryGet()) alive->UpdateAvailableValue();
 }
 
 void BuildingPopup::Hide() {
@@ -57,14 +77,24 @@ void BuildingPopup::OnPause(const EventData& ed) {
 
 void BuildingPopup::OnUsage(const EventData& ed) {
     if (ed.DataInt() != buildingUid) return;
-    // TODO(ResourceButton): UpdateNumbers(need, available) on each button with the new use and the current stock.
+    const auto usage = BalancingUtils::instance().GetUsingResourcesForActiveBuilding(buildingUid);
+    const auto& resources = ResourceProxy::instance();
+    for (auto& button : resourceButtons) {
+        ResourceButton* alive = button.TryGet();
+        if (!alive || alive->rtype() == ResourceType::UNDEFINED) continue;
+        alive->UpdateNumbers(usage.GetValueByTypePerTick(alive->rtype()), resources.GetAvailable(alive->rtype()));
+    }
 }
 
 void BuildingPopup::RefreshPause() {
     const auto record = BuildingProxy::instance().GetActiveBuildingDataByUid(buildingUid);
     const bool paused = record && record->paused;
     pauseButton->UpdateState();
-    // TODO(ResourceButton): every button's number text grey (0.5, 0.5, 0.5) while paused, else black.
+    const mw::Color numbers = paused ? mw::Color{0.5f, 0.5f, 0.5f, 1} : mw::Color{0, 0, 0, 1};
+    for (auto& button : resourceButtons) {
+        if (auto* alive = button.TryGet())
+            if (auto* label = alive->text.TryGet()) label->color = numbers;
+    }
     widget::Show(coverPauseText, PresentationUtil::Trans("inactive"));
     widget::Show(coverPauseImg, paused);
     OnPauseStateUpdated(paused);

@@ -1,11 +1,13 @@
 #pragma once
 
 #include <string_view>
+#include <vector>
 
 #include <boost/describe.hpp>
 
 #include "Vornhollow/Scripts/model/EventData.h"
 #include "Vornhollow/Scripts/view/DefaultPopup.h"
+#include "Vornhollow/Scripts/view/popups/resources/ResourceButton.h"
 
 namespace mw {
 class Label;
@@ -25,6 +27,8 @@ public:
     mw::Ref<mw::GameObject> extensionButton;
     mw::Ref<PauseButton> pauseButton;
     mw::Ref<mw::GameObject> resourcesRow;
+    /// One a utility, in the order of ResourceTypeUtil::AllResources.
+    std::vector<mw::Ref<ResourceButton>> resourceButtons;
     mw::Ref<mw::Label> coverPauseText;
     mw::Ref<mw::GameObject> coverPauseImg;
 
@@ -40,14 +44,16 @@ public:
     void OnExtensionButton();
 
     BOOST_DESCRIBE_CLASS(BuildingPopup, (DefaultPopup),
-                         (title, extensionButton, pauseButton, resourcesRow, coverPauseText, coverPauseImg,
-                          OnExtensionButton),
+                         (title, extensionButton, pauseButton, resourcesRow, resourceButtons, coverPauseText,
+                          coverPauseImg, OnExtensionButton),
                          (), ())
 
 private:
     void OnPause(const EventData& ed);
     void OnUsage(const EventData& ed);
     void RefreshPause();
+    void SetupResourceButtons();
+    void UpdateAvailableValues();
 };
 
 }  // namespace Vornhollow

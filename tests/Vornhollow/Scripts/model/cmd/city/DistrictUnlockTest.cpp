@@ -32,7 +32,8 @@ protected:
         homes.clear();
         for (int uid : {1, 2, 3}) homes.push_back(&AddBuilding(uid, BuildingOperation::RESIDENTS));
         District& first = AddDistrict("First", 100, 1, homes);
-        second = &AddDistrict("Second", 200, 2, {&AddBuilding(4, BuildingOperation::RESIDENTS)});
+        secondHome = &AddBuilding(4, BuildingOperation::RESIDENTS);
+        second = &AddDistrict("Second", 200, 2, {secondHome});
         District& third = AddDistrict("Third", 300, 3, {});
         LoadCity({homes[0], homes[1], homes[2]});
         LoadDistricts({&first, second, &third});
@@ -84,6 +85,7 @@ protected:
     PlayerProxy& player = PlayerProxy::instance();
     std::vector<BuildingReferences*> homes;
     District* second = nullptr;
+    BuildingReferences* secondHome = nullptr;
 };
 
 TEST_F(DistrictUnlock, TheNextDistrictCountsTheBuildingsBoughtBeforeIt) {
@@ -125,6 +127,24 @@ TEST_F(DistrictUnlock, OpeningIsFreeWithoutConstructionAndCostsGemsWhileOneRuns)
         EXPECT_EQ(popup().rewardPending(), c.opens);
         TearDown();
     }
+}
+
+TEST_F(DistrictUnlock, TheNewDistrictsBuildingsAreMarkedTwoSecondsAfterItOpens) {
+    LoadCity({homes[0], homes[1], homes[2], secondHome});
+    BuyHomes(3);
+    UnlockDistrictCmd().Run(200);
+    ASSERT_FALSE(record(200).isLocked);
+    // Frames as the main scene's root steps them: the clock, then the timer sequences.
+    const auto frames = [](int n) {
+        for (int i = 0; i < n; ++i) {
+            mw::Engine::Frame(1.0 / 30, 0, 0, 0);
+            TSequence::Update();
+        }
+    };
+    frames(55);
+    EXPECT_FALSE(MarkerProxy::instance().markers.contains(4)) << "not while the unlock still plays";
+    frames(10);
+    EXPECT_TRUE(MarkerProxy::instance().markers.contains(4)) << "the home of the new district is for sale";
 }
 
 TEST_F(DistrictUnlock, ATapOnTheMarkerSaysWhatIsMissingOrWaitsForTheBuilders) {

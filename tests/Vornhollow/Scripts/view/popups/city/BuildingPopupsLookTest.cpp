@@ -4,7 +4,9 @@
 
 #include "Vornhollow/CityFixture.h"
 #include "Vornhollow/PopupLookFixture.h"
+#include "Vornhollow/Scripts/model/BuildingProxy.h"
 #include "Vornhollow/Scripts/model/CHFProxy.h"
+#include "Vornhollow/Scripts/model/balancing/BalanceGlobals.h"
 #include "Vornhollow/Scripts/model/cmd/city/BuyBuildingCmd.h"
 #include "Vornhollow/Scripts/view/common/CommonAlertButton.h"
 #include "Vornhollow/Scripts/view/common/CommonBuyButtonLarge.h"
@@ -15,6 +17,7 @@
 #include "Vornhollow/Scripts/view/popups/city/BuyReqularBuildingPopup.h"
 #include "Vornhollow/Scripts/view/popups/city/CommonBuildingPopup.h"
 #include "Vornhollow/Scripts/view/popups/city/ConsumptionRows.h"
+#include "Vornhollow/Scripts/view/popups/resources/ResourceButton.h"
 #include "engine/scene/SceneFiles.h"
 
 // The building popups drawn from their screen files on the screens and in the languages the game ships for, over
@@ -92,15 +95,22 @@ TEST_P(BuildingPopupsLookTest, TheOverviewWithFourExtensionsAndItsUtilitiesFits)
     look::ExpectTappable(*popup.content->FindDeep("Stop"));
 }
 
-TEST_P(BuildingPopupsLookTest, TheServicePopupFits) {
+TEST_P(BuildingPopupsLookTest, TheServicePopupWithItsThreeUtilitiesFits) {
+    police->resourceFlags = 0b11100;  // electricity, water and garbage
     Buy(*home);
     Buy(*police);
+    BuildingProxy::instance().GetActiveBuildingDataByUid(police->uid)->districtLevel =
+        BalanceGlobals::MIN_DISTRICT_LEVEL_FOR_RESOURCES;
     auto& popup = *CommonBuildingPopup::instance;
     popup.Show(police->uid);
     Settle("CommonBuildingPopup");
     look::ExpectWhole(*popup.content, *popup.content->FindDeep("Frame"));
     look::ExpectTappable(popup.buyButtonUpgrade->gameObject());
     look::ExpectTappable(*popup.overviewButton);
+    for (auto& button : popup.resourceButtons) {
+        ASSERT_TRUE(button->gameObject().activeSelf()) << button->gameObject().name();
+        look::ExpectTappable(button->gameObject());
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, BuildingPopupsLookTest, look::Screens(), look::Name);

@@ -1,10 +1,15 @@
 #include <gtest/gtest.h>
 
 #include "Vornhollow/CityFixture.h"
+#include "Vornhollow/Scripts/model/BuildingProxy.h"
 #include "Vornhollow/Scripts/model/CHFProxy.h"
 #include "Vornhollow/Scripts/model/SoundProxy.h"
+#include "Vornhollow/Scripts/model/balancing/BalanceGlobals.h"
+#include "Vornhollow/Scripts/model/balancing/BalancingUtils.h"
 #include "Vornhollow/Scripts/model/cmd/city/BuyBuildingCmd.h"
+#include "Vornhollow/Scripts/model/cmd/city/PauseBuildingCmd.h"
 #include "Vornhollow/Scripts/model/cmd/traffic/UpdateCHFValueCmd.h"
+#include "Vornhollow/Scripts/model/vo/ResourceTypeUtil.h"
 #include "Vornhollow/Scripts/view/common/CommonAlertButton.h"
 #include "Vornhollow/Scripts/view/common/CommonBuyButtonLarge.h"
 #include "Vornhollow/Scripts/view/common/CommonBuyButtonWithLevel.h"
@@ -15,6 +20,8 @@
 #include "Vornhollow/Scripts/view/popups/city/BuildingOverviewPopup.h"
 #include "Vornhollow/Scripts/view/popups/city/BuyReqularBuildingPopup.h"
 #include "Vornhollow/Scripts/view/popups/city/CommonBuildingPopup.h"
+#include "Vornhollow/Scripts/view/popups/resources/ResourceButton.h"
+#include "engine/core/EnumNames.h"
 #include "engine/core/Resources.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/Prefab.h"
@@ -220,6 +227,31 @@ TEST_F(BuildingPopups, AServiceBuildingOfNoServiceHidesTheServiceRowAndItsButton
     EXPECT_TRUE(popup.rowCHF->gameObject().activeSelf());
     EXPECT_TRUE(popup.buyButtonUpgrade->gameObject().activeSelf());
     EXPECT_FALSE(popup.rowCHF->shownValue().empty());
+}
+
+TEST_F(BuildingPopups, AServiceBuildingShowsAButtonForEachUtilityItUsesGreyedWhilePaused) {
+    police->resourceFlags = 1 << 2;  // electricity only
+    Buy(*home);
+    Buy(*police);
+    // Utilities count from the second district on.
+    BuildingProxy::instance().GetActiveBuildingDataByUid(police->uid)->districtLevel =
+        BalanceGlobals::MIN_DISTRICT_LEVEL_FOR_RESOURCES;
+    const auto usage = BalancingUtils::instance().GetUsingResourcesForActiveBuilding(police->uid);
+    ASSERT_TRUE(usage.HasValue(ResourceType::ELECTRICITY));
+    ASSERT_FALSE(usage.HasValue(ResourceType::WATER));
+    auto& popup = *CommonBuildingPopup::instance;
+    popup.Show(police->uid);
+    ASSERT_EQ(popup.resourceButtons.size(), ResourceTypeUtil::AllResources.size());
+    EXPECT_TRUE(popup.resourcesRow->activeSelf());
+    for (std::size_t i = 0; i < ResourceTypeUtil::AllResources.size(); ++i) {
+        const ResourceType rt = ResourceTypeUtil::AllResources[i];
+        ResourceButton& button = *popup.resourceButtons[i];
+        EXPECT_EQ(button.rtype(), rt);
+        EXPECT_EQ(button.gameObject().activeSelf(), usage.GetValueByTypePerTick(rt) > 0) << mw::EnumName(rt);
+        EXPECT_EQ(button.text->color, (mw::Color{0, 0, 0, 1}));
+    }
+    PauseBuildingCmd().Run(police->uid, true, false);
+    for (auto& button : popup.resourceButtons) EXPECT_EQ(button->text->color, (mw::Color{0.5f, 0.5f, 0.5f, 1}));
 }
 
 TEST_F(BuildingPopups, TwoPreviewsInARowLeaveOneCopyAndStoppingLeavesNone) {
