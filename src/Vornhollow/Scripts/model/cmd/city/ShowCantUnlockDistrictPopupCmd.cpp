@@ -7,6 +7,7 @@
 #include "Vornhollow/Scripts/model/PlayerProxy.h"
 #include "Vornhollow/Scripts/model/QuestProxy.h"
 #include "Vornhollow/Scripts/model/ScreenProxy.h"
+#include "Vornhollow/Scripts/model/cmd/city/ShowBuildingInProgressPopupCmd.h"
 #include "Vornhollow/Scripts/model/cmd/city/UnlockDistrictCmd.h"
 #include "Vornhollow/Scripts/model/vo/BuildingDataTimerDelegate.h"
 #include "Vornhollow/Scripts/utils/PresentationUtil.h"
@@ -103,8 +104,9 @@ void ShowCantUnlockDistrictPopupCmd::OnBuyButton(CommonAlertButton& button) {
 void ShowCantUnlockDistrictPopupCmd::OnShowBuildingsInProgress(CommonAlertButton&) {
     if (const auto* building = BuildingProxy::instance().GetBuildingRefByUid(lastBuildingUid)) FocusOn(*building);
     CloseAlert();
-    // TODO(ShowBuildingInProgressPopupCmd): TSequence::Sequence()->SetDelay(1).AppendCallback([uid =
-    //   lastBuildingUid] { ShowBuildingInProgressPopupCmd().Run(uid); });
+    TSequence::Sequence()->SetDelay(kFollowUpDelaySec).AppendCallback([uid = lastBuildingUid] {
+        std::make_shared<ShowBuildingInProgressPopupCmd>()->Run(uid);
+    });
 }
 
 void ShowCantUnlockDistrictPopupCmd::OnAlertTimerCompleted() {

@@ -1,9 +1,12 @@
 #include "Vornhollow/Scripts/model/cmd/map/SelectBuildingCmd.h"
 
+#include <memory>
+
 #include "Vornhollow/Scripts/model/BuildingProxy.h"
 #include "Vornhollow/Scripts/model/CHFProxy.h"
 #include "Vornhollow/Scripts/model/QuestProxy.h"
 #include "Vornhollow/Scripts/model/balancing/BalancingUtils.h"
+#include "Vornhollow/Scripts/model/cmd/city/ShowBuildingInProgressPopupCmd.h"
 #include "Vornhollow/Scripts/model/vo/BuildingData.h"
 #include "Vornhollow/Scripts/model/vo/CHFTypeUtil.h"
 #include "Vornhollow/Scripts/view/popups/CommonAlertPopup.h"
@@ -24,7 +27,7 @@ void SelectBuildingCmd::Run(int uid) {
         return;
     }
     if (!building->IsBuilt()) {
-        // TODO(ShowBuildingInProgressPopupCmd): ShowBuildingInProgressPopupCmd().Run(uid);
+        std::make_shared<ShowBuildingInProgressPopupCmd>()->Run(uid);
         return;
     }
     if (CHFProxy::instance().HasOccurrences(uid)) {
