@@ -178,7 +178,7 @@ public:
     }
 
     /// Pilasters a shade lighter than the wall, so that they read against it.
-    Color Fin() const { return Mix(wall, Palette::kWhite, 0.55f); }
+    Color Fin() const { return Mix(Mix(wall, Palette::kWhite, 0.5f), accent, 0.25f); }
 
     /// Art deco pilasters between the window columns, rising a little over the top.
     /// On a front, the one or two in the middle are deep fins that rise over the parapet with gold tips.
@@ -512,7 +512,7 @@ void Office(Builder& b) {
     Vec2 min(-size.x / 2, -size.y / 2 - 1), max(size.x / 2, size.y / 2 - 1);
     const int tiers[3] = {4 + b.variant % 2, 6 + b.variant * 2, 4 + b.variant};
     float y = 0;
-    const Color glassWall = b.city == 3 ? b.wall : Mix(b.wall, Palette::kWhite, 0.35f);
+    const Color glassWall = b.city == 3 || b.city == 1 ? b.wall : Mix(b.wall, Palette::kWhite, 0.35f);
     for (int tier = 0; tier < 3; ++tier) {
         const float top = y + static_cast<float>(tiers[tier]) * kFloor;
         Architecture::Block(b.kit, min, max, y, top, glassWall, Palette::kDeck);
@@ -555,9 +555,9 @@ void Office(Builder& b) {
     }
     // The coloured cap.
     if (b.city == 1) {
+        // The coloured cap under stepped tiers and the crown.
         b.kit.Box(Vec3(min.x, y, min.y), Vec3(max.x, y + 0.6f, max.y), b.accent);
-        b.Parapet(min, max, y);
-        b.Crown(min + Vec2(1), max - Vec2(1), y + 0.6f);
+        b.DecoTop(min, max, y + 0.6f, false);
     } else if (b.city == 2) {
         b.Pagoda(min, max, y);
     } else {
