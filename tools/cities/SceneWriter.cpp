@@ -18,6 +18,9 @@
 namespace cities {
 namespace {
 
+// How far out from the shore line the sand of a shore piece begins at its nearest wave.
+constexpr float kBeachStart = 17.6f;
+
 // The root objects each city's scene holds, under the names the game keeps when it loads the city.
 struct Containers {
     const char* terrain;
@@ -553,7 +556,10 @@ private:
                     if (static_cast<int>(std::floor(along / 10)) % 2 == 0)
                         Mesh(root, 3, "Tree", TreeModel(static_cast<int>(along)), at(along, 0), along);
                 } else if (l.kind == "river") {
-                    Mesh(root, 3, "River", "ground/River", c, yaw, {1, 1, 1}, false);
+                    // Out where the beach begins the river runs on under the shore's bands, sunk well below them;
+                    // on land it lies higher, clear of the ground.
+                    const bool underBeach = !OnLand(c.x, c.z, -(kBeachStart + 5));
+                    Mesh(root, 3, "River", "ground/River", {c.x, underBeach ? -0.3f : 0.f, c.z}, yaw, {1, 1, 1}, false);
                     if (crossing) continue;
                     Mesh(root, 3, "Quay", "ground/Quay", at(along, -20), alongX ? 180.f : 270.f, {1, 1, 1}, false);
                     Mesh(root, 3, "Quay", "ground/Quay", at(along, 20), alongX ? 0.f : 90.f, {1, 1, 1}, false);

@@ -5,6 +5,7 @@
 #include <functional>
 #include <map>
 #include <stdexcept>
+#include <tuple>
 
 #include "Architecture.h"
 #include "Palette.h"
@@ -35,8 +36,9 @@ const CityLook& LookOf(int city) {
          {Color::Hex(0xE8683F), Color::Hex(0x2FA6A0), Color::Hex(0xCF4B57), Color::Hex(0x5878BE)},
          Palette::kTrim,
          RoofKind::Gabled},
-        {{Color::Hex(0xFFF0D2), Color::Hex(0x9CCFF2), Color::Hex(0xF9A3A8), Color::Hex(0xA5E0C2), Color::Hex(0xFFD970)},
-         {Color::Hex(0x2FA6A0), Color::Hex(0xF2A23C), Color::Hex(0x5878BE), Color::Hex(0xCF4B57)},
+        // Art deco: cream, pale mint, salmon and pale gold walls under gold, jade and coral trim.
+        {{Color::Hex(0xFFF0D2), Color::Hex(0xC4EBD3), Color::Hex(0xFBBBA0), Color::Hex(0xF4D88E), Color::Hex(0xFBE0C6)},
+         {Color::Hex(0xE0A93C), Color::Hex(0x3E9E86), Color::Hex(0xE0735C), Color::Hex(0xC99036)},
          Color::Hex(0xFFF4D8),
          RoofKind::Deco},
         {{Color::Hex(0xFFF0D2), Color::Hex(0xF9A3A8), Color::Hex(0xFFD970), Color::Hex(0xA5E0C2), Color::Hex(0xFFB78C)},
@@ -115,6 +117,7 @@ public:
                     y += kShopFloor;
                 } else if (side == 0 && door) {
                     Architecture::Door(kit, w.width / 2, Vec2(1.7f, 2.7f), Palette::Shade(roof, 0.8f), look.frame);
+                    if (city == 1) Sunburst(w.width / 2, y + 2.85f, 1.25f);
                     const int pairs = std::max(1, static_cast<int>(std::round(w.width / 7.2f)));
                     const float half = w.width / 2 - 1.6f;
                     for (int i = 0; i < pairs; ++i) {
@@ -128,20 +131,70 @@ public:
                 }
                 Architecture::WindowRows(kit, w.width, y, std::max(0, rows), kFloor, Columns(w.width), WindowSize(),
                                          Window(side));
-                if (city == 1) Fins(w.width, base, top);
+                if (city == 1) Fins(w.width, base, top, side == 0 && !shop);
             });
         }
         if (shop) Band(min, max, base + kShopFloor - 0.1f, Palette::kTrim);
+        if (city == 1 && variant % 2 == 1) RoundCorners(min, max, base, top);
         return top;
     }
 
-    /// Art deco pilasters between the window columns.
-    void Fins(float width, float bottom, float top) {
+    /// Rounded front corners: a drum on each, banded in gold near the top.
+    void RoundCorners(Vec2 min, Vec2 max, float bottom, float top) {
+        for (const float x : {min.x + 0.35f, max.x - 0.35f}) {
+            kit.Cylinder(Vec3(x, bottom, max.y - 0.35f), 1.0f, top - bottom - 0.6f, 8, wall, Palette::kTrim);
+            kit.Cylinder(Vec3(x, top - 0.6f, max.y - 0.35f), 1.1f, 0.6f, 8, Palette::kGold, Palette::kTrim);
+        }
+    }
+
+    /// A half sunburst over a door, in the wall's frame: rays of gold and cream fanning up from (x, y).
+    void Sunburst(float x, float y, float radius) {
+        constexpr int rays = 7;
+        for (int i = 0; i < rays; ++i) {
+            const float a0 = kPi * static_cast<float>(i) / rays, a1 = kPi * static_cast<float>(i + 1) / rays;
+            kit.Triangle(Vec3(x, y, 0.08f), Vec3(x + std::cos(a0) * radius, y + std::sin(a0) * radius, 0.08f),
+                         Vec3(x + std::cos(a1) * radius, y + std::sin(a1) * radius, 0.08f), Vec3(0, 0, 1),
+                         i % 2 ? look.frame : Palette::kGold);
+        }
+    }
+
+    /// A raised parapet round a flat roof whose deck lies at `y`, with a frieze of gold chevrons on every side.
+    void Parapet(Vec2 min, Vec2 max, float y) {
+        constexpr float out = 0.32f;
+        kit.Loft(min, max, std::array{Vec2(out, y + 0.5f), Vec2(out, y + 1.5f), Vec2(-0.1f, y + 1.5f)}, Palette::kTrim);
+        const Vec2 size = max - min;
+        for (const Wall& w : Architecture::WallsOf(size.x, size.y, (min + max) * 0.5f)) {
+            const int marks = std::max(3, static_cast<int>(w.width / 1.3f));
+            const float step = w.width / static_cast<float>(marks);
+            kit.With(w.Frame(), [&] {
+                for (int i = 0; i < marks; ++i) {
+                    const float x = step * (static_cast<float>(i) + 0.5f);
+                    kit.Triangle(Vec3(x - step * 0.42f, y + 0.65f, out + 0.03f),
+                                 Vec3(x + step * 0.42f, y + 0.65f, out + 0.03f), Vec3(x, y + 1.35f, out + 0.03f),
+                                 Vec3(0, 0, 1), i % 2 ? accent : Palette::kGold);
+                }
+            });
+        }
+    }
+
+    /// Pilasters a shade lighter than the wall, so that they read against it.
+    Color Fin() const { return Mix(Mix(wall, Palette::kWhite, 0.5f), accent, 0.25f); }
+
+    /// Art deco pilasters between the window columns, rising a little over the top.
+    /// On a front, the one or two in the middle are deep fins that rise over the parapet with gold tips.
+    void Fins(float width, float bottom, float top, bool front = false) {
         const int columns = Columns(width);
         const float spacing = width / static_cast<float>(columns);
         for (int i = 1; i < columns; ++i) {
             const float x = spacing * static_cast<float>(i);
-            kit.Box(Vec3(x - 0.22f, bottom + 0.5f, 0), Vec3(x + 0.22f, top - 0.05f, 0.3f), Palette::kTrim);
+            const bool bold = front && columns > 2 && std::abs(2 * i - columns) <= 1;
+            if (!bold) {
+                kit.Box(Vec3(x - 0.24f, bottom + 0.5f, 0), Vec3(x + 0.24f, top + 0.4f, 0.4f), Fin());
+                continue;
+            }
+            const float from = std::max(bottom + 0.5f, bottom + kFloor - 0.4f);
+            kit.Box(Vec3(x - 0.3f, from, 0), Vec3(x + 0.3f, top + 2.4f, 0.9f), Fin(), Palette::kGold);
+            kit.Box(Vec3(x - 0.36f, top + 2.4f, 0), Vec3(x + 0.36f, top + 2.8f, 1.0f), Palette::kGold);
         }
     }
 
@@ -196,12 +249,7 @@ public:
                 Architecture::FlatRoof(kit, min, max, y + 0.3f, Palette::kTrim);
                 if (clutter) Clutter(min, max, y + 0.35f);
                 break;
-            case RoofKind::Deco: {
-                Architecture::FlatRoof(kit, min - Vec2(0.3f), max + Vec2(0.3f), y, Palette::kTrim);
-                Crown(min, max, y);
-                if (clutter) Clutter(min + Vec2(0, 0), max - Vec2(0, 3.5f), y + 0.05f);
-                break;
-            }
+            case RoofKind::Deco: DecoTop(min, max, y, clutter); break;
         }
     }
 
@@ -210,6 +258,34 @@ public:
         const std::size_t first = static_cast<std::size_t>(Random::Below(seed + 5, 7));
         const std::array chosen{kinds[first], kinds[(first + 2) % 7], kinds[(first + 4) % 7]};
         Architecture::RoofClutter(kit, min + Vec2(0.8f), max - Vec2(0.8f), y, chosen, seed);
+    }
+
+    /// A flat roof with a chevron parapet; a big enough one steps back to a finned tower with the crown on it.
+    void DecoTop(Vec2 min, Vec2 max, float y, bool clutter) {
+        Architecture::FlatRoof(kit, min - Vec2(0.3f), max + Vec2(0.3f), y, Palette::kTrim);
+        Parapet(min, max, y);
+        const Vec2 size = max - min;
+        if (size.x < 11 || size.y < 9) {
+            Crown(min, max, y);
+            if (clutter) Clutter(min, max - Vec2(0, 3.5f), y + 0.05f);
+            return;
+        }
+        // Two setbacks, the second a tower, each finned and banded in gold.
+        Vec2 setMin = min, setMax = max;
+        float base = y;
+        for (const auto& [inset, back, rise] : {std::tuple{0.12f, 1.6f, 3.4f}, std::tuple{0.3f, 3.4f, 3.0f}}) {
+            setMin = Vec2(min.x + size.x * inset, min.y + back);
+            setMax = Vec2(max.x - size.x * inset, max.y - back);
+            const float top = base + rise;
+            Architecture::Block(kit, setMin, setMax, base, top, wall, Palette::kDeck);
+            const Vec2 span = setMax - setMin;
+            for (const Wall& w : Architecture::WallsOf(span.x, span.y, (setMin + setMax) * 0.5f))
+                kit.With(w.Frame(), [&] { Fins(w.width, base - 0.5f, top - 0.4f); });
+            Band(setMin, setMax, top - 0.35f, Palette::kGold);
+            Architecture::FlatRoof(kit, setMin, setMax, top, Palette::kTrim);
+            base = top;
+        }
+        Crown(setMin, setMax, base);
     }
 
     /// A stepped art deco crown over the middle of the front, with a gold finial.
@@ -386,7 +462,6 @@ void Residents(Builder& b) {
     if (b.city == 2 && b.variant == 3) kind = RoofKind::Gabled;
     if (b.city == 0 && b.variant >= 4) kind = RoofKind::Flat;
     if (b.city == 0 && b.variant == 3) kind = RoofKind::Hipped;
-    if (b.city == 1 && b.variant % 3 == 2) kind = RoofKind::Hipped;
     b.Roof(kind, min, max, top);
     if (b.variant % 2 == 0 && b.detail >= 1) {
         // Balconies with iron rails on the front.
@@ -437,7 +512,7 @@ void Office(Builder& b) {
     Vec2 min(-size.x / 2, -size.y / 2 - 1), max(size.x / 2, size.y / 2 - 1);
     const int tiers[3] = {4 + b.variant % 2, 6 + b.variant * 2, 4 + b.variant};
     float y = 0;
-    const Color glassWall = b.city == 3 ? b.wall : Mix(b.wall, Palette::kWhite, 0.35f);
+    const Color glassWall = b.city == 3 || b.city == 1 ? b.wall : Mix(b.wall, Palette::kWhite, 0.35f);
     for (int tier = 0; tier < 3; ++tier) {
         const float top = y + static_cast<float>(tiers[tier]) * kFloor;
         Architecture::Block(b.kit, min, max, y, top, glassWall, Palette::kDeck);
@@ -480,8 +555,9 @@ void Office(Builder& b) {
     }
     // The coloured cap.
     if (b.city == 1) {
-        b.Crown(min + Vec2(1), max - Vec2(1), y);
+        // The coloured cap under stepped tiers and the crown.
         b.kit.Box(Vec3(min.x, y, min.y), Vec3(max.x, y + 0.6f, max.y), b.accent);
+        b.DecoTop(min, max, y + 0.6f, false);
     } else if (b.city == 2) {
         b.Pagoda(min, max, y);
     } else {
@@ -556,7 +632,10 @@ void FoodShop(Builder& b, const std::function<void(MeshKit&, Vec3)>& prop) {
     Architecture::FlatRoof(b.kit, min, max, top + 0.4f, Palette::kTrim);
     b.kit.With(glm::scale(glm::translate(Mat4(1), Vec3(0.5f, top + 0.45f, -0.5f)), Vec3(1.7f)),
                [&] { prop(b.kit, Vec3(0)); });
-    if (b.city == 1) b.Crown(Vec2(min.x, max.y - 3), max, top + 0.4f);
+    if (b.city == 1) {
+        b.Parapet(min, max, top + 0.4f);
+        b.Crown(Vec2(min.x, max.y - 3), max, top + 0.4f);
+    }
     if (b.detail >= 1) {
         Architecture::RoofProp(b.kit, 5, Vec3(min.x + 2.2f, top + 0.45f, min.y + 2.2f), b.seed);
         Architecture::RoofProp(b.kit, 0, Vec3(max.x - 2.6f, top + 0.45f, min.y + 1.8f), b.seed + 1);
@@ -575,6 +654,7 @@ void Store(Builder& b) {
     Architecture::Cornice(b.kit, min, max, top - 0.3f, 0.5f, Palette::kTrim);
     Architecture::FlatRoof(b.kit, min, max, top + 0.4f, Palette::kTrim);
     if (b.city == 1) {
+        b.Parapet(min, max, top + 0.4f);
         b.Crown(min, max, top + 0.4f);
     } else {
         b.RoofSign(Vec3(0, top + 0.45f, max.y - 1.5f), size.x * 0.6f, b.accent, Palette::kWhite);
@@ -593,7 +673,10 @@ void Restaurant(Builder& b) {
         GiantBurger(b.kit, Vec3(max.x - 2.5f, 0, max.y + 2.0f));
         return;
     }
-    if (b.city == 1) b.Crown(min, max, top + 0.4f);
+    if (b.city == 1) {
+        b.Parapet(min, max, top + 0.4f);
+        b.Crown(min, max, top + 0.4f);
+    }
     Architecture::Cornice(b.kit, min, max, top - 0.3f, 0.5f, Palette::kTrim);
     Architecture::FlatRoof(b.kit, min, max, top + 0.4f, Palette::kTrim);
     GiantBurger(b.kit, Vec3(min.x + 4.5f, top + 0.45f, 0));
@@ -739,7 +822,10 @@ void PoliceDepartment(Builder& b) {
     b.kit.Box(Vec3(-0.5f, 4.6f, max.y + 0.3f), Vec3(0.5f, 5.2f, max.y + 0.4f), Palette::kGold);
     b.levels = 2;
     b.Roof(b.city == 2 ? RoofKind::Pagoda : RoofKind::Flat, min, max, top, false);
-    if (b.city == 1) b.Crown(min, max, top + 0.35f);
+    if (b.city == 1) {
+        b.Parapet(min, max, top + 0.35f);
+        b.Crown(min, max, top + 0.35f);
+    }
     if (b.city != 2) {
         const float deck = top + 0.35f;
         b.kit.Box(Vec3(-2, deck, -1), Vec3(0, deck + 0.7f, 0), Palette::kRed);

@@ -252,16 +252,23 @@ void Paving(MeshKit& kit) {
     Flat(kit, Vec2(-0.3f, -h), Vec2(0.3f, h), 0.125f, inlay);
 }
 
-/// A stretch of river along z, ten metres long and forty wide between its banks.
+/// A stretch of river along z, ten metres long and forty wide between its banks: shallows at the quays, then
+/// deeper water, then the channel. The bands lie side by side in one plane, never over one another, and that plane
+/// sits well clear of the land under it, so that no band flickers through another from the height of the map.
 void River(MeshKit& kit) {
+    constexpr float kSurface = -0.1f;
     const float l = kPiece / 2;
-    Flat(kit, Vec2(-20, -l), Vec2(-16, l), -0.4f, Palette::kShallow);
-    Flat(kit, Vec2(16, -l), Vec2(20, l), -0.4f, Palette::kShallow);
-    const std::array corners{Vec3(-16, -0.4f, -l), Vec3(16, -0.4f, -l), Vec3(16, -0.4f, l), Vec3(-16, -0.4f, l)};
-    const std::array colors{Mix(Palette::kShallow, Palette::kDeep, 0.5f), Mix(Palette::kShallow, Palette::kDeep, 0.5f),
-                            Mix(Palette::kShallow, Palette::kDeep, 0.5f), Mix(Palette::kShallow, Palette::kDeep, 0.5f)};
-    kit.Polygon(corners, kUp, colors);
-    Flat(kit, Vec2(-6, -l), Vec2(6, l), -0.39f, Mix(Palette::kShallow, Palette::kDeep, 0.7f));
+    const Color deeper = Mix(Palette::kShallow, Palette::kDeep, 0.5f);
+    const Color channel = Mix(Palette::kShallow, Palette::kDeep, 0.7f);
+    const struct {
+        float from, to;
+        Color color;
+    } bands[] = {{-20, -16, Palette::kShallow},
+                 {-16, -6, deeper},
+                 {-6, 6, channel},
+                 {6, 16, deeper},
+                 {16, 20, Palette::kShallow}};
+    for (const auto& band : bands) Flat(kit, Vec2(band.from, -l), Vec2(band.to, l), kSurface, band.color);
 }
 
 }  // namespace
