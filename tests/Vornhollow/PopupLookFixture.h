@@ -9,6 +9,7 @@
 
 #include "../engine/ui/OffscreenGl.h"
 #include "Vornhollow/Scripts/view/DefaultPopup.h"
+#include "Vornhollow/TestContent.h"
 #include "engine/Engine.h"
 #include "engine/core/Resources.h"
 #include "engine/core/Screen.h"
@@ -88,15 +89,10 @@ public:
         gl_ = std::make_unique<mw::test::OffscreenGl>(look.width, look.height);
         if (!gl_->Ready()) return false;
         DefaultPopup::modalPopup = {};
-        mw::Resources::SetRoot(MARROWICK_TEST_CONTENT);
         mw::Screen::Set(look.width, look.height, 1,
                         {{0, look.notchBottom}, {static_cast<float>(look.width), look.height - look.notchTop}});
         mw::UiSystem::Install();
-        auto& texts = mw::Translations::Get();
-        texts.Clear();
-        texts.LoadFolder();
-        EXPECT_TRUE(texts.SetLanguage(look.language));
-        mw::SceneFiles::ClearCache();
+        EXPECT_TRUE(UseTestContent(look.language));
         return true;
     }
     void Close() {

@@ -14,6 +14,7 @@
 #include "Vornhollow/Scripts/view/hud/TopRightMediator.h"
 #include "Vornhollow/Scripts/view/popups/SelectCityPopup.h"
 #include "Vornhollow/Scripts/view/popups/SelectCityRow.h"
+#include "Vornhollow/TestContent.h"
 #include "engine/core/Resources.h"
 #include "engine/core/Translations.h"
 #include "engine/render/Camera.h"
@@ -32,12 +33,7 @@ protected:
         CityTest::SetUp();
         DefaultPopup::modalPopup = {};
         ScreenProxy::instance().RemoveAllEvents();
-        mw::Resources::SetRoot(MARROWICK_TEST_CONTENT);
-        auto& texts = mw::Translations::Get();
-        texts.Clear();
-        texts.LoadFolder();
-        texts.SetLanguage("en");
-        mw::SceneFiles::ClearCache();
+        ASSERT_TRUE(UseTestContent());
         mw::SceneFiles::Build("screens/hud/Hud.xml");
         mw::SceneFiles::Build("screens/popups/PopupCanvas.xml");
         home = &AddBuilding(1, BuildingOperation::RESIDENTS);

@@ -6,6 +6,7 @@
 #include "Vornhollow/Scripts/view/DefaultPopup.h"
 #include "Vornhollow/Scripts/view/map/FireworksMediator.h"
 #include "Vornhollow/Scripts/view/overlays/InsideEndSequenceMediator.h"
+#include "Vornhollow/TestContent.h"
 #include "engine/core/Resources.h"
 #include "engine/core/Translations.h"
 #include "engine/paths/BezierSplineComponent.h"
@@ -26,12 +27,7 @@ protected:
         auto& screen = ScreenProxy::instance();
         screen.RemoveAllEvents();
         screen.UiIsHidden = false;
-        mw::Resources::SetRoot(MARROWICK_TEST_CONTENT);
-        auto& texts = mw::Translations::Get();
-        texts.Clear();
-        texts.LoadFolder();
-        texts.SetLanguage("en");
-        mw::SceneFiles::ClearCache();
+        ASSERT_TRUE(UseTestContent());
         mw::SceneFiles::Build("screens/overlays/Overlays.xml");
         main = &mw::GameObject::Create("Main Camera").AddComponent<mw::Camera>();
         screen.mainCamera = mw::Ref(main);

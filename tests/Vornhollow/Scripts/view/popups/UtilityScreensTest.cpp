@@ -13,6 +13,7 @@
 #include "Vornhollow/Scripts/view/popups/resources/ResourcesPopupRow.h"
 #include "Vornhollow/Scripts/view/popups/resources/ResourcesPopupStructureRow.h"
 #include "Vornhollow/Scripts/view/popups/resources/ResourcesPopupTotalElementsRow.h"
+#include "Vornhollow/TestContent.h"
 #include "engine/core/Resources.h"
 #include "engine/core/Translations.h"
 #include "engine/scene/SceneFiles.h"
@@ -31,12 +32,7 @@ protected:
         CityTest::SetUp();
         DefaultPopup::modalPopup = {};
         ScreenProxy::instance().RemoveAllEvents();
-        mw::Resources::SetRoot(MARROWICK_TEST_CONTENT);
-        auto& texts = mw::Translations::Get();
-        texts.Clear();
-        texts.LoadFolder();
-        texts.SetLanguage("en");
-        mw::SceneFiles::ClearCache();
+        ASSERT_TRUE(UseTestContent());
         mw::SceneFiles::Build("screens/popups/PopupCanvas.xml");
         home = &AddBuilding(1, BuildingOperation::RESIDENTS, 2);
         home->resourceFlags = 1 << 2;
