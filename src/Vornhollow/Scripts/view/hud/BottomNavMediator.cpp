@@ -24,6 +24,7 @@
 #include "Vornhollow/Scripts/view/common/WidgetParts.h"
 #include "Vornhollow/Scripts/view/common/map/BuildingReferences.h"
 #include "Vornhollow/Scripts/view/common/map/StreetElement.h"
+#include "Vornhollow/Scripts/view/hud/DoubleCashBoosterButton.h"
 #include "Vornhollow/Scripts/view/hud/MainNavButton.h"
 #include "Vornhollow/Scripts/view/hud/SubNavButton.h"
 #include "engine/core/EnumNames.h"
@@ -82,6 +83,10 @@ void BottomNavMediator::Awake() {
     mainNavButtons.clear();
     for (MainNavButton* button : gameObject().GetComponentsInChildren<MainNavButton>(true))
         mainNavButtons.emplace_back(button);
+    if (auto* shown = content.TryGet()) {
+        contentTransform = mw::Ref(shown->GetComponent<mw::RectTransform>());
+        if (auto* rect = contentTransform.TryGet()) initialPos = rect->offsetMin();
+    }
 }
 
 void BottomNavMediator::OnStartUpMediator(bool start) {
@@ -94,10 +99,7 @@ void BottomNavMediator::OnStartUpMediator(bool start) {
     NumberMainButtons();
     if (auto* label = everythingBuiltText.TryGet()) label->gameObject().SetActive(false);
     ShowPrice(false);
-    if (auto* shown = content.TryGet()) {
-        shown->transform().SetLocalScale(mw::Vec3(1));
-        contentTransform = mw::Ref(shown->GetComponent<mw::RectTransform>());
-    }
+    if (auto* shown = content.TryGet()) shown->transform().SetLocalScale(mw::Vec3(1));
     ApplySafeArea();
     UpdateBadges();
     const auto& disabled = ScreenProxy::instance().DisabledNavButtons;
@@ -107,7 +109,7 @@ void BottomNavMediator::OnStartUpMediator(bool start) {
     const bool cashShown =
         std::ranges::find(disabled, ScreenProxy::NAV_INDEX_DOUBLE_CASH_BOOSTER_BUTTON) == disabled.end() &&
         PlayerProxy::ENABLE_DOUBLE_CASH_BOOSTER;
-    widget::Show(doubleCashButton, cashShown);
+    ShowDoubleCash(cashShown);
 }
 
 void BottomNavMediator::Listen(bool start) {
@@ -145,7 +147,7 @@ void BottomNavMediator::NumberMainButtons() {
 
 void BottomNavMediator::ApplySafeArea() {
     if (auto* rect = contentTransform.TryGet())
-        RectTransformHelper::SetBottom(*rect, GetSafeAreaSpaceForTopAndBottom()[1]);
+        RectTransformHelper::SetBottom(*rect, initialPos.y + GetSafeAreaSpaceForTopAndBottom()[1]);
 }
 
 MainNavButton* BottomNavMediator::FindMainButton(int index) {
@@ -409,7 +411,17 @@ void BottomNavMediator::OnHideUi(const EventData& ed) { widget::Show(content, ed
 void BottomNavMediator::OnScreenSizeChange(const EventData& /*ed*/) { ApplySafeArea(); }
 
 void BottomNavMediator::EnableDoubleCash(bool enable) {
-    widget::Show(doubleCashButton, enable && PlayerProxy::ENABLE_DOUBLE_CASH_BOOSTER);
+    ShowDoubleCash(enable && PlayerProxy::ENABLE_DOUBLE_CASH_BOOSTER);
+}
+
+void BottomNavMediator::ShowDoubleCash(bool shown) {
+    if (auto* button = doubleCashButton.TryGet()) widget::Show(button->content, shown);
+}
+
+bool BottomNavMediator::DoubleCashShown() const {
+    const auto* button = doubleCashButton.TryGet();
+    const auto* shown = button ? button->content.TryGet() : nullptr;
+    return shown && shown->activeSelf();
 }
 
 void BottomNavMediator::OnEnableNavButton(const EventData& ed) {
@@ -429,7 +441,7 @@ void BottomNavMediator::OnDisableNavButton(const EventData& ed) {
 void BottomNavMediator::OnTick(const EventData& /*ed*/) {
     // The badges follow the stock and the incidents on every tick, so they never show an old count.
     UpdateBadges();
-    // TODO(DoubleCashBoosterButton): doubleCashButton's UpdateContent() while it is shown
+    if (DoubleCashShown()) doubleCashButton->UpdateContent();
 }
 
 void BottomNavMediator::OnSettingsUpdated(const EventData& /*ed*/) { NumberMainButtons(); }

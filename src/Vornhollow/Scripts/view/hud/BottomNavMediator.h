@@ -7,6 +7,7 @@
 #include <boost/describe.hpp>
 
 #include "Vornhollow/Scripts/view/DefaultMediator.h"
+#include "engine/core/Math.h"
 #include "engine/scene/Prefab.h"
 
 namespace mw {
@@ -19,6 +20,7 @@ class RectTransform;
 // from the closest one to the next. The bar also carries the boosters' and the services' badges.
 namespace Vornhollow {
 
+class DoubleCashBoosterButton;
 class MainNavButton;
 class SubNavButton;
 class BuildingReferences;
@@ -41,7 +43,7 @@ public:
     mw::Ref<mw::RectTransform> subElementList;
     mw::Ref<mw::Label> selectedBuildingText;
     mw::Ref<mw::Label> everythingBuiltText;
-    mw::Ref<mw::GameObject> doubleCashButton;
+    mw::Ref<DoubleCashBoosterButton> doubleCashButton;
     mw::Ref<mw::GameObject> arrowObj;
     mw::Ref<mw::Label> cashText;
     mw::Ref<mw::GameObject> cashImg;
@@ -96,6 +98,8 @@ private:
     void FocusClosestBuilding(BuildingOperation bo);
     void FocusClosestStreetElement(MapElementType type);
     void EnableDoubleCash(bool enable);
+    void ShowDoubleCash(bool shown);
+    bool DoubleCashShown() const;
     bool StreetTypeBuyable(MapElementType type, const std::vector<int>& districts) const;
     void UpdateBuildingButton(SubNavButton& button);
     void UpdateStreetButton(SubNavButton& button);
@@ -103,6 +107,8 @@ private:
 
     int selectedMainNavIndex = -1;
     std::map<int, float> indexToScrollPos;
+    /// The content's authored lower-left offset, which the safe area raises from.
+    mw::Vec2 initialPos{0, 0};
     mw::Ref<mw::RectTransform> contentTransform;
     std::vector<mw::Ref<MainNavButton>> mainNavButtons;
     std::vector<mw::Ref<SubNavButton>> subNavButtons;

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "Vornhollow/Scripts/model/SoundProxy.h"
+#include "Vornhollow/Scripts/model/cmd/city/AlertCantBuildCmd.h"
 #include "Vornhollow/Scripts/model/cmd/map/SelectSubNavCmd.h"
 #include "Vornhollow/Scripts/utils/PresentationUtil.h"
 #include "Vornhollow/Scripts/utils/common/AnimateUtil.h"
@@ -58,8 +59,10 @@ void SubNavButton::SetSelected(bool selected) { widget::Show(selectedImg, select
 
 void SubNavButton::OnPress() {
     SoundProxy::instance().PlayButton();
-    if (isBuilding()) return SelectSubNavCmd().Run(operation);
-    SelectSubNavCmd().Run(mtype);
+    if (!isBuilding()) return SelectSubNavCmd().Run(mtype);
+    SelectSubNavCmd().Run(operation);
+    // A kind whose last buildings are still going up has none left to buy: say so rather than leave the press mute.
+    AlertCantBuildCmd().Run(operation);
 }
 
 }  // namespace Vornhollow

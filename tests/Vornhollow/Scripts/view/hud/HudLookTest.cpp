@@ -1,8 +1,10 @@
 #include <string>
 
 #include "Vornhollow/PopupLookFixture.h"
+#include "Vornhollow/Scripts/model/CashBoosterProxy.h"
 #include "Vornhollow/Scripts/model/PlayerProxy.h"
 #include "Vornhollow/Scripts/model/ScreenProxy.h"
+#include "Vornhollow/Scripts/utils/TimeUtil.h"
 #include "Vornhollow/Scripts/view/hud/MainNavButton.h"
 #include "Vornhollow/Scripts/view/overlays/InsideEndSequenceMediator.h"
 #include "Vornhollow/Scripts/view/popups/SelectCityPopup.h"
@@ -76,6 +78,29 @@ TEST_P(HudLookTest, TheBarsFitTheNotchFreeWindowWithEveryTextWhole) {
         const auto rect = button->GetComponent<mw::RectTransform>()->CanvasRect();
         EXPECT_GE((rect.max - rect.min).y, 120) << button->gameObject().name() << " is too small to tap";
     }
+}
+
+TEST_P(HudLookTest, TheVideoBoosterButtonKeepsItsCountdownWholeAndStaysEasyToTap) {
+    auto* hud = mw::SceneManager::active().FindRoot("HudCanvas");
+    ASSERT_NE(hud, nullptr);
+    auto& boosters = CashBoosterProxy::instance();
+    boosters.ReadData(0, std::nullopt);
+    auto& video = *boosters.GetDataById(CashBoosterProxy::VIDEO_BOOSTER_ID);
+    video.startTimestamp = TimeUtil::CurrentSec() - 1;
+    video.completedTimestamp = TimeUtil::CurrentSec() + 5 * 3600 + 59 * 60;
+    ScreenProxy::instance().TriggerEvent(ScreenProxy::EVENT_SCREEN_STARTUP_MEDIATORS, 1);
+    ScreenProxy::instance().TriggerEvent(ScreenProxy::EVENT_SCREEN_TICK);
+    Uncover();
+    for (int i = 0; i < 4; ++i) Draw();
+    Snapshot("HudVideoBooster");
+    auto& view = *hud->Find("BottomNav");
+    auto& cash = *view.FindDeep("DoubleCash");
+    ASSERT_TRUE(cash.activeInHierarchy());
+    ASSERT_TRUE(cash.FindDeep("Bar")->activeSelf());
+    look::ExpectWhole(view, cash);
+    const auto rect = cash.FindDeep("Button")->GetComponent<mw::RectTransform>()->CanvasRect();
+    EXPECT_GE((rect.max - rect.min).y, 120) << "the button is too small to tap";
+    boosters.ReadData(-1, std::nullopt);
 }
 
 TEST_P(HudLookTest, TheEndScreenFitsWithEveryTextWhole) {

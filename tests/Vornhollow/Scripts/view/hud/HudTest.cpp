@@ -2,26 +2,34 @@
 
 #include "Vornhollow/CityFixture.h"
 #include "Vornhollow/Scripts/model/CHFProxy.h"
+#include "Vornhollow/Scripts/model/CashBoosterProxy.h"
 #include "Vornhollow/Scripts/model/ScreenProxy.h"
 #include "Vornhollow/Scripts/model/cmd/city/BuyBuildingCmd.h"
 #include "Vornhollow/Scripts/model/cmd/city/UnlockCityCmd.h"
+#include "Vornhollow/Scripts/utils/PresentationUtil.h"
 #include "Vornhollow/Scripts/utils/TSequence.h"
+#include "Vornhollow/Scripts/utils/TimeUtil.h"
 #include "Vornhollow/Scripts/view/DefaultPopup.h"
 #include "Vornhollow/Scripts/view/hud/BottomNavMediator.h"
+#include "Vornhollow/Scripts/view/hud/DoubleCashBoosterButton.h"
 #include "Vornhollow/Scripts/view/hud/MainNavButton.h"
 #include "Vornhollow/Scripts/view/hud/SubNavButton.h"
 #include "Vornhollow/Scripts/view/hud/TopBarMediator.h"
 #include "Vornhollow/Scripts/view/hud/TopRightMediator.h"
+#include "Vornhollow/Scripts/view/popups/CommonAlertPopup.h"
 #include "Vornhollow/Scripts/view/popups/SelectCityPopup.h"
 #include "Vornhollow/Scripts/view/popups/SelectCityRow.h"
 #include "Vornhollow/TestContent.h"
 #include "engine/core/Resources.h"
+#include "engine/core/Screen.h"
 #include "engine/core/Translations.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneFiles.h"
 #include "engine/scene/TouchCamera.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Label.h"
+#include "engine/ui/RectTransform.h"
 
 // The bars over the city and the city selection, as their screen files build them, over a small city.
 namespace Vornhollow {
@@ -53,6 +61,8 @@ protected:
         TSequence::KillAll();
         ScreenProxy::instance().RemoveAllEvents();
         ScreenProxy::instance().CurrentMainNavIndex = -1;
+        ScreenProxy::instance().mainCamera = {};
+        ScreenProxy::instance().mtc = {};
         CityTest::TearDown();
     }
     static void Frames(int count) {
@@ -67,6 +77,16 @@ protected:
     }
     static std::string Text(const mw::Ref<mw::Label>& label) { return label->text(); }
     static void Tick() { ScreenProxy::instance().TriggerEvent(ScreenProxy::EVENT_SCREEN_TICK); }
+    // A camera looking down at the origin, for the presses that move it.
+    static mw::GameObject& AddCamera() {
+        auto& eye = mw::GameObject::Create("Main Camera");
+        eye.transform().SetLocalPosition({0, 60, -60});
+        eye.transform().SetLocalEulerAngles({45, 0, 0});
+        auto& screen = ScreenProxy::instance();
+        screen.mainCamera = mw::Ref(&eye.AddComponent<mw::Camera>());
+        screen.mtc = mw::Ref(&eye.AddComponent<mw::TouchCamera>());
+        return eye;
+    }
 
     PlayerProxy& player = PlayerProxy::instance();
     BuildingReferences* home = nullptr;
@@ -224,12 +244,8 @@ TEST_F(HudTest, TheMoodButtonComesWithTheSixthBuildingInTheFirstDistrict) {
 }
 
 TEST_F(HudTest, EachPressOfAKindWalksTheCameraFromTheClosestOnInListOrder) {
-    auto& eye = mw::GameObject::Create("Main Camera");
-    eye.transform().SetLocalPosition({0, 60, -60});
-    eye.transform().SetLocalEulerAngles({45, 0, 0});
+    mw::GameObject& eye = AddCamera();
     auto& screen = ScreenProxy::instance();
-    screen.mainCamera = mw::Ref(&eye.AddComponent<mw::Camera>());
-    screen.mtc = mw::Ref(&eye.AddComponent<mw::TouchCamera>());
     // Four stores along x; nothing to hit under the screen's centre, so the origin is the focus centre.
     shop->gameObject().transform().SetPosition({30, 0, 0});
     for (const auto& [uid, x] : {std::pair{3, 10.0f}, {4, 50.0f}, {5, 70.0f}}) {
@@ -252,8 +268,75 @@ TEST_F(HudTest, EachPressOfAKindWalksTheCameraFromTheClosestOnInListOrder) {
     EXPECT_NEAR(seen[1] - seen[0], 40, 0.5f) << "closest (10), then the next in the list (50)";
     EXPECT_NEAR(seen[2] - seen[1], 20, 0.5f) << "then 70";
     EXPECT_NEAR(seen[3] - seen[2], -40, 0.5f) << "then round to the first in the list (30)";
-    screen.mainCamera = {};
-    screen.mtc = {};
+}
+
+TEST_F(HudTest, AKindWhoseLastBuildingIsStillGoingUpSaysSoWhenPressed) {
+    AddCamera();
+    BuildingProxy::instance().ActivateBuilding(2);
+    BuildingProxy::instance().GetActiveBuildingDataByUid(2)->tickLeftToBuild = 50;
+    ScreenProxy::instance().ShowMainNavElement(ScreenProxy::NAV_BUILDING);
+    const auto& buttons = View<BottomNavMediator>("BottomNav").subButtons();
+    ASSERT_EQ(buttons.size(), 2u);
+    SubNavButton& homes = *buttons[0];
+    SubNavButton& stores = *buttons[1];
+    ASSERT_TRUE(stores.waitImg->activeSelf()) << "the only store is going up";
+
+    homes.OnPress();
+    EXPECT_EQ(DefaultPopup::modalPopup, nullptr) << "a home is still to buy";
+    stores.OnPress();
+    ASSERT_EQ(DefaultPopup::modalPopup, CommonAlertPopup::instance.TryGet());
+    EXPECT_EQ(CommonAlertPopup::instance->desc->text(),
+              "Every open district already has this kind of building. Open a new district to build more.");
+}
+
+TEST_F(HudTest, TheDoubleCashButtonCountsDownOnlyWhileTheVideoBoosterRunsAndIsShown) {
+    DoubleCashBoosterButton& cash = *View<BottomNavMediator>("BottomNav").doubleCashButton;
+    auto& screen = ScreenProxy::instance();
+    auto& boosters = CashBoosterProxy::instance();
+    boosters.ReadData(0, std::nullopt);
+    screen.EnableNavButton(ScreenProxy::NAV_INDEX_DOUBLE_CASH_BOOSTER_BUTTON, true);
+    ASSERT_TRUE(cash.content->activeSelf());
+    const auto edges = [&cash] { return std::pair{cash.button->offsetMax().y, cash.button->offsetMin().y}; };
+
+    Tick();
+    EXPECT_FALSE(cash.bar->activeSelf());
+    EXPECT_EQ(edges(), std::pair(-40.0f, 0.0f)) << "the button takes the bar's place";
+
+    auto& video = *boosters.GetDataById(CashBoosterProxy::VIDEO_BOOSTER_ID);
+    video.startTimestamp = TimeUtil::CurrentSec() - 1;
+    video.completedTimestamp = TimeUtil::CurrentSec() + 90;
+    Tick();
+    EXPECT_TRUE(cash.bar->activeSelf());
+    EXPECT_EQ(edges(), std::pair(0.0f, 40.0f));
+    const std::string shown = cash.barTimer->text();
+    EXPECT_EQ(shown, PresentationUtil::GetTime(90));
+
+    screen.EnableNavButton(ScreenProxy::NAV_INDEX_DOUBLE_CASH_BOOSTER_BUTTON, false);
+    video.completedTimestamp = TimeUtil::CurrentSec() + 30;
+    Tick();
+    EXPECT_FALSE(cash.content->activeSelf());
+    EXPECT_EQ(cash.barTimer->text(), shown) << "a hidden button is left alone";
+    boosters.ReadData(-1, std::nullopt);
+}
+
+TEST_F(HudTest, TheBottomBarRisesByTheSafeAreaFromWhereItWasLaidOut) {
+    auto& nav = View<BottomNavMediator>("BottomNav");
+    const auto& rect = *nav.content->GetComponent<mw::RectTransform>();
+    const auto& canvas = *nav.gameObject().GetComponentInParent<mw::Canvas>();
+    const auto above = [&] { return rect.offsetMin().y - canvas.SafeInsets()[1]; };
+    EXPECT_FLOAT_EQ(above(), 0) << "the bar's laid-out bottom, raised by the inset at start";
+    const float before = canvas.SafeInsets()[1];
+    mw::Screen::Set(1080, 1920, 1, {{0, 90}, {1080, 1830}});
+    Frames(1);
+    ASSERT_NE(canvas.SafeInsets()[1], before);
+    auto& screen = ScreenProxy::instance();
+    screen.TriggerEvent(ScreenProxy::EVENT_SCREEN_SIZE_CHANGE);
+    screen.TriggerEvent(ScreenProxy::EVENT_SCREEN_SIZE_CHANGE);
+    EXPECT_FLOAT_EQ(above(), 0) << "a second change does not raise it again";
+    mw::Screen::Set(1080, 1920);
+    Frames(1);
+    screen.TriggerEvent(ScreenProxy::EVENT_SCREEN_SIZE_CHANGE);
+    EXPECT_FLOAT_EQ(above(), 0);
 }
 
 class CitySelectionTest : public HudTest {
