@@ -31,15 +31,6 @@ protected:
         player.currentSatisfactionLevel = 0;
         PopupLookTest::TearDown();
     }
-    void ShowAndSettle(ServicesPopup& popup) {
-        popup.Show();
-        for (auto* background : popup.gameObject()
-                                    .GetComponentInParent<mw::Canvas>()
-                                    ->gameObject()
-                                    .GetComponentsInChildren<PopupBackground>())
-            background->OnShowPopup(EventData(std::any(1)));
-        for (int i = 0; i < 12; ++i) Draw();
-    }
 };
 
 TEST_P(ServicesPopupLookTest, TheMoodRowSaysHowContentThePeopleAreAndWhy) {
@@ -65,7 +56,8 @@ TEST_P(ServicesPopupLookTest, TheMoodRowSaysHowContentThePeopleAreAndWhy) {
         player.satisfactionData = c.data;
         player.currentSatisfactionLevel = c.level;
         player.playerData->timeManipulationPunishmentTicks = c.penaltyTicks;
-        ShowAndSettle(popup);
+        popup.Show();
+        Settle(popup);
         Snapshot(std::string("ServicesPopup") + c.name);
         EXPECT_EQ(row.title->text(), c.title);
         EXPECT_EQ(row.subtitle->text(), c.subtitle);
