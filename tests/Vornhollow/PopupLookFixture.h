@@ -9,6 +9,7 @@
 
 #include "../engine/ui/OffscreenGl.h"
 #include "Vornhollow/Scripts/view/DefaultPopup.h"
+#include "Vornhollow/Scripts/view/PopupBackground.h"
 #include "Vornhollow/TestContent.h"
 #include "engine/Engine.h"
 #include "engine/core/Resources.h"
@@ -142,6 +143,15 @@ protected:
 
     static std::string Text(const char* key) { return *mw::Translations::Get().Find(key); }
     void Draw() { stage_.Draw(); }
+    /// Dims the city behind a shown popup and lets its tweens run out.
+    void Settle(DefaultPopup& popup) {
+        for (auto* background : popup.gameObject()
+                                    .GetComponentInParent<mw::Canvas>()
+                                    ->gameObject()
+                                    .GetComponentsInChildren<PopupBackground>())
+            background->OnShowPopup(EventData(std::any(1)));
+        for (int i = 0; i < 12; ++i) Draw();
+    }
     void Snapshot(const std::string& name) { stage_.Snapshot(name); }
 
     look::Stage stage_;

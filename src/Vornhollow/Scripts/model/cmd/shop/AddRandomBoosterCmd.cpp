@@ -13,6 +13,7 @@
 #include "Vornhollow/Scripts/model/vo/CHFTypeUtil.h"
 #include "Vornhollow/Scripts/model/vo/PlayerRewardUtil.h"
 #include "Vornhollow/Scripts/utils/RandomUtils.h"
+#include "Vornhollow/Scripts/view/popups/boosters/BoosterNotificationPopup.h"
 #include "engine/core/EnumNames.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
@@ -51,25 +52,25 @@ void AddCashBooster(int districtLevel) {
     boosters.AddCashBooster(id, 1);
     SoundProxy::instance().PlayOnce(SoundProxy::SND_KARMA_COLLECT);
     PlayerProxy::instance().ResetKarma(districtLevel);
-    // TODO(BoosterNotificationPopup): ScreenProxy::instance().AddExecuteWhenNoPopupIsPresent(the showing of
-    // BoosterNotificationPopup::instance->ShowRandomReceived(BoosterDataWrapper of the cash booster))
+    BoosterNotificationPopup::ShowRandomReceivedWhenFree(id);
 }
 
 void AddKarmaBooster(int districtLevel) {
     auto& player = PlayerProxy::instance();
     const auto candidates = Candidates(districtLevel);
+    PlayerReward received = PlayerReward::UNDEFINED;
     if (candidates.empty()) {
-        player.AddRandomKarmaBooster();
+        if (const auto* booster = player.AddRandomKarmaBooster()) received = booster->type;
         player.ResetKarma(districtLevel);
     } else {
         const PlayerReward pr =
             candidates[static_cast<std::size_t>(RandomUtils::Range(0, static_cast<int>(candidates.size())))];
         player.AddKarmaBoosters(pr, 1);
+        received = pr;
         player.ResetKarma(districtLevel);
         ServerLogCmd().Run("genrandbooster", std::string(mw::EnumName(pr)));
     }
-    // TODO(BoosterNotificationPopup): ScreenProxy::instance().AddExecuteWhenNoPopupIsPresent(the showing of
-    // BoosterNotificationPopup::instance->ShowRandomReceived(BoosterDataWrapper of the karma booster))
+    if (received != PlayerReward::UNDEFINED) BoosterNotificationPopup::ShowRandomReceivedWhenFree(received);
     SoundProxy::instance().PlayOnce(SoundProxy::SND_KARMA_COLLECT);
 }
 

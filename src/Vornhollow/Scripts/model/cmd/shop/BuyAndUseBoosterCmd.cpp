@@ -7,6 +7,9 @@
 #include "Vornhollow/Scripts/model/SoundProxy.h"
 #include "Vornhollow/Scripts/model/cmd/lifecycle/ServerLogCmd.h"
 #include "Vornhollow/Scripts/model/vo/CashBoosterConfig.h"
+#include "Vornhollow/Scripts/model/vo/CashBoosterData.h"
+#include "Vornhollow/Scripts/view/popups/boosters/BoosterDataWrapper.h"
+#include "Vornhollow/Scripts/view/popups/boosters/BoosterNotificationPopup.h"
 #include "engine/core/Log.h"
 #include "engine/core/Rounding.h"
 
@@ -16,6 +19,23 @@ namespace {
 std::string LogName(const CashBoosterConfig& config) { return "CASH_x" + std::to_string(config.multiplier); }
 
 }  // namespace
+
+bool BuyAndUseBoosterCmd::RunBuy(const BoosterDataWrapper& w, int selectedQuantity) {
+    if (w.cashBoosterData) return RunBuyCashBooster(w.cashBoosterData->id, selectedQuantity);
+    // TODO(BuyAndUseKarmaBoostCmd): BuyAndUseKarmaBoostCmd().RunBuy(w.karmaBoosterData->type, selectedQuantity)
+    return false;
+}
+
+void BuyAndUseBoosterCmd::RunUse(const BoosterDataWrapper& w, int selectedQuantity) {
+    if (w.cashBoosterData) return RunUseCashBooster(w.cashBoosterData->id, selectedQuantity);
+    // TODO(BuyAndUseKarmaBoostCmd): BuyAndUseKarmaBoostCmd().RunUse(w.karmaBoosterData->type, selectedQuantity)
+}
+
+bool BuyAndUseBoosterCmd::RunBuyAndUse(const BoosterDataWrapper& w, int selectedQuantity) {
+    if (w.cashBoosterData) return RunBuyAndUseCashBooster(w.cashBoosterData->id, selectedQuantity);
+    // TODO(BuyAndUseKarmaBoostCmd): BuyAndUseKarmaBoostCmd().RunBuyAndUse(w.karmaBoosterData->type, selectedQuantity)
+    return false;
+}
 
 bool BuyAndUseBoosterCmd::RunBuyCashBooster(int cashBoosterId, int totalToBuy) {
     auto& boosters = CashBoosterProxy::instance();
@@ -44,8 +64,8 @@ void BuyAndUseBoosterCmd::RunUseCashBooster(int cashBoosterId, int selectedQuant
     auto& boosters = CashBoosterProxy::instance();
     // A refused activation must not be announced as a start.
     if (!boosters.ApplyCashBooster(cashBoosterId, selectedQuantity)) return;
-    // TODO(BoosterNotificationPopup): BoosterNotificationPopup::instance->Show(BoosterDataWrapper of the record,
-    // selectedQuantity)
+    if (auto* record = boosters.GetDataById(cashBoosterId); record && BoosterNotificationPopup::instance)
+        BoosterNotificationPopup::instance->Show(BoosterDataWrapper(record), selectedQuantity);
     SoundProxy::instance().PlayOnce(SoundProxy::SND_BOOSTER_START);
     if (const auto* config = boosters.GetConfigById(cashBoosterId))
         ServerLogCmd().Run("booster_start", LogName(*config), std::to_string(selectedQuantity));

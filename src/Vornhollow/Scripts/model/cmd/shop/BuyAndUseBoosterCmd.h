@@ -2,12 +2,16 @@
 
 namespace Vornhollow {
 
+class BoosterDataWrapper;
+
 /// The booster screens' one entry for buying and activating boosters. Cash boosters are bought for gems into the
 /// city's stock and activated from it; buying and using at once buys only what the stock lacks.
 class BuyAndUseBoosterCmd {
 public:
-    // TODO(BoosterDataWrapper): RunBuy(w, n), RunUse(w, n) and RunBuyAndUse(w, n), which hand a cash booster's id
-    // to the forms below and a karma booster to BuyAndUseKarmaBoostCmd
+    /// The booster screens' forms: a cash booster goes to the forms below; a wrapper with no booster does nothing.
+    bool RunBuy(const BoosterDataWrapper& w, int selectedQuantity);
+    void RunUse(const BoosterDataWrapper& w, int selectedQuantity);
+    bool RunBuyAndUse(const BoosterDataWrapper& w, int selectedQuantity);
 
     bool RunBuyCashBooster(int cashBoosterId, int totalToBuy);
     void RunUseCashBooster(int cashBoosterId, int selectedQuantity);

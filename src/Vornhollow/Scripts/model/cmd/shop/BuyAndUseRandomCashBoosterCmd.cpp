@@ -6,6 +6,7 @@
 #include "Vornhollow/Scripts/model/PlayerProxy.h"
 #include "Vornhollow/Scripts/model/cmd/lifecycle/ServerLogCmd.h"
 #include "Vornhollow/Scripts/model/vo/CashBoosterConfig.h"
+#include "Vornhollow/Scripts/view/popups/boosters/BoosterNotificationPopup.h"
 #include "engine/core/Log.h"
 
 namespace Vornhollow {
@@ -22,8 +23,7 @@ void BuyAndUseRandomCashBoosterCmd::Run() {
 
     player.DeductCurrency(price);
     boosters.AddCashBooster(id, 1);
-    // TODO(BoosterNotificationPopup): ScreenProxy::instance().AddExecuteWhenNoPopupIsPresent(the showing of
-    // BoosterNotificationPopup::instance->ShowRandomReceived(BoosterDataWrapper of the drawn record))
+    BoosterNotificationPopup::ShowRandomReceivedWhenFree(id);
     ServerLogCmd().Run("booster_buy", "random", std::to_string(data->config->multiplier));
 }
 

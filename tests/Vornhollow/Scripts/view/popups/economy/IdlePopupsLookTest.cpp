@@ -32,14 +32,6 @@ protected:
         player.GetCityPlayerData()->idleSoftCurrency = 2'400'000;
         player.currentSatisfactionLevel = 2;
     }
-    void Settle(DefaultPopup& popup) {
-        for (auto* background : popup.gameObject()
-                                    .GetComponentInParent<mw::Canvas>()
-                                    ->gameObject()
-                                    .GetComponentsInChildren<PopupBackground>())
-            background->OnShowPopup(EventData(std::any(1)));
-        for (int i = 0; i < 12; ++i) Draw();
-    }
 };
 
 TEST_P(IdlePopupsLookTest, TheCollectPopupWithTheGemRowsFits) {
