@@ -18,6 +18,8 @@ MW_REGISTER_COMPONENT(PrefabCam);
 
 namespace {
 
+constexpr float kFramedHeight = 16;
+
 void PutOnLayer(mw::GameObject& object, int layer) {
     object.SetLayer(layer);
     for (const auto& child : object.children()) PutOnLayer(*child, layer);
@@ -50,6 +52,9 @@ void PrefabCam::StartRenderInto(mw::RawImage& img, BuildingReferences& building)
 
     mw::GameObject& copy = building.prefab.Instantiate(container.TryGet());
     copy.transform().SetLocalPosition({0, 0, 0});
+    // The camera frames a building of up to kFramedHeight metres; a taller one is shown smaller, roof and all.
+    if (building.height() > kFramedHeight)
+        copy.transform().SetLocalScale(copy.transform().localScale() * (kFramedHeight / building.height()));
     PutOnLayer(copy, kLayer);
     for (auto* renderer : copy.GetComponentsInChildren<mw::MeshRenderer>(true)) renderer->castShadows = false;
     auto& rotating = copy.AddComponent<RotatingScript>();

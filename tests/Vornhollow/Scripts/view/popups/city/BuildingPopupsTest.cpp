@@ -272,6 +272,12 @@ TEST_F(BuildingPopups, TwoPreviewsInARowLeaveOneCopyAndStoppingLeavesNone) {
     mw::Engine::Frame(1.0 / 30, 0, 0, 0);
     EXPECT_TRUE(cam.container->children().empty());
     EXPECT_FALSE(camera.activeSelf());
+
+    // A tower is shown smaller, so that the camera keeps its roof in the picture.
+    home->size.y = 48;
+    cam.StartRenderInto(image, *home);
+    ASSERT_EQ(cam.container->children().size(), 1u);
+    EXPECT_LT(cam.container->children().front()->transform().localScale().y, 0.5f);
 }
 
 TEST_F(BuildingPopups, APopupThatClosesAsAnotherOpensLeavesTheNewPreviewRunning) {
