@@ -52,6 +52,7 @@ public:
     std::string_view TypeName() const override { return "BoosterNotificationPopup"; }
     void OnStarted() override;
     void Show() override { DefaultPopup::Show(); }
+    using DefaultPopup::Show;
     /// After an activation of `quantity` boosters.
     void Show(const BoosterDataWrapper& w, int quantity);
     /// After a random booster was bought or a karma reward came in.

@@ -42,6 +42,7 @@ public:
 
     std::string_view TypeName() const override { return "PeopleQuestPopup"; }
 
+    using DefaultPopup::Show;
     void Show(int uid, mw::GameObject& person, QuestJobType jobType, QuestElementType jobSubject);
     void OnStarted() override;
     void OnCloseButton() override { Hide(); }

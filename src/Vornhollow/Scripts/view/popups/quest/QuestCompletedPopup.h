@@ -40,6 +40,7 @@ public:
 
     std::string_view TypeName() const override { return "QuestCompletedPopup"; }
 
+    using DefaultPopup::Show;
     void Show(const QuestInfo& info);
     void OnStarted() override;
     void OnCloseButton() override { Hide(); }

@@ -31,6 +31,7 @@ public:
     std::string_view TypeName() const override { return "RequestResourceStructurePopup"; }
 
     void OnStarted() override;
+    using DefaultPopup::Show;
     void Show(int pElementUid);
     void OnCloseButton() override { DefaultPopup::Hide(); }
     void OnButtonBuildSC();

@@ -49,6 +49,7 @@ public:
     std::string_view TypeName() const override { return "ResourcesPopup"; }
 
     void OnStarted() override;
+    using DefaultPopup::Show;
     void Show(ResourceType rt, std::function<void()> cancelCallback);
     void Hide() override;
     void OnCloseButton() override { Hide(); }
