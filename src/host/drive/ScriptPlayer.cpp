@@ -1,6 +1,7 @@
 #include "host/drive/ScriptPlayer.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <filesystem>
 #include <ostream>
@@ -28,6 +29,7 @@
 #include "engine/core/Failure.h"
 #include "engine/core/NumberText.h"
 #include "engine/core/Screen.h"
+#include "engine/core/Translations.h"
 #include "engine/scene/Input.h"
 #include "engine/scene/Probe.h"
 #include "host/drive/OffscreenGl.h"
@@ -69,6 +71,7 @@ const ScriptPlayer::Entry ScriptPlayer::kHandlers[] = {
     {Kind::Resume, &ScriptPlayer::Resume},
     {Kind::Away, &ScriptPlayer::Away},
     {Kind::Expect, &ScriptPlayer::Expect},
+    {Kind::ExpectKey, &ScriptPlayer::ExpectKey},
     {Kind::ExpectFailure, &ScriptPlayer::ExpectFailure},
     {Kind::Texts, &ScriptPlayer::Texts},
     {Kind::Targets, &ScriptPlayer::Targets},
@@ -343,6 +346,50 @@ void ScriptPlayer::Expect(const ScriptStep& step) {
     for (const auto& label : Probe::labels())
         if (label.text.find(step.text) != std::string::npos) return;
     throw StepFailed(fmt::format("no text on screen contains '{}'", step.text));
+}
+
+namespace {
+
+// The fixed pieces of a text, in order: what is left when its placeholders ("%1") are taken out.
+std::vector<std::string_view> FixedPieces(std::string_view text) {
+    std::vector<std::string_view> pieces;
+    while (!text.empty()) {
+        auto mark = text.find('%');
+        while (mark != std::string_view::npos &&
+               (mark + 1 >= text.size() || !std::isdigit(static_cast<unsigned char>(text[mark + 1]))))
+            mark = text.find('%', mark + 1);
+        if (mark == std::string_view::npos) mark = text.size();
+        if (mark > 0) pieces.push_back(text.substr(0, mark));
+        auto next = std::min(mark + 1, text.size());
+        while (next < text.size() && std::isdigit(static_cast<unsigned char>(text[next]))) ++next;
+        text.remove_prefix(next);
+    }
+    return pieces;
+}
+
+// Whether the label shows the pieces in order, anything in between.
+bool ShowsInOrder(std::string_view label, const std::vector<std::string_view>& pieces) {
+    std::size_t from = 0;
+    for (const auto piece : pieces) {
+        const auto at = label.find(piece, from);
+        if (at == std::string_view::npos) return false;
+        from = at + piece.size();
+    }
+    return true;
+}
+
+}  // namespace
+
+// A text of the current language by its key, so that a script reads the same in every language; its placeholders
+// match whatever the game filled in.
+void ScriptPlayer::ExpectKey(const ScriptStep& step) {
+    const std::string* text = Translations::Get().Find(step.text);
+    if (!text)
+        throw StepFailed(fmt::format("no text '{}' in the language '{}'", step.text, Translations::Get().Code()));
+    const auto pieces = FixedPieces(*text);
+    for (const auto& label : Probe::labels())
+        if (ShowsInOrder(label.text, pieces)) return;
+    throw StepFailed(fmt::format("no text on screen shows '{}' ({})", step.text, *text));
 }
 
 void ScriptPlayer::ExpectFailure(const ScriptStep& step) { failureExpectedAt_ = step.line; }

@@ -75,6 +75,7 @@ private:
     void Resume(const ScriptStep&);
     void Away(const ScriptStep&);
     void Expect(const ScriptStep&);
+    void ExpectKey(const ScriptStep&);
     void ExpectFailure(const ScriptStep&);
     void Texts(const ScriptStep&);
     void Targets(const ScriptStep&);

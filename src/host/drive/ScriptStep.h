@@ -21,6 +21,7 @@ struct ScriptStep {
         Resume,
         Away,
         Expect,
+        ExpectKey,
         ExpectFailure,
         Texts,
         Targets,
