@@ -14,6 +14,7 @@
 #include "Vornhollow/Scripts/utils/ElementNameUtil.h"
 #include "Vornhollow/Scripts/utils/MathUtil.h"
 #include "Vornhollow/Scripts/utils/PresentationUtil.h"
+#include "Vornhollow/Scripts/utils/common/AnimateUtil.h"
 #include "Vornhollow/Scripts/utils/common/ShakeUtil.h"
 #include "Vornhollow/Scripts/view/common/WidgetParts.h"
 #include "Vornhollow/Scripts/view/common/map/StreetElement.h"
@@ -109,6 +110,8 @@ void ResourcesPopup::UpdateUpperRowsValues(bool animate) {
     widget::Show(BoosterActiveText,
                  seconds <= 0 ? "?" : PresentationUtil::Trans("boost_ticks_left", PresentationUtil::GetTime(seconds)));
 }
+
+void ResourcesPopup::AnimateNumberIncrease(mw::GameObject& object) { AnimateUtil::AnimateObjIncrease(object); }
 
 std::pair<int, int> ResourcesPopup::GetOverallElementsBuilt(const std::vector<int>& districts,
                                                             ResourceType filterForResourceType) const {

@@ -61,6 +61,9 @@ public:
     std::pair<int, int> GetOverallElementsBuilt(const std::vector<int>& districts,
                                                 ResourceType filterForResourceType) const;
 
+    /// The pop of a number that went up.
+    void AnimateNumberIncrease(mw::GameObject& object);
+
     ResourceType shown() const { return rt; }
     const std::vector<mw::Ref<ResourcesPopupStructureRow>>& rows() const { return structuresRows; }
 
