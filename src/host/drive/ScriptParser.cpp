@@ -45,6 +45,7 @@ constexpr StepKind kSteps[] = {
     {"build-everything", Kind::BuildEverything, Argument::None, ""},
     {"balancing-check", Kind::BalancingCheck, Argument::None, ""},
     {"fill", Kind::Fill, Argument::None, ""},
+    {"monkey", Kind::Monkey, Argument::Count, "monkey 500"},
 };
 
 constexpr std::string_view kBlanks = " \t\r";

@@ -44,9 +44,7 @@ using Kind = ScriptStep::Kind;
 // Scripts press with a finger, as players do on the devices the game was made for.
 constexpr int kFinger = 1;
 
-struct StepFailed : std::runtime_error {
-    using std::runtime_error::runtime_error;
-};
+using StepFailed = ScriptStepFailed;
 
 // A name is the whole object path or any tail of it that starts after a '/': "PlayButton", "Menu/PlayButton".
 bool Names(std::string_view path, std::string_view name) {
@@ -81,6 +79,7 @@ const ScriptPlayer::Entry ScriptPlayer::kHandlers[] = {
     {Kind::BuildEverything, &ScriptPlayer::BuildEverything},
     {Kind::BalancingCheck, &ScriptPlayer::BalancingCheck},
     {Kind::Fill, &ScriptPlayer::Fill},
+    {Kind::Monkey, &ScriptPlayer::Monkey},
 };
 
 ScriptPlayer::ScriptPlayer(Settings settings, std::ostream& out)

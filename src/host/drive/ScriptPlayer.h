@@ -4,6 +4,7 @@
 #include <iosfwd>
 #include <memory>
 #include <optional>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -17,6 +18,12 @@
 namespace mw {
 
 class OffscreenGl;
+class Random;
+
+/// Why a step could not be played.
+struct ScriptStepFailed : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
 
 class ScriptPlayer {
 public:
@@ -85,7 +92,12 @@ private:
     void BuildEverything(const ScriptStep&);
     void BalancingCheck(const ScriptStep&);
     void Fill(const ScriptStep&);
+    void Monkey(const ScriptStep&);
     void RequireEditor(const char* step) const;
+    // The monkey's pieces: one random action, and the way back to the city from wherever it ended up.
+    std::string MonkeyAction(Random& random);
+    std::string PressAnything(Random& random);
+    void LeaveToTheCity(Random& random, const std::string& history);
 
     Settings settings_;
     std::ostream& out_;

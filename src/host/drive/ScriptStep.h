@@ -30,14 +30,15 @@ struct ScriptStep {
         Crash,
         BuildEverything,
         BalancingCheck,
-        Fill
+        Fill,
+        Monkey
     };
 
     int line = 0;  // from 1
     Kind kind = Kind::Start;
     std::string text;    // the name, text or file of the steps that take one
     double seconds = 0;  // wait, away
-    int count = 0;       // ticks
+    int count = 0;       // ticks, monkey
 };
 
 }  // namespace mw
