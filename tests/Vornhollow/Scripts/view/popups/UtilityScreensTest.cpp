@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "Vornhollow/CityFixture.h"
+#include "Vornhollow/LogCapture.h"
 #include "Vornhollow/Scripts/model/ScreenProxy.h"
 #include "Vornhollow/Scripts/model/cmd/city/BuyBuildingCmd.h"
 #include "Vornhollow/Scripts/model/cmd/economy/BuyResourceStructureCmd.h"
@@ -98,10 +99,15 @@ TEST_F(UtilityScreensTest, AStructureLevelsUpFromItsRowAndStopsAtTheTop) {
     popup.Show(ResourceType::ELECTRICITY, nullptr);
     ResourcesPopupStructureRow& row = *popup.rows()[0];
     EXPECT_EQ(row.buyButton->topLevelText->text(), "1/10");
+    EXPECT_TRUE(row.addValueText->gameObject().activeSelf());
+    LogCapture log;
     for (int i = 0; i < 12; ++i) row.OnUpgradeButton();
     EXPECT_EQ(ResourceProxy::instance().GetUpgradeLevel(1), 10);
     EXPECT_EQ(row.buyButton->topLevelText->text(), "10/10") << "each level-up redraws the row";
     EXPECT_TRUE(row.buyButton->MaxReached);
+    row.UpdateValues(false);
+    EXPECT_FALSE(row.addValueText->gameObject().activeSelf()) << "no gain is offered past the top level";
+    EXPECT_EQ(log.errors, std::vector<std::string>{});
 }
 
 TEST_F(UtilityScreensTest, TheBuildPopupWantsItsPriceAndBuildsTheStructure) {
