@@ -220,12 +220,14 @@ TEST_F(BuildingPopups, AServiceBuildingOfNoServiceHidesTheServiceRowAndItsButton
     EXPECT_FALSE(popup.rowCHF->gameObject().activeSelf());
     EXPECT_FALSE(popup.buyButtonUpgrade->gameObject().activeSelf());
     EXPECT_FALSE(popup.overviewButton->activeSelf());
+    EXPECT_FALSE(popup.buyButtonUpgrade->gameObject().parent()->activeSelf()) << "no empty strip under the needs";
     popup.Hide();
 
     ASSERT_TRUE(CHFProxy::instance().HasData(CHFType::CRIME));
     popup.Show(police->uid);
     EXPECT_TRUE(popup.rowCHF->gameObject().activeSelf());
     EXPECT_TRUE(popup.buyButtonUpgrade->gameObject().activeSelf());
+    EXPECT_TRUE(popup.buyButtonUpgrade->gameObject().parent()->activeSelf());
     EXPECT_FALSE(popup.rowCHF->shownValue().empty());
 }
 
