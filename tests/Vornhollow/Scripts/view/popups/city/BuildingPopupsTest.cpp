@@ -253,7 +253,7 @@ TEST_F(BuildingPopups, AServiceBuildingShowsAButtonForEachUtilityItUsesGreyedWhi
         EXPECT_EQ(button.text->color, (mw::Color{0, 0, 0, 1}));
     }
     PauseBuildingCmd().Run(police->uid, true, false);
-    for (auto& button : popup.resourceButtons) EXPECT_EQ(button->text->color, (mw::Color{0.5f, 0.5f, 0.5f, 1}));
+    for (auto& button : popup.resourceButtons) EXPECT_EQ(button->text->color, BuildingPopup::kPausedNumbers);
 }
 
 TEST_F(BuildingPopups, TwoPreviewsInARowLeaveOneCopyAndStoppingLeavesNone) {
