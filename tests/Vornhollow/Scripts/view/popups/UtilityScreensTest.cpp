@@ -19,6 +19,7 @@
 #include "engine/core/Translations.h"
 #include "engine/scene/SceneFiles.h"
 #include "engine/ui/Label.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/UiImage.h"
 
 // The utilities popup, the popup that builds a supply structure and the need-and-stock button, from their screens.
@@ -75,11 +76,16 @@ TEST_F(UtilityScreensTest, ThePopupListsTheBuiltStructuresAndCountsThemAgainstAl
     EXPECT_EQ(popup.vidButtonText->text(), "x2");
     EXPECT_EQ(popup.headRow->title->text(), "Power");
     EXPECT_NE(popup.productionRow->valueText->text().find("/s"), std::string::npos);
+    auto* structures = popup.resourcesListContainer->parent()->GetComponent<mw::RectTransform>();
+    const float oneRow = structures->sizeDelta.y;
+    EXPECT_GT(oneRow, 0);
+    EXPECT_LT(oneRow, 400) << "the list is as tall as its one row, not as the room it may scroll in";
 
     popup.Hide();
     popup.Show(ResourceType::WATER, nullptr);
     EXPECT_TRUE(popup.rows().empty() || !popup.rows()[0]->gameObject().activeSelf()) << "rows are pooled";
     EXPECT_EQ(popup.totalElementsRow->value->text(), "0/0");
+    EXPECT_EQ(structures->sizeDelta.y, 0);
 }
 
 TEST_F(UtilityScreensTest, ClosingRunsTheCloseActionOnceAndAnUnknownUtilityShowsNothing) {
@@ -119,6 +125,7 @@ TEST_F(UtilityScreensTest, TheBuildPopupWantsItsPriceAndBuildsTheStructure) {
     EXPECT_TRUE(popup.resourcesIcon->texture);
     EXPECT_GT(popup.price(), 0);
     EXPECT_EQ(popup.costsText->text(), DefaultPopup::CurrencyShort(popup.price()));
+    EXPECT_EQ(popup.rowProduction->titleText->text(), "Production") << "a title, not the word after a number";
     player.GetCityPlayerData()->softCurrency = popup.price() - 1;
     popup.OnButtonBuildSC();
     EXPECT_FALSE(spare->ElementIsActive());

@@ -76,6 +76,7 @@ private:
     void Listen(bool start);
     ResourcesPopupStructureRow& TakeRow();
     void UpdateTotal(bool animate);
+    void FitStructuresList();
 
     StreetProxy& sp;
     ResourceProxy& rp;
@@ -83,6 +84,7 @@ private:
     ResourceType rt = ResourceType::UNDEFINED;
     std::function<void()> cancelCallback;
     float curProductionPerTick = 0;
+    float structuresRoom = 0;  // the list's height in the screen file, the most it grows to before it scrolls
 };
 
 }  // namespace Vornhollow
