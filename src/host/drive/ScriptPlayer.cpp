@@ -11,6 +11,7 @@
 #include <fmt/format.h>
 
 #include "Vornhollow/Scripts/model/BuildingProxy.h"
+#include "Vornhollow/Scripts/model/CashBoosterProxy.h"
 #include "Vornhollow/Scripts/model/ScreenProxy.h"
 #include "Vornhollow/Scripts/model/StreetProxy.h"
 #include "Vornhollow/Scripts/model/cmd/editor/BalancingCheckCmd.h"
@@ -20,9 +21,12 @@
 #include "Vornhollow/Scripts/utils/common/MapUtils.h"
 #include "Vornhollow/Scripts/view/common/map/BuildingReferences.h"
 #include "Vornhollow/Scripts/view/common/map/StreetElement.h"
+#include "Vornhollow/Scripts/view/popups/boosters/BoosterDataWrapper.h"
+#include "Vornhollow/Scripts/view/popups/boosters/BoosterNotificationPopup.h"
 #include "Vornhollow/Scripts/view/popups/city/BuildingOverviewPopup.h"
 #include "Vornhollow/Scripts/view/popups/city/BuyReqularBuildingPopup.h"
 #include "Vornhollow/Scripts/view/popups/city/CommonBuildingPopup.h"
+#include "Vornhollow/Scripts/view/popups/mood/ServicesPopup.h"
 #include "engine/Engine.h"
 #include "engine/core/App.h"
 #include "engine/core/EnumNames.h"
@@ -254,6 +258,20 @@ const std::pair<std::string_view, BuildingPopupOpener> kBuildingPopups[] = {
     {"CommonBuildingPopup", [](int uid) { Vornhollow::CommonBuildingPopup::instance->Show(uid); }},
 };
 
+using PopupOpener = void (*)();
+
+// The popups whose way in is a screen that the game does not have yet, opened on the city as it stands.
+const std::pair<std::string_view, PopupOpener> kCityPopups[] = {
+    {"ServicesPopup", [] { Vornhollow::ServicesPopup::instance->Show(); }},
+    {"BoosterNotificationPopup",
+     [] {
+         auto& boosters = Vornhollow::CashBoosterProxy::instance().GetCashBoosters();
+         if (boosters.empty()) throw StepFailed("the city has no cash booster to tell of");
+         Vornhollow::BoosterNotificationPopup::instance->ShowRandomReceived(
+             Vornhollow::BoosterDataWrapper(&boosters.front()));
+     }},
+};
+
 }  // namespace
 
 void ScriptPlayer::Open(const ScriptStep& step) {
@@ -262,6 +280,11 @@ void ScriptPlayer::Open(const ScriptStep& step) {
     const std::string_view popup = std::string_view(step.text).substr(0, blank);
     const std::string_view building =
         blank == std::string::npos ? std::string_view() : std::string_view(step.text).substr(blank + 1);
+    if (const auto city = std::ranges::find(kCityPopups, popup, &std::pair<std::string_view, PopupOpener>::first);
+        city != std::end(kCityPopups)) {
+        city->second();
+        return Frame();
+    }
     const auto opener =
         std::ranges::find(kBuildingPopups, popup, &std::pair<std::string_view, BuildingPopupOpener>::first);
     if (opener == std::end(kBuildingPopups)) throw StepFailed(fmt::format("no building popup called '{}'", popup));
