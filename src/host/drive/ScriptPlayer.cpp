@@ -15,6 +15,7 @@
 #include "Vornhollow/Scripts/model/cmd/editor/BalancingCheckCmd.h"
 #include "Vornhollow/Scripts/model/cmd/editor/FillCityCmd.h"
 #include "Vornhollow/Scripts/model/cmd/editor/TestBuildEverythingCmd.h"
+#include "Vornhollow/Scripts/model/cmd/lifecycle/TickCmd.h"
 #include "Vornhollow/Scripts/model/vo/ResourceTypeUtil.h"
 #include "Vornhollow/Scripts/utils/common/MapUtils.h"
 #include "Vornhollow/Scripts/view/common/map/BuildingReferences.h"
@@ -28,8 +29,10 @@
 #include "engine/core/Failure.h"
 #include "engine/core/NumberText.h"
 #include "engine/core/Screen.h"
+#include "engine/core/Time.h"
 #include "engine/scene/Input.h"
 #include "engine/scene/Probe.h"
+#include "host/drive/CityPlaythrough.h"
 #include "host/drive/OffscreenGl.h"
 #include "host/drive/PngFile.h"
 #include "host/shared/QuitSignal.h"
@@ -78,6 +81,7 @@ const ScriptPlayer::Entry ScriptPlayer::kHandlers[] = {
     {Kind::BuildEverything, &ScriptPlayer::BuildEverything},
     {Kind::BalancingCheck, &ScriptPlayer::BalancingCheck},
     {Kind::Fill, &ScriptPlayer::Fill},
+    {Kind::PlayCities, &ScriptPlayer::PlayCities},
 };
 
 ScriptPlayer::ScriptPlayer(Settings settings, std::ostream& out)
@@ -469,6 +473,46 @@ void ScriptPlayer::Fill(const ScriptStep&) {
         bought.buildings, bought.streetElements, tally.buildings - tally.owned, tally.unfinished,
         tally.elements - tally.elementsBuilt);
     out_.flush();
+}
+
+// Plays `count` cities as a patient player does, with no money but what the game pays, and says how long each took.
+// The long stretches between purchases run their ticks without frames.
+void ScriptPlayer::PlayCities(const ScriptStep& step) {
+    RequireRunning("play the cities");
+    const auto tick = std::make_shared<Vornhollow::TickCmd>();
+    CityPlaythrough player({.tick =
+                                [this, tick] {
+                                    clock_.Pass(1);
+                                    Time::SetWallClock(clock_.unixNow());
+                                    tick->Run();
+                                },
+                            .frames = [this](int count) { Frames(count); },
+                            .away = [this](double seconds) { Away({.seconds = seconds}); },
+                            .press = [this](std::string_view name) { return PressNamed(name); },
+                            .buttons =
+                                [] {
+                                    std::vector<std::string> paths;
+                                    for (const auto& item : Probe::pressables())
+                                        if (!item.covered) paths.push_back(item.path);
+                                    return paths;
+                                },
+                            .ticks = [this] { return *ticks_; }},
+                           {}, out_);
+    for (int city = 0; city < step.count && !QuitSignal::Received(); ++city) {
+        if (const std::string stuck = player.PlayCity(); !stuck.empty()) throw StepFailed(stuck);
+        CheckFailures();
+    }
+}
+
+// Presses the visible, uncovered element whose path ends in `name`; false when there is none.
+bool ScriptPlayer::PressNamed(std::string_view name) {
+    const Rect screen{{0, 0}, {static_cast<float>(Screen::width()), static_cast<float>(Screen::height())}};
+    for (const auto& item : Probe::pressables()) {
+        if (item.covered || !Names(item.path, name) || !screen.Contains(item.area.Center())) continue;
+        PressAt(item.area.Center());
+        return true;
+    }
+    return false;
 }
 
 }  // namespace mw

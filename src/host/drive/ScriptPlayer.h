@@ -5,6 +5,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/core/Math.h"
@@ -84,6 +85,8 @@ private:
     void BuildEverything(const ScriptStep&);
     void BalancingCheck(const ScriptStep&);
     void Fill(const ScriptStep&);
+    void PlayCities(const ScriptStep&);
+    bool PressNamed(std::string_view name);
     void RequireEditor(const char* step) const;
 
     Settings settings_;

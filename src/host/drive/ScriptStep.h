@@ -29,7 +29,8 @@ struct ScriptStep {
         Crash,
         BuildEverything,
         BalancingCheck,
-        Fill
+        Fill,
+        PlayCities
     };
 
     int line = 0;  // from 1
