@@ -48,6 +48,7 @@ constexpr int kLookEvery = 30;
 constexpr int kPurchasesAtOnce = 20;
 // How long a ride, a popup or the end screen may hold the screen before the player calls it stuck.
 constexpr int kScreenFramesLimit = 30 * 120;
+constexpr int kScrollsLimit = 6;
 
 // The popups' buttons that take what is offered or close what only tells, in the order a player reaches for them.
 constexpr std::array<std::string_view, 6> kPopupButtons{"Collect", "ButtonText", "Ok", "Confirm", "Continue", "Close"};
@@ -367,18 +368,23 @@ std::string CityPlaythrough::Offered() const {
     return list;
 }
 
-// The city selection opens the next city by progress and goes there.
+// The city selection opens the next city by progress and goes there; its row may lie further down the list.
 std::string CityPlaythrough::MoveOn(int nextCity) {
     const std::string row = fmt::format("City{}/", nextCity);
     if (!PressWhenShown("ChangeCity")) return "no button leads to the city selection; buttons:" + Offered();
     controls_.frames(30);
-    if (!controls_.press(row + "Unlock/ByProgress") && !controls_.press(row + "Switch"))
-        return fmt::format("the city selection offers no way into city {}", nextCity);
+    const auto pressRow = [&](const std::string& button) {
+        for (int scrolls = 0; scrolls < kScrollsLimit; ++scrolls) {
+            if (controls_.press(row + button)) return true;
+            controls_.scroll();
+            controls_.frames(10);
+        }
+        return false;
+    };
+    if (!pressRow("Unlock/ByProgress"))
+        return fmt::format("the city selection offers no way into city {}; buttons:{}", nextCity, Offered());
     controls_.frames(60);
-    if (!controls_.press(row + "Switch") && PlayerProxy::instance().GetCityIndex() != nextCity) {
-        controls_.frames(30);
-        if (!controls_.press(row + "Switch")) return fmt::format("city {} cannot be chosen", nextCity);
-    }
+    if (!pressRow("Switch")) return fmt::format("city {} cannot be chosen; buttons:{}", nextCity, Offered());
     for (int frames = 0; frames < kScreenFramesLimit; frames += 10) {
         controls_.frames(10);
         const auto& player = PlayerProxy::instance();

@@ -26,6 +26,7 @@ public:
         std::function<void(double)> away;                   // the app in the background for that many seconds
         std::function<bool(std::string_view)> press;        // presses the visible element of that name, if any
         std::function<std::vector<std::string>()> buttons;  // the paths of what can be pressed now
+        std::function<void()> scroll;                       // draws a finger up the middle of the screen
         std::function<std::int64_t()> ticks;                // the game's ticks since the start
     };
     /// How long the player stays and how long it sleeps; a city that is not built after `giveUpHours` of ticks is

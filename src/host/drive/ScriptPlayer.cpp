@@ -496,6 +496,12 @@ void ScriptPlayer::PlayCities(const ScriptStep& step) {
                                         if (!item.covered) paths.push_back(item.path);
                                     return paths;
                                 },
+                            .scroll =
+                                [this] {
+                                    const float x = static_cast<float>(settings_.width) / 2;
+                                    const float h = static_cast<float>(settings_.height);
+                                    Drag({.text = fmt::format("{} {} {} {}", x, h * 0.7f, x, h * 0.4f)});
+                                },
                             .ticks = [this] { return *ticks_; }},
                            {}, out_);
     for (int city = 0; city < step.count && !QuitSignal::Received(); ++city) {
