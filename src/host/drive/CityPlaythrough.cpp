@@ -8,6 +8,7 @@
 #include <fmt/format.h>
 
 #include "Vornhollow/Scripts/model/BuildingProxy.h"
+#include "Vornhollow/Scripts/model/CHFProxy.h"
 #include "Vornhollow/Scripts/model/DistrictProxy.h"
 #include "Vornhollow/Scripts/model/PlayerProxy.h"
 #include "Vornhollow/Scripts/model/QuestProxy.h"
@@ -26,6 +27,7 @@
 #include "Vornhollow/Scripts/model/cmd/city/UnlockDistrictCmd.h"
 #include "Vornhollow/Scripts/model/cmd/economy/BuyResourceStructureCmd.h"
 #include "Vornhollow/Scripts/model/cmd/economy/LevelUpResourceStructureCmd.h"
+#include "Vornhollow/Scripts/model/vo/CHFTypeUtil.h"
 #include "Vornhollow/Scripts/model/vo/ResourceTypeUtil.h"
 #include "Vornhollow/Scripts/utils/UnlockDistrictUtils.h"
 #include "Vornhollow/Scripts/view/DefaultPopup.h"
@@ -52,6 +54,12 @@ constexpr int kScrollsLimit = 6;
 
 // The popups' buttons that take what is offered or close what only tells, in the order a player reaches for them.
 constexpr std::array<std::string_view, 6> kPopupButtons{"Collect", "ButtonText", "Ok", "Confirm", "Continue", "Close"};
+
+// Above this mood a city is happy, and its districts raise their statues.
+constexpr float kHappy = 0.99f;
+
+// A new statue's card, shown during its camera flight, pays its reward here.
+constexpr std::string_view kStatueReward = "Row/Collect";
 
 using Use = std::map<ResourceType, float>;
 
@@ -110,6 +118,7 @@ struct CityPlaythrough::Offer {
     float price = 0;
     std::string what;
     std::function<void()> buy;
+    bool mood = false;  // lowers the worst of crime, sickness and fire while the city is not happy
 };
 
 CityPlaythrough::CityPlaythrough(Controls controls, Habits habits, std::ostream& out)
@@ -126,6 +135,9 @@ std::string CityPlaythrough::PlayCity() {
     purchases_.clear();
     purchaseCount_ = 0;
     districts_.clear();
+    spent_.clear();
+    answered_.clear();
+    nights_ = 0;
     districts_.emplace_back(DistrictProxy::instance().DistrictLevel(), 0);
     const int errors = mw::Log::ErrorCount();
     std::string stuck = Play();
@@ -164,12 +176,16 @@ bool CityPlaythrough::Shop() {
             nextLook_ = 0;
             return bought;
         }
-        const auto cheapest = std::ranges::min_element(offers, {}, &Offer::price);
+        // An unhappy city gets its mood seen to first: the player saves for that before anything else.
+        const auto cheapest = std::ranges::min_element(
+            offers, {}, [](const Offer& offer) { return std::pair(!offer.mood, offer.price); });
         if (cheapest->price > Cash()) {
             nextLook_ = cheapest->price;
             return bought;
         }
+        const float before = Cash();
         cheapest->buy();
+        spent_[cheapest->what] += before - Cash();
         Purchased(cheapest->what);
         bought = true;
     }
@@ -185,6 +201,9 @@ std::vector<CityPlaythrough::Offer> CityPlaythrough::Offers() const {
     const auto& balancing = BalancingUtils::instance();
     const Use margin = SupplyMargin();
     const bool anyOwned = !buildings.GetActiveBuildingDataList().empty();
+    const SatisfactionData& mood = PlayerProxy::instance().satisfactionData;
+    const CHFType worstType = mood.GetHighestCHFType();
+    const bool unhappy = mood.OverallSatisfaction() <= kHappy && CHFProxy::instance().GetCHFValue(worstType) > 0;
     std::vector<Offer> offers;
     std::map<ResourceType, bool> wanted;
 
@@ -213,9 +232,10 @@ std::vector<CityPlaythrough::Offer> CityPlaythrough::Offers() const {
         const int uid = record->uid;
         if (record->IsCommonBuilding()) {
             const auto price = record->GetImprovementLevelupCosts();
+            const bool worst = CHFTypeUtil::GetCHFTypeByBuildingOperation(record->buildingOperation) == worstType;
             if (!record->MaxImprovementReached() && price && price->type == Currency::SOFT)
-                offers.push_back(
-                    {price->value, "improvement", [uid] { LevelUpCommonBuildingImprovementCmd().Run(uid); }});
+                offers.push_back({price->value, "improvement",
+                                  [uid] { LevelUpCommonBuildingImprovementCmd().Run(uid); }, unhappy && worst});
         } else {
             if (!record->MaxRentReached())
                 offers.push_back({record->GetRentLevelupCosts(), "rent", [uid] { LevelUpRentCmd().Run(uid); }});
@@ -315,13 +335,21 @@ void CityPlaythrough::AnswerScreens() {
             return;
         }
         controls_.frames(10);
-        if (DefaultPopup::modalPopup) AnswerPopup();
+        if (DefaultPopup::modalPopup) {
+            AnswerPopup();
+        } else if (controls_.press(kStatueReward)) {
+            ++answered_["StatueInfo"];
+        }
     }
 }
 
 bool CityPlaythrough::AnswerPopup() {
-    for (const std::string_view name : kPopupButtons)
-        if (controls_.press(name)) return true;
+    const std::string popup = DefaultPopup::modalPopup->gameObject().name();
+    for (const std::string_view name : kPopupButtons) {
+        if (!controls_.press(name)) continue;
+        ++answered_[popup];
+        return true;
+    }
     return false;
 }
 
@@ -329,6 +357,7 @@ bool CityPlaythrough::AnswerPopup() {
 void CityPlaythrough::Sleep() {
     controls_.away(habits_.awaySeconds);
     awake_ = 0;
+    ++nights_;
     controls_.frames(30);
     AnswerScreens();
     nextLook_ = 0;
@@ -410,6 +439,12 @@ void CityPlaythrough::Report(int city) const {
         ++elements;
         built += streets.IsActiveStreetElement(element->elementUID) ? 1 : 0;
     }
+    std::string spending;
+    for (const auto& [what, cash] : spent_) spending += fmt::format(" {} {:.3g}", what, cash);
+    out_ << fmt::format("play-city: city {} spent:{}\n", city, spending);
+    std::string popups;
+    for (const auto& [popup, count] : answered_) popups += fmt::format(" {} {}", popup, count);
+    out_ << fmt::format("play-city: city {} {} times away; popups answered:{}\n", city, nights_, popups);
     out_ << fmt::format("play-city: city {} {} % at {:.2f} h of ticks: {} of {} buildings, {} of {} street elements\n",
                         city, CityPercent(), Hours(), buildings.CountBuildingsActivated(), buildings.MaxBuildings(),
                         built, elements);

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <ostream>
 #include <string>
 #include <string_view>
@@ -9,8 +10,8 @@
 
 // A patient player with no money but what the game pays. Each second it buys the cheapest useful thing it can
 // afford through the commands the screens call, keeps its utilities ahead of what its buildings need, opens the next
-// district when it may, answers every popup, and leaves the game for a night each day. When the city is built it
-// watches the end sequence, collects the reward and moves on to the next city.
+// district when it may, answers every popup, and leaves the game for two hours after every four. When the city is built
+// it watches the end sequence, collects the reward and moves on to the next city.
 namespace Vornhollow {
 class District;
 }
@@ -29,11 +30,11 @@ public:
         std::function<void()> scroll;                       // draws a finger up the middle of the screen
         std::function<std::int64_t()> ticks;                // the game's ticks since the start
     };
-    /// How long the player stays and how long it sleeps; a city that is not built after `giveUpHours` of ticks is
-    /// stuck.
+    /// How long the player stays and how long it is away: four sessions a day, eight hours away in all. A city
+    /// that is not built after `giveUpHours` of ticks is stuck.
     struct Habits {
-        double awakeSeconds = 16 * 3600;
-        double awaySeconds = 8 * 3600;
+        double awakeSeconds = 4 * 3600;
+        double awaySeconds = 2 * 3600;
         double giveUpHours = 120;
     };
 
@@ -73,7 +74,10 @@ private:
     int lookCountdown_ = 0;
     std::vector<double> purchases_;  // seconds of play at each purchase in the first quarter hour
     int purchaseCount_ = 0;
-    std::vector<std::pair<int, double>> districts_;  // level and hours of ticks when it opened
+    std::vector<std::pair<int, double>> districts_;
+    std::map<std::string, double> spent_;  // cash by kind of purchase
+    std::map<std::string, int> answered_;  // presses by popup
+    int nights_ = 0;                       // level and hours of ticks when it opened
 };
 
 }  // namespace mw
