@@ -74,6 +74,11 @@ bool ScreenTaken() {
     return !camera || !camera->enabled() || !camera->gameObject().activeInHierarchy();
 }
 
+// What a tap on a street element's marker tells the quests before the purchase.
+void ElementMarkerTapped(int uid) {
+    QuestProxy::instance().CompleteTask(QuestJobType::SELECT_STREETELEMENTMARKER, QuestElementType::STREETELEMENT, uid);
+}
+
 int CityPercent() {
     const CityPlayerData* city = PlayerProxy::instance().GetCityPlayerData();
     return city ? city->GetBuildProgressPercent() : 0;
@@ -266,8 +271,7 @@ std::vector<CityPlaythrough::Offer> CityPlaythrough::Offers() const {
         if (rt == ResourceType::UNDEFINED) {
             if (streets.IsActiveStreetElement(uid)) continue;
             offers.push_back({balancing.GetCostsToActivate(element->type, 1), "street element", [uid] {
-                                  QuestProxy::instance().CompleteTask(QuestJobType::SELECT_STREETELEMENTMARKER,
-                                                                      QuestElementType::STREETELEMENT, uid);
+                                  ElementMarkerTapped(uid);
                                   BuyStreetElementCmd().Run(uid);
                               }});
             continue;
@@ -275,8 +279,10 @@ std::vector<CityPlaythrough::Offer> CityPlaythrough::Offers() const {
         if (!streets.IsActiveStreetElement(uid)) {
             // A supply structure counts for the city's progress whether or not its supply is needed.
             const float mult = BalanceMults::GetResourceStructurePriceMultByFullName(name);
-            offers.push_back({ResourceProxy::GetCostsToActivate(Currency::SOFT, mult), "supply",
-                              [uid] { BuyResourceStructureCmd().Run(uid, Currency::SOFT); }});
+            offers.push_back({ResourceProxy::GetCostsToActivate(Currency::SOFT, mult), "supply", [uid] {
+                                  ElementMarkerTapped(uid);
+                                  BuyResourceStructureCmd().Run(uid, Currency::SOFT);
+                              }});
             continue;
         }
         if (!wanted[rt] || !resources.GetResourceDataByElementUid(uid) || resources.MaxUpgradeLevelReached(uid))
