@@ -143,6 +143,7 @@ std::string CityPlaythrough::PlayCity() {
     spent_.clear();
     answered_.clear();
     nights_ = 0;
+    refused_.clear();
     districts_.emplace_back(DistrictProxy::instance().DistrictLevel(), 0);
     const int errors = mw::Log::ErrorCount();
     std::string stuck = Play();
@@ -163,6 +164,7 @@ std::string CityPlaythrough::Play() {
         OpenDistricts();
         ResumeBuildings();
         if (Shop()) controls_.frames(2);  // lets the purchases' animations and popups begin
+        if (!refused_.empty()) return refused_;
         controls_.tick();
         awake_ += 1;
         if (awake_ >= habits_.awakeSeconds) Sleep();
@@ -190,6 +192,12 @@ bool CityPlaythrough::Shop() {
         }
         const float before = Cash();
         cheapest->buy();
+        // The player only reaches for what it can afford: a sale the game turns down is a fault of one of them.
+        if (Cash() >= before) {
+            refused_ = fmt::format("the game did not sell a {} for {} with {} in cash", cheapest->what, cheapest->price,
+                                   before);
+            return bought;
+        }
         spent_[cheapest->what] += before - Cash();
         Purchased(cheapest->what);
         bought = true;

@@ -77,7 +77,9 @@ private:
     std::vector<std::pair<int, double>> districts_;
     std::map<std::string, double> spent_;  // cash by kind of purchase
     std::map<std::string, int> answered_;  // presses by popup
-    int nights_ = 0;                       // level and hours of ticks when it opened
+    int nights_ = 0;
+    std::string
+        refused_;  // what the game would not sell                       // level and hours of ticks when it opened
 };
 
 }  // namespace mw
