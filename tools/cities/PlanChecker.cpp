@@ -284,9 +284,6 @@ private:
         const int variants = CityKit::BuildingVariants(b.operation);
         if (variants == 0 || b.operation == "SANTA")
             Fail(b.line, object, fmt::format("'{}' is no operation a city holds", b.operation));
-        // The game's balancing has no price for a station: every look at it would log an error.
-        if (b.operation == "TRAINSTATION")
-            Fail(b.line, object, fmt::format("'{}' has no price in the game", b.operation));
         if (b.variant < 0 || b.variant >= variants)
             Fail(b.line, object, fmt::format("{} has the model variants 0 to {}", b.operation, variants - 1));
         if (b.floors < 1) Fail(b.line, object, "a building has floors");

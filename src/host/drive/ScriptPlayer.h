@@ -4,6 +4,7 @@
 #include <iosfwd>
 #include <memory>
 #include <optional>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -18,6 +19,12 @@
 namespace mw {
 
 class OffscreenGl;
+class Random;
+
+/// Why a step could not be played.
+struct ScriptStepFailed : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
 
 class ScriptPlayer {
 public:
@@ -57,6 +64,7 @@ private:
     void Frame(bool draw = false);
     void Frames(std::int64_t count);
     void RequireRunning(const char* what) const;
+    static bool OnScreen(Vec2 point);
     void PressAt(Vec2 where);
     void AcceptTerms();
     /// Runs frames until the game ticked `count` more times; fails when it stops ticking.
@@ -76,6 +84,7 @@ private:
     void Resume(const ScriptStep&);
     void Away(const ScriptStep&);
     void Expect(const ScriptStep&);
+    void ExpectKey(const ScriptStep&);
     void ExpectFailure(const ScriptStep&);
     void Texts(const ScriptStep&);
     void Targets(const ScriptStep&);
@@ -87,7 +96,12 @@ private:
     void Fill(const ScriptStep&);
     void PlayCities(const ScriptStep&);
     bool PressNamed(std::string_view name);
+    void Monkey(const ScriptStep&);
     void RequireEditor(const char* step) const;
+    // The monkey's pieces: one random action, and the way back to the city from wherever it ended up.
+    std::string MonkeyAction(Random& random);
+    std::string PressAnything(Random& random);
+    void LeaveToTheCity(Random& random, const std::string& history);
 
     Settings settings_;
     std::ostream& out_;

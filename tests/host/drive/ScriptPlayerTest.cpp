@@ -9,6 +9,7 @@
 #include "engine/Engine.h"
 #include "engine/core/Failure.h"
 #include "engine/core/Time.h"
+#include "engine/core/Translations.h"
 #include "engine/render/Gl.h"
 #include "engine/render/Image.h"
 #include "engine/scene/Input.h"
@@ -162,6 +163,21 @@ TEST_F(ScriptPlayerTest, ExpectTextsAndTargetsReadTheProbe) {
 
     EXPECT_EQ(Play("start\n\nexpect 2,000\n"), ScriptPlayer::Ending::Failed);
     EXPECT_EQ(failure, "line 3: no text on screen contains '2,000'");
+}
+
+// A key's text in the current language, its placeholders standing for whatever the game filled in.
+TEST_F(ScriptPlayerTest, ExpectKeyLooksForTheTextOfTheCurrentLanguage) {
+    auto& texts = Translations::Get();
+    ASSERT_TRUE(texts.Add("xx", R"({"Mood": {"asks": "Sie wollen %1, und zwar %2."}, "gone": "Weg"})", "test"));
+    ASSERT_TRUE(texts.SetLanguage("xx"));
+    Probe::AddLabels([] { return std::vector<Probe::Label>{{"Canvas/Alert/Text", "Sie wollen Bänke, und zwar 4."}}; });
+    EXPECT_EQ(Play("expect-key Mood/asks\n"), ScriptPlayer::Ending::Quit) << failure;
+
+    EXPECT_EQ(Play("expect-key gone\n"), ScriptPlayer::Ending::Failed);
+    EXPECT_EQ(failure, "line 1: no text on screen shows 'gone' (Weg)");
+    EXPECT_EQ(Play("expect-key nowhere\n"), ScriptPlayer::Ending::Failed);
+    EXPECT_EQ(failure, "line 1: no text 'nowhere' in the language 'xx'");
+    texts.SetLanguage(Translations::kFallbackCode);
 }
 
 TEST_F(ScriptPlayerTest, KeyboardStepsReachTheGame) {

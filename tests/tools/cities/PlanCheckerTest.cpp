@@ -96,8 +96,6 @@ TEST(PlanChecker, NamesTheCityTheObjectAndTheRuleOfTheFirstFault) {
          "building 1001 RESIDENTS 0 5 5 a floors 4 size 21.5 40 19.5", "a volume of 16000 at level 1"},
         {"wider than its lot", "size 21.5 21.5 19.5", "size 30 10 19.5", "fits its 22 m lot"},
         {"a seasonal building", "building 1004 STORE 0", "building 1004 SANTA 0", "'SANTA' is no operation"},
-        {"a building with no price", "building 1004 STORE 0", "building 1004 TRAINSTATION 0",
-         "'TRAINSTATION' has no price in the game"},
         {"a department in the tutorial", "building 1004 STORE 0", "building 1004 FIREDEP 0",
          "departments stand at levels 3 to 5 and 6 to 8"},
         {"two police stations in one band", "3001 RESIDENTS 4", "3001 POLICEDEP 1", "one POLICEDEP at levels 3 to 5"},
