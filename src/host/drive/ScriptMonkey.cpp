@@ -54,11 +54,6 @@ void KeepWallet(const Wallet& wallet) {
     std::ofstream(WalletPath()) << fmt::format("{} {:.0f} {:.0f}\n", wallet.city, wallet.cash, wallet.gems);
 }
 
-bool OnScreen(Vec2 point) {
-    return point.x >= 0 && point.y >= 0 && point.x < static_cast<float>(Screen::width()) &&
-           point.y < static_cast<float>(Screen::height());
-}
-
 Vec2 AnyPoint(Random& random) {
     return {random.Range(0.0f, static_cast<float>(Screen::width() - 1)),
             random.Range(0.0f, static_cast<float>(Screen::height() - 1))};

@@ -45,6 +45,7 @@ constexpr StepKind kSteps[] = {
     {"build-everything", Kind::BuildEverything, Argument::None, ""},
     {"balancing-check", Kind::BalancingCheck, Argument::None, ""},
     {"fill", Kind::Fill, Argument::None, ""},
+    {"play-cities", Kind::PlayCities, Argument::Count, "play-cities 1"},
     {"monkey", Kind::Monkey, Argument::Count, "monkey 500"},
 };
 

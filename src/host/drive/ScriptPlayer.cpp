@@ -17,6 +17,7 @@
 #include "Vornhollow/Scripts/model/cmd/editor/BalancingCheckCmd.h"
 #include "Vornhollow/Scripts/model/cmd/editor/FillCityCmd.h"
 #include "Vornhollow/Scripts/model/cmd/editor/TestBuildEverythingCmd.h"
+#include "Vornhollow/Scripts/model/cmd/lifecycle/TickCmd.h"
 #include "Vornhollow/Scripts/model/vo/ResourceTypeUtil.h"
 #include "Vornhollow/Scripts/utils/common/MapUtils.h"
 #include "Vornhollow/Scripts/view/common/map/BuildingReferences.h"
@@ -33,9 +34,11 @@
 #include "engine/core/Failure.h"
 #include "engine/core/NumberText.h"
 #include "engine/core/Screen.h"
+#include "engine/core/Time.h"
 #include "engine/core/Translations.h"
 #include "engine/scene/Input.h"
 #include "engine/scene/Probe.h"
+#include "host/drive/CityPlaythrough.h"
 #include "host/drive/OffscreenGl.h"
 #include "host/drive/PngFile.h"
 #include "host/shared/QuitSignal.h"
@@ -83,6 +86,7 @@ const ScriptPlayer::Entry ScriptPlayer::kHandlers[] = {
     {Kind::BuildEverything, &ScriptPlayer::BuildEverything},
     {Kind::BalancingCheck, &ScriptPlayer::BalancingCheck},
     {Kind::Fill, &ScriptPlayer::Fill},
+    {Kind::PlayCities, &ScriptPlayer::PlayCities},
     {Kind::Monkey, &ScriptPlayer::Monkey},
 };
 
@@ -167,6 +171,11 @@ void ScriptPlayer::RequireRunning(const char* what) const {
     if (Engine::paused()) throw StepFailed(fmt::format("cannot {} while the game is paused; resume first", what));
 }
 
+bool ScriptPlayer::OnScreen(Vec2 point) {
+    return point.x >= 0 && point.y >= 0 && point.x < static_cast<float>(Screen::width()) &&
+           point.y < static_cast<float>(Screen::height());
+}
+
 void ScriptPlayer::PressAt(Vec2 where) {
     Input::PointerDown(kFinger, where, false);
     Frame();
@@ -223,9 +232,7 @@ void ScriptPlayer::Press(const ScriptStep& step) {
             continue;
         }
         const Vec2 centre = item.area.Center();
-        const Rect screen{{0, 0}, {static_cast<float>(Screen::width()), static_cast<float>(Screen::height())}};
-        if (!screen.Contains(centre))
-            throw StepFailed(fmt::format("'{}' ({}) is off the screen", step.text, item.path));
+        if (!OnScreen(centre)) throw StepFailed(fmt::format("'{}' ({}) is off the screen", step.text, item.path));
         return PressAt(centre);
     }
     if (covered) throw StepFailed(fmt::format("'{}' ({}) is covered", step.text, covered->path));
@@ -538,6 +545,51 @@ void ScriptPlayer::Fill(const ScriptStep&) {
         bought.buildings, bought.streetElements, tally.buildings - tally.owned, tally.unfinished,
         tally.elements - tally.elementsBuilt);
     out_.flush();
+}
+
+// Plays `count` cities as a patient player does, with no money but what the game pays, and says how long each took.
+// The long stretches between purchases run their ticks without frames.
+void ScriptPlayer::PlayCities(const ScriptStep& step) {
+    RequireRunning("play the cities");
+    const auto tick = std::make_shared<Vornhollow::TickCmd>();
+    CityPlaythrough player({.tick =
+                                [this, tick] {
+                                    clock_.Pass(1);
+                                    Time::SetWallClock(clock_.unixNow());
+                                    tick->Run();
+                                },
+                            .frames = [this](int count) { Frames(count); },
+                            .away = [this](double seconds) { Away({.seconds = seconds}); },
+                            .press = [this](std::string_view name) { return PressNamed(name); },
+                            .buttons =
+                                [] {
+                                    std::vector<std::string> paths;
+                                    for (const auto& item : Probe::pressables())
+                                        if (!item.covered) paths.push_back(item.path);
+                                    return paths;
+                                },
+                            .scroll =
+                                [this] {
+                                    const float x = static_cast<float>(settings_.width) / 2;
+                                    const float h = static_cast<float>(settings_.height);
+                                    Drag({.text = fmt::format("{} {} {} {}", x, h * 0.7f, x, h * 0.4f)});
+                                },
+                            .ticks = [this] { return *ticks_; }},
+                           {}, out_);
+    for (int city = 0; city < step.count && !QuitSignal::Received(); ++city) {
+        if (const std::string stuck = player.PlayCity(); !stuck.empty()) throw StepFailed(stuck);
+        CheckFailures();
+    }
+}
+
+// Presses the visible, uncovered element whose path ends in `name`; false when there is none.
+bool ScriptPlayer::PressNamed(std::string_view name) {
+    for (const auto& item : Probe::pressables()) {
+        if (item.covered || !Names(item.path, name) || !OnScreen(item.area.Center())) continue;
+        PressAt(item.area.Center());
+        return true;
+    }
+    return false;
 }
 
 }  // namespace mw

@@ -6,6 +6,7 @@
 #include <optional>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/core/Math.h"
@@ -63,6 +64,7 @@ private:
     void Frame(bool draw = false);
     void Frames(std::int64_t count);
     void RequireRunning(const char* what) const;
+    static bool OnScreen(Vec2 point);
     void PressAt(Vec2 where);
     void AcceptTerms();
     /// Runs frames until the game ticked `count` more times; fails when it stops ticking.
@@ -92,6 +94,8 @@ private:
     void BuildEverything(const ScriptStep&);
     void BalancingCheck(const ScriptStep&);
     void Fill(const ScriptStep&);
+    void PlayCities(const ScriptStep&);
+    bool PressNamed(std::string_view name);
     void Monkey(const ScriptStep&);
     void RequireEditor(const char* step) const;
     // The monkey's pieces: one random action, and the way back to the city from wherever it ended up.

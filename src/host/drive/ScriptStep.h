@@ -31,6 +31,7 @@ struct ScriptStep {
         BuildEverything,
         BalancingCheck,
         Fill,
+        PlayCities,
         Monkey
     };
 
