@@ -94,11 +94,18 @@ void SecondOfPlay(benchmark::State& state) {
 }
 BENCHMARK(SecondOfPlay)->Unit(benchmark::kMillisecond)->UseRealTime();
 
+// The first frames compile the driver's shaders, which later frames reuse.
 void DrawnFrame(benchmark::State& state) {
+    constexpr int kWarmUp = 3;
+    for (int i = 0; i < kWarmUp; ++i) player->DrawFrame();
     for (auto _ : state) player->DrawFrame();
-    state.counters["draw_calls"] = mw::RenderWorld::lastFrame().drawCalls + mw::UiSystem::DrawCalls();
+    const auto& world = mw::RenderWorld::lastFrame();
+    state.counters["draw_calls"] = world.drawCalls + mw::UiSystem::DrawCalls();
+    state.counters["triangles"] = static_cast<double>(world.triangles);
+    state.counters["instances"] = world.instances;
 }
-BENCHMARK(DrawnFrame)->Unit(benchmark::kMillisecond)->UseRealTime();
+// The driver draws on threads of its own: the processor time is the whole process's.
+BENCHMARK(DrawnFrame)->Unit(benchmark::kMillisecond)->UseRealTime()->MeasureProcessCPUTime();
 
 // Goes back and forth between the city of the saves and the one before it, and opens and closes ten building
 // popups in each, as a tap and the back key do; the resident set after the first four changes and after all fifty.
