@@ -126,6 +126,22 @@ ScriptPlayer::Ending ScriptPlayer::Play(const std::vector<ScriptStep>& steps) {
     }
 }
 
+void ScriptPlayer::Run(const std::vector<ScriptStep>& steps) {
+    for (const auto& step : steps) {
+        try {
+            RunStep(step);
+        } catch (const StepFailed& error) {
+            throw std::runtime_error(fmt::format("line {}: {}", step.line, error.what()));
+        }
+    }
+}
+
+void ScriptPlayer::DrawFrame() {
+    if (!settings_.gl) throw std::runtime_error("cannot draw: " + settings_.noDrawing);
+    Frame(true);
+    settings_.gl->Finish();
+}
+
 void ScriptPlayer::RunStep(const ScriptStep& step) {
     for (const auto& entry : kHandlers) {
         if (entry.kind != step.kind) continue;

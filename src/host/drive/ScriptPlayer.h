@@ -51,6 +51,12 @@ public:
     const std::string& failure() const { return failure_; }
     std::int64_t framesRun() const { return frames_; }
 
+    /// Plays steps for a caller that measures what happens between them: a failing step throws, and nothing quits
+    /// at the end.
+    void Run(const std::vector<ScriptStep>& steps);
+    /// One frame drawn into the offscreen framebuffer and finished by the GPU before it returns.
+    void DrawFrame();
+
 private:
     using Handler = void (ScriptPlayer::*)(const ScriptStep&);
     struct Entry {

@@ -215,6 +215,21 @@ TEST_F(ScriptPlayerTest, QuitAndCrashEndThePlayThereAndOnlyQuitTellsTheGame) {
     EXPECT_EQ(frames, 2);
 }
 
+TEST_F(ScriptPlayerTest, StepsRunOneBatchAtATimeWithoutQuittingAndAFailingOneThrowsWithItsLine) {
+    ScriptPlayer player({.clock = 1000, .noDrawing = "no context in tests"}, out);
+    player.Run(ScriptParser::Parse("start\nwait 1\n").steps);
+    player.Run(ScriptParser::Parse("ticks 2\n").steps);
+    EXPECT_EQ(frames, 1 + 30 + 2) << "the second batch goes on where the first stopped";
+    try {
+        player.Run(ScriptParser::Parse("wait 1\npress Nowhere\n").steps);
+        ADD_FAILURE() << "a press on nothing passed";
+    } catch (const std::runtime_error& error) {
+        EXPECT_STREQ(error.what(),
+                     "line 2: nothing called 'Nowhere' can be pressed (nothing on screen can be pressed)");
+    }
+    EXPECT_THROW(player.DrawFrame(), std::runtime_error) << "no context to draw into";
+}
+
 TEST_F(ScriptPlayerTest, AScreenshotWithoutAContextFailsAndSaysWhy) {
     EXPECT_EQ(Play("start\nscreenshot x.png\n"), ScriptPlayer::Ending::Failed);
     EXPECT_EQ(failure, "line 2: cannot take a screenshot: no context in tests");
