@@ -105,6 +105,12 @@ GameObject* GameObject::Find(std::string_view path) const {
     return const_cast<GameObject*>(current);
 }
 
+std::string GameObject::Path() const {
+    std::string path = name_;
+    for (const GameObject* o = parent_; o; o = o->parent_) path.insert(0, "/").insert(0, o->name_);
+    return path;
+}
+
 GameObject* GameObject::FindDeep(std::string_view name, bool includeInactive) const {
     for (const auto& child : children_) {
         if (!includeInactive && !child->activeInHierarchy_) continue;

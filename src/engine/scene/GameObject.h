@@ -61,6 +61,8 @@ public:
     GameObject& GetChild(std::size_t index) const;
     /// The child at a path of names below this object ("Panel/Title"), or nullptr.
     GameObject* Find(std::string_view path) const;
+    /// The names from its root down to this object, joined by '/' ("Canvas/Panel/Title"), for messages and probes.
+    std::string Path() const;
     /// The first object of that name anywhere below, depth first, or nullptr.
     GameObject* FindDeep(std::string_view name, bool includeInactive = true) const;
     int siblingIndex() const;

@@ -43,22 +43,12 @@ void TouchInputController::Tap(Vec2 screenPoint) {
         if (auto* collider = hit.collider.TryGet()) pick(collider->gameObject());
 }
 
-namespace {
-
-std::string PathOf(const GameObject& object) {
-    std::string path = object.name();
-    for (const GameObject* o = object.parent(); o; o = o->parent()) path = o->name() + "/" + path;
-    return path;
-}
-
-}  // namespace
-
 // Scripts tap the city through the same ray cast as a finger: they may tap whatever has a collider.
 void TouchInputController::OnEnable() {
     const Ref<TouchInputController> self(this);
     const auto targets = [] {
         std::vector<Probe::WorldTarget> found;
-        for (const BoxCollider* collider : Physics::Colliders()) found.push_back({PathOf(collider->gameObject())});
+        for (const BoxCollider* collider : Physics::Colliders()) found.push_back({collider->gameObject().Path()});
         return found;
     };
     const auto reveal = [self](std::string_view path) -> std::optional<Vec2> {
@@ -67,7 +57,7 @@ void TouchInputController::OnEnable() {
         const auto* view = controller ? controller->gameObject().GetComponent<Camera>() : nullptr;
         if (!cam || !view) return std::nullopt;
         for (const BoxCollider* collider : Physics::Colliders()) {
-            if (PathOf(collider->gameObject()) != path) continue;
+            if (collider->gameObject().Path() != path) continue;
             const Bounds box = collider->bounds();
             cam->CenterOn(box.Center());
             const Vec3 top{box.Center().x, box.max.y, box.Center().z};

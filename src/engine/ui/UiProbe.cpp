@@ -21,12 +21,6 @@ std::vector<int>& ids() {
     return list;
 }
 
-std::string PathOf(const GameObject& object) {
-    std::string path = object.name();
-    for (const GameObject* o = object.parent(); o; o = o->parent()) path = o->name() + "/" + path;
-    return path;
-}
-
 bool IsAtOrBelow(const GameObject* object, const GameObject& top) {
     for (; object; object = object->parent())
         if (object == &top) return true;
@@ -63,7 +57,7 @@ std::vector<Probe::Pressable> Pressables() {
             const auto* caption = object.GetComponentInChildren<Label>();
             const auto hits = UiSystem::Raycast(area.Center());
             const bool covered = hits.empty() || !IsAtOrBelow(&hits.front()->gameObject(), object);
-            found.push_back({PathOf(object), caption ? caption->text() : std::string(), area, covered});
+            found.push_back({object.Path(), caption ? caption->text() : std::string(), area, covered});
         });
     }
     return found;
@@ -74,7 +68,7 @@ std::vector<Probe::Label> Labels() {
     for (Canvas* canvas : Canvas::All()) {
         Walk(canvas->gameObject(), [&](GameObject& object) {
             const auto* label = object.GetComponent<Label>();
-            if (label && label->enabled() && !label->text().empty()) found.push_back({PathOf(object), label->text()});
+            if (label && label->enabled() && !label->text().empty()) found.push_back({object.Path(), label->text()});
         });
     }
     return found;

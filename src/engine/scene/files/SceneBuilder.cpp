@@ -34,12 +34,6 @@ constexpr std::pair<std::string_view, ObjectSetter> kObjectAttributes[] = {
     {"scale", [](GameObject& o, std::string_view v) { o.transform().SetLocalScale(Read<Vec3>(v)); }},
 };
 
-std::string PathOf(const GameObject& object) {
-    std::string path = object.name();
-    for (const GameObject* o = object.parent(); o; o = o->parent()) path = o->name() + "/" + path;
-    return path;
-}
-
 // The first object of that name, level by level from `level` down, leaving out `skip` and what is below it.
 GameObject* Search(std::vector<const GameObject*> level, std::string_view name, const GameObject* skip = nullptr) {
     std::vector<const GameObject*> next;
@@ -150,10 +144,10 @@ void SceneBuilder::Build(const Work& work) {
     for (const std::string& name : node.components) {
         const ComponentType* type = ComponentRegistry::Find(name);
         if (!type)
-            throw SceneFileError(node.file, node.line, PathOf(object), fmt::format("unknown component '{}'", name));
+            throw SceneFileError(node.file, node.line, object.Path(), fmt::format("unknown component '{}'", name));
         std::unique_ptr<Component> component = type->create();
         if (component->TypeName() != type->name)
-            throw SceneFileError(node.file, node.line, PathOf(object),
+            throw SceneFileError(node.file, node.line, object.Path(),
                                  fmt::format("{} calls itself '{}' in TypeName", type->name, component->TypeName()));
         object.AddComponent(std::move(component), type->traits);
     }
@@ -234,7 +228,7 @@ void SceneBuilder::Abandon() {
 }
 
 void SceneBuilder::Fail(const SceneNodeAttribute& attribute, GameObject& object, std::string_view message) const {
-    throw SceneFileError(attribute.file, attribute.line, PathOf(object), message);
+    throw SceneFileError(attribute.file, attribute.line, object.Path(), message);
 }
 
 void SceneBuilder::Defer(Component& component, Assign assign) { pending_.push_back({component, attribute_, assign}); }
