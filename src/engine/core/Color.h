@@ -1,5 +1,7 @@
 #pragma once
 
+#include <algorithm>
+#include <cmath>
 #include <cstdint>
 
 namespace mw {
@@ -23,6 +25,11 @@ struct Color {
 constexpr Color Mix(const Color& from, const Color& to, float t) {
     const auto mix = [t](float a, float b) { return a + (b - a) * t; };
     return {mix(from.r, to.r), mix(from.g, to.g), mix(from.b, to.b), mix(from.a, to.a)};
+}
+
+/// A part of a colour, 0 to 1, as a byte from 0 to 255, to the nearest.
+inline std::uint8_t ToByte(float part) {
+    return static_cast<std::uint8_t>(std::lround(std::clamp(part, 0.0f, 1.0f) * 255));
 }
 
 inline constexpr Color kWhite{1, 1, 1, 1};

@@ -1,6 +1,7 @@
 #pragma once
 
 // The one way into OpenGL ES 3.0, which is also what WebGL2 offers: nothing newer may be called.
+#include <cstddef>
 #include <cstdint>
 #include <span>
 
@@ -16,6 +17,11 @@ void CheckGl(const char* what);
 /// 1x1, each texel the mean of the 2x2 texels above it. Made here rather than by glGenerateMipmap, which a
 /// software driver turns into a shader it compiles first: that alone costs a start-up a tenth of a second.
 void UploadWithMipmaps(int width, int height, std::span<const std::uint8_t> rgba);
+
+/// A byte offset into the bound buffer, in the pointer type that glVertexAttribPointer takes it as.
+inline const void* BufferOffset(std::size_t bytes) {
+    return reinterpret_cast<const void*>(bytes);  // NOLINT(performance-no-int-to-ptr): GL's own way of saying an offset
+}
 
 /// The framebuffer that drawing goes to now.
 GLuint BoundFramebuffer();

@@ -5,6 +5,7 @@
 #include <glm/gtc/matrix_access.hpp>
 
 #include "engine/render/Frustum.h"
+#include "engine/render/Gl.h"
 #include "engine/render/Image.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/RenderTexture.h"
@@ -363,7 +364,7 @@ void Renderer::BindInstances(std::size_t first) {
         const GLuint attribute = kFirstInstanceAttribute + i;
         glEnableVertexAttribArray(attribute);
         glVertexAttribPointer(attribute, 4, GL_FLOAT, GL_FALSE, sizeof(Instance),
-                              reinterpret_cast<const void*>(base + i * sizeof(Vec4)));
+                              BufferOffset(base + i * sizeof(Vec4)));
         glVertexAttribDivisor(attribute, 1);
     }
 }

@@ -7,9 +7,9 @@
 #include <stdexcept>
 #include <string>
 
-#include <GLES3/gl3.h>
 #include <fmt/format.h>
 
+#include "engine/render/Gl.h"
 #include "engine/ui/TextLayout.h"
 #include "engine/ui/UiTexture.h"
 
@@ -117,7 +117,7 @@ void main() {
 )";
 
 std::uint32_t Pack(Color c) {
-    const auto byte = [](float v) { return static_cast<std::uint32_t>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255)); };
+    const auto byte = [](float v) { return std::uint32_t{ToByte(v)}; };
     const float a = std::clamp(c.a, 0.0f, 1.0f);
     return byte(c.r * a) | byte(c.g * a) << 8 | byte(c.b * a) << 16 | byte(a) << 24;
 }
@@ -215,8 +215,7 @@ UiRenderer::UiRenderer() : program_(Link()) {
     for (GLuint i = 0; i < attributes.size(); ++i) {
         const Attribute& a = attributes[i];
         glEnableVertexAttribArray(i);
-        glVertexAttribPointer(i, a.parts, a.type, a.type == GL_UNSIGNED_BYTE, sizeof(Vertex),
-                              reinterpret_cast<const void*>(a.offset));
+        glVertexAttribPointer(i, a.parts, a.type, a.type == GL_UNSIGNED_BYTE, sizeof(Vertex), BufferOffset(a.offset));
     }
     std::vector<std::uint16_t> indices;
     indices.reserve(kMaxQuads * 6);
