@@ -1,5 +1,6 @@
 #include "engine/render/Image.h"
 
+#include <algorithm>
 #include <fstream>
 #include <iterator>
 #include <stdexcept>
@@ -46,16 +47,20 @@ Image Image::Load(const std::string& path) {
     return Decode(bytes, path);
 }
 
-void Image::SavePng(const std::string& path) const {
+std::vector<std::uint8_t> Image::EncodePng() const {
     std::vector<std::uint8_t> encoded;
     const auto append = [](void* out, void* data, int size) {
         auto* bytes = static_cast<std::uint8_t*>(data);
         static_cast<std::vector<std::uint8_t>*>(out)->insert(static_cast<std::vector<std::uint8_t>*>(out)->end(), bytes,
                                                              bytes + size);
     };
-    if (!stbi_write_png_to_func(append, &encoded, width, height, 4, pixels.data(), width * 4)) {
-        throw std::runtime_error(fmt::format("cannot encode {}", path));
-    }
+    if (!stbi_write_png_to_func(append, &encoded, width, height, 4, pixels.data(), width * 4))
+        throw std::runtime_error(fmt::format("cannot encode a picture of {}x{}", width, height));
+    return encoded;
+}
+
+void Image::SavePng(const std::string& path) const {
+    const std::vector<std::uint8_t> encoded = EncodePng();
     std::ofstream file(path, std::ios::binary | std::ios::trunc);
     file.write(reinterpret_cast<const char*>(encoded.data()), static_cast<std::streamsize>(encoded.size()));
     if (!file.flush()) throw std::runtime_error(fmt::format("cannot write {}", path));
@@ -70,11 +75,10 @@ Color Image::At(int x, int y) const {
 void Image::Set(int x, int y, const Color& color) {
     if (x < 0 || y < 0 || x >= width || y >= height) throw std::out_of_range("pixel outside the image");
     std::uint8_t* p = &pixels[(static_cast<std::size_t>(y) * static_cast<std::size_t>(width) + x) * 4];
-    const auto byte = [](float part) { return static_cast<std::uint8_t>(std::clamp(part, 0.0f, 1.0f) * 255 + 0.5f); };
-    p[0] = byte(color.r);
-    p[1] = byte(color.g);
-    p[2] = byte(color.b);
-    p[3] = byte(color.a);
+    p[0] = ToByte(color.r);
+    p[1] = ToByte(color.g);
+    p[2] = ToByte(color.b);
+    p[3] = ToByte(color.a);
 }
 
 void Image::FlipRows() {

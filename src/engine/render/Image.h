@@ -21,6 +21,8 @@ struct Image {
     /// Decodes a PNG (or any format the decoder knows); throws naming `what` when it cannot.
     static Image Decode(std::span<const std::uint8_t> bytes, const std::string& what);
     static Image Load(const std::string& path);
+    /// The PNG file's bytes; throws when the pixels cannot be encoded.
+    std::vector<std::uint8_t> EncodePng() const;
     /// Throws when the file cannot be written.
     void SavePng(const std::string& path) const;
 

@@ -143,24 +143,20 @@ void OffscreenGl::BeginDraw() {
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
 }
 
-std::vector<std::uint8_t> OffscreenGl::ReadPixels() {
+Image OffscreenGl::ReadPixels() {
     glBindFramebuffer(GL_READ_FRAMEBUFFER, buffers_->drawFramebuffer);
     glBindFramebuffer(GL_DRAW_FRAMEBUFFER, buffers_->readFramebuffer);
     glBlitFramebuffer(0, 0, width_, height_, 0, 0, width_, height_, GL_COLOR_BUFFER_BIT, GL_NEAREST);
     glBindFramebuffer(GL_FRAMEBUFFER, buffers_->readFramebuffer);
     glPixelStorei(GL_PACK_ALIGNMENT, 1);
 
-    const std::size_t row = static_cast<std::size_t>(width_) * 4;
-    std::vector<std::uint8_t> bottomUp(row * height_);
-    glReadPixels(0, 0, width_, height_, GL_RGBA, GL_UNSIGNED_BYTE, bottomUp.data());
+    Image picture(width_, height_);
+    glReadPixels(0, 0, width_, height_, GL_RGBA, GL_UNSIGNED_BYTE, picture.pixels.data());
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
     if (const GLenum error = glGetError(); error != GL_NO_ERROR)
         throw std::runtime_error(fmt::format("reading the picture back failed (OpenGL error 0x{:04X})", error));
-
-    std::vector<std::uint8_t> topDown(bottomUp.size());
-    for (int y = 0; y < height_; ++y)
-        std::copy_n(bottomUp.begin() + (height_ - 1 - y) * row, row, topDown.begin() + y * row);
-    return topDown;
+    picture.FlipRows();
+    return picture;
 }
 
 void OffscreenGl::Finish() { glFinish(); }

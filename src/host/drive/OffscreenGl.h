@@ -1,9 +1,8 @@
 #pragma once
 
-#include <cstdint>
 #include <memory>
-#include <string>
-#include <vector>
+
+#include "engine/render/Image.h"
 
 // An OpenGL ES 3.0 context with no window and no display, through EGL (Mesa's surfaceless platform where it exists),
 // and a framebuffer of a fixed size to draw a screenshot into. It is current from creation on, so the game can make
@@ -23,8 +22,8 @@ public:
 
     /// Binds the framebuffer, sets the viewport and clears it; the draw passes of the next frame draw into it.
     void BeginDraw();
-    /// What was drawn since BeginDraw, as 8-bit RGBA rows, the top row first.
-    std::vector<std::uint8_t> ReadPixels();
+    /// What was drawn since BeginDraw.
+    Image ReadPixels();
     /// Waits until every command sent so far has been carried out.
     void Finish();
 

@@ -40,7 +40,6 @@
 #include "engine/scene/Probe.h"
 #include "host/drive/CityPlaythrough.h"
 #include "host/drive/OffscreenGl.h"
-#include "host/drive/PngFile.h"
 #include "host/shared/QuitSignal.h"
 
 namespace mw {
@@ -119,7 +118,7 @@ ScriptPlayer::Ending ScriptPlayer::Play(const std::vector<ScriptStep>& steps) {
             where = fmt::format("line {}", failureExpectedAt_);
             throw StepFailed("the failure that this line expects never came");
         }
-        return *ending_;
+        return ending_.value_or(Ending::Quit);
     } catch (const std::exception& error) {
         failure_ = fmt::format("{}: {}", where, error.what());
         return Ending::Failed;
@@ -459,7 +458,7 @@ void ScriptPlayer::Screenshot(const ScriptStep& step) {
     if (!folder.empty()) std::filesystem::create_directories(folder, error);
     if (error) throw StepFailed(fmt::format("cannot make the folder {}: {}", folder.string(), error.message()));
     Frame(true);
-    PngFile::Write(step.text, settings_.gl->width(), settings_.gl->height(), settings_.gl->ReadPixels());
+    settings_.gl->ReadPixels().SavePng(step.text);
 }
 
 void ScriptPlayer::Quit(const ScriptStep&) {
@@ -469,9 +468,6 @@ void ScriptPlayer::Quit(const ScriptStep&) {
 
 void ScriptPlayer::Crash(const ScriptStep&) { ending_ = Ending::Crash; }
 
-}  // namespace mw
-
-namespace mw {
 namespace {
 
 // Enough game time for the walk over the first districts and the extension pass of any of the cities.

@@ -6,12 +6,20 @@
 #include <fmt/format.h>
 
 #include "../render/HeadlessGl.h"
-
-#define STB_IMAGE_WRITE_STATIC
-#define STB_IMAGE_WRITE_IMPLEMENTATION
-#include <stb_image_write.h>
+#include "engine/render/Image.h"
 
 namespace mw::test {
+namespace {
+
+Image Picture(int width, int height, const std::vector<std::uint8_t>& rgba) {
+    Image picture;
+    picture.width = width;
+    picture.height = height;
+    picture.pixels = rgba;
+    return picture;
+}
+
+}  // namespace
 
 OffscreenGl::OffscreenGl(int width, int height) : width_(width), height_(height) {
     // One context serves every test of the process; each canvas draws into a framebuffer of its own.
@@ -54,20 +62,13 @@ std::array<int, 4> OffscreenGl::Pixel(int x, int y) const {
 }
 
 void OffscreenGl::SavePng(const std::string& path) const {
-    const int stride = width_ * 4;
-    stbi_write_png(path.c_str(), width_, height_, 4, pixels_.data() + static_cast<std::ptrdiff_t>(height_ - 1) * stride,
-                   -stride);
+    Image picture = Picture(width_, height_, pixels_);
+    picture.FlipRows();  // read bottom row first
+    picture.SavePng(path);
 }
 
 std::vector<std::uint8_t> EncodePng(int width, int height, const std::vector<std::uint8_t>& rgba) {
-    std::vector<std::uint8_t> png;
-    const auto append = [](void* out, void* data, int size) {
-        const auto* bytes = static_cast<const std::uint8_t*>(data);
-        static_cast<std::vector<std::uint8_t>*>(out)->insert(static_cast<std::vector<std::uint8_t>*>(out)->end(), bytes,
-                                                             bytes + size);
-    };
-    stbi_write_png_to_func(append, &png, width, height, 4, rgba.data(), width * 4);
-    return png;
+    return Picture(width, height, rgba).EncodePng();
 }
 
 testing::AssertionResult Near(const std::array<int, 4>& pixel, std::uint32_t rgb, int tolerance) {
