@@ -10,6 +10,7 @@
 #include "Vornhollow/Scripts/model/vo/ResourceTypeUtil.h"
 #include "Vornhollow/Scripts/utils/ElementNameUtil.h"
 #include "Vornhollow/Scripts/utils/MathUtil.h"
+#include "Vornhollow/Scripts/utils/common/Distribution.h"
 #include "Vornhollow/Scripts/view/common/map/BuildingReferences.h"
 #include "engine/core/EnumNames.h"
 #include "engine/core/Log.h"
@@ -577,13 +578,7 @@ float BuildingProxy::GetOverallSatisfactionForBuildings(int districtLevel, std::
 
 std::vector<BuildingOperation> BuildingProxy::GetBuildingOperationWithWorstDistribution(
     std::span<const int> districtUids) const {
-    std::vector<std::pair<BuildingOperation, float>> ratios;
-    for (const auto& [operation, counts] : GetBuildingDistributionForDistrictUids(districtUids))
-        ratios.emplace_back(operation, static_cast<float>(counts[0]) / static_cast<float>(counts[1]));
-    std::ranges::stable_sort(ratios, {}, &std::pair<BuildingOperation, float>::second);
-    std::vector<BuildingOperation> operations;
-    for (const auto& [operation, ratio] : ratios) operations.push_back(operation);
-    return operations;
+    return LeastBuiltFirst(GetBuildingDistributionForDistrictUids(districtUids));
 }
 
 // A scene without residents buildings has none to fill: 0.

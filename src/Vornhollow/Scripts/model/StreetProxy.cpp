@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "Vornhollow/Scripts/utils/common/Distribution.h"
 #include "Vornhollow/Scripts/view/common/map/StreetElement.h"
 #include "engine/core/EnumNames.h"
 #include "engine/core/Log.h"
@@ -223,13 +224,7 @@ mw::OrderedMap<MapElementType, std::array<int, 2>> StreetProxy::GetStreetElement
 
 std::vector<MapElementType> StreetProxy::GetStreetElementWithWorstDistribution(
     std::span<const int> districtUids) const {
-    std::vector<std::pair<MapElementType, float>> ratios;
-    for (const auto& [type, counts] : GetStreetElementDistributionForDistrict(districtUids))
-        ratios.emplace_back(type, static_cast<float>(counts[0]) / static_cast<float>(counts[1]));
-    std::ranges::stable_sort(ratios, {}, &std::pair<MapElementType, float>::second);
-    std::vector<MapElementType> types;
-    for (const auto& [type, ratio] : ratios) types.push_back(type);
-    return types;
+    return LeastBuiltFirst(GetStreetElementDistributionForDistrict(districtUids));
 }
 
 StreetElement* StreetProxy::GetClosestElement(const std::vector<StreetElement*>& list, MapElementType type,
