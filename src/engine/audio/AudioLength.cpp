@@ -64,10 +64,12 @@ std::optional<Frame> ReadFrame(Bytes bytes, std::size_t at) {
     Frame frame{.sampleRate = rate, .mono = (h[3] >> 6) == 3, .mpeg1 = mpeg1};
     if (layer == 1) {
         frame.samples = 384;
-        frame.size = static_cast<std::size_t>((12 * bitrate / rate + padding) * 4);
+        const int bytes = (12 * bitrate / rate + padding) * 4;
+        frame.size = static_cast<std::size_t>(bytes);
     } else {
         frame.samples = layer == 3 && !mpeg1 ? 576 : 1152;
-        frame.size = static_cast<std::size_t>(frame.samples / 8 * bitrate / rate + padding);
+        const int bytes = frame.samples / 8 * bitrate / rate + padding;
+        frame.size = static_cast<std::size_t>(bytes);
     }
     return frame;
 }

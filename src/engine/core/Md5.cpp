@@ -26,7 +26,7 @@ std::uint32_t RotateLeft(std::uint32_t x, std::uint32_t n) { return x << n | x >
 
 void Block(std::uint32_t state[4], const std::uint8_t* block) {
     std::uint32_t m[16];
-    for (int i = 0; i < 16; ++i)
+    for (std::size_t i = 0; i < 16; ++i)
         m[i] = block[i * 4] | block[i * 4 + 1] << 8 | block[i * 4 + 2] << 16 | std::uint32_t(block[i * 4 + 3]) << 24;
     std::uint32_t a = state[0], b = state[1], c = state[2], d = state[3];
     for (int i = 0; i < 64; ++i) {

@@ -16,8 +16,10 @@ namespace mw {
 namespace {
 
 constexpr int kShownDigits = 7;
+#ifdef MW_NO_FLOAT_FROM_CHARS
 // Halfway between the largest float and 2^128: numbers from here on round to infinity.
 constexpr double kBeyondFloat = 0x1.ffffffp+127;
+#endif
 
 std::string NonFiniteText(double value) {
     if (std::isnan(value)) return "NaN";

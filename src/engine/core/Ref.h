@@ -13,7 +13,8 @@ class Object {
 public:
     Object() = default;
     Object(const Object&) : Object() {}
-    Object& operator=(const Object&) { return *this; }
+    // Each object keeps its own life token whatever it is assigned from, itself included.
+    Object& operator=(const Object&) { return *this; }  // NOLINT(bugprone-unhandled-self-assignment): copies nothing
     virtual ~Object() { *alive_ = false; }
 
     const std::shared_ptr<bool>& LifeToken() const { return alive_; }

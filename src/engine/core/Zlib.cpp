@@ -7,7 +7,7 @@
 namespace mw {
 namespace {
 
-constexpr std::size_t kChunk = 64 * 1024;
+constexpr std::size_t kChunk = std::size_t{64} * 1024;
 
 Bytef* Input(std::span<const std::uint8_t> bytes) {
     // zlib never writes through its input pointer; its type is not const for old callers.

@@ -41,10 +41,11 @@ std::vector<Vec4> ReadAccessor(const tinygltf::Model& model, int index, Vec4 fil
     const int components = tinygltf::GetNumComponentsInType(static_cast<std::uint32_t>(accessor.type));
     const int size = tinygltf::GetComponentSizeInBytes(static_cast<std::uint32_t>(accessor.componentType));
     if (components < 1 || components > 4 || size <= 0) throw std::runtime_error("unsupported accessor type");
-    const std::size_t stride = view.byteStride != 0 ? view.byteStride : static_cast<std::size_t>(components * size);
+    const std::size_t elementSize = static_cast<std::size_t>(components) * static_cast<std::size_t>(size);
+    const std::size_t stride = view.byteStride != 0 ? view.byteStride : elementSize;
     const std::size_t start = view.byteOffset + accessor.byteOffset;
     if (accessor.count > data.size()) throw std::runtime_error("accessor past its buffer");
-    const std::size_t last = accessor.count == 0 ? 0 : start + (accessor.count - 1) * stride + components * size;
+    const std::size_t last = accessor.count == 0 ? 0 : start + (accessor.count - 1) * stride + elementSize;
     if (last > data.size() || last > view.byteOffset + view.byteLength)
         throw std::runtime_error("accessor past its buffer");
 
@@ -68,7 +69,7 @@ std::vector<Vec4> ReadAccessor(const tinygltf::Model& model, int index, Vec4 fil
     std::vector<Vec4> values(accessor.count, fill);
     for (std::size_t i = 0; i < accessor.count; ++i) {
         const unsigned char* element = data.data() + start + i * stride;
-        for (int c = 0; c < components; ++c) values[i][c] = component(element + c * size);
+        for (int c = 0; c < components; ++c) values[i][c] = component(element + static_cast<std::ptrdiff_t>(c) * size);
     }
     return values;
 }

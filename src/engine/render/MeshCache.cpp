@@ -22,7 +22,7 @@ bool EndsWith(std::string_view text, std::string_view end) {
 }  // namespace
 
 std::string MeshCache::FileOf(std::string_view path) {
-    const std::string file = "models/" + std::string(path);
+    std::string file = "models/" + std::string(path);
     if (EndsWith(path, ".glb") || EndsWith(path, ".gltf")) return file;
     return Resources::Exists(file + ".gltf") && !Resources::Exists(file + ".glb") ? file + ".gltf" : file + ".glb";
 }

@@ -14,7 +14,8 @@ std::string InfoLog(GLuint id, bool program) {
     std::string log(static_cast<std::size_t>(std::max(length, 1)), '\0');
     program ? glGetProgramInfoLog(id, length, nullptr, log.data())
             : glGetShaderInfoLog(id, length, nullptr, log.data());
-    return log.c_str();
+    log.resize(std::char_traits<char>::length(log.c_str()));
+    return log;
 }
 
 GlShader Compile(std::string_view name, GLenum stage, std::string_view source) {

@@ -24,9 +24,10 @@ State& state() {
 }
 
 int Add(Source source) {
-    source.id = state().nextId++;
+    const int id = state().nextId++;
+    source.id = id;
     state().sources.push_back(std::move(source));
-    return source.id;
+    return id;
 }
 
 // A source may add or remove sources while it answers, so each gather walks a copy.

@@ -50,6 +50,7 @@ Scene::~Scene() {
 
 std::vector<GameObject*> Scene::RootObjects() const {
     std::vector<GameObject*> result;
+    result.reserve(roots_.size());
     for (const auto& root : roots_) result.push_back(root.get());
     return result;
 }

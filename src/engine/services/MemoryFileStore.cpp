@@ -30,6 +30,7 @@ bool MemoryFileStore::Delete(std::string_view name) {
 
 std::vector<std::string> MemoryFileStore::List() const {
     std::vector<std::string> names;
+    names.reserve(files_.size());
     for (const auto& [name, bytes] : files_) names.push_back(name);
     return names;
 }

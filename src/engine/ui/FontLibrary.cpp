@@ -1,5 +1,6 @@
 #include "engine/ui/FontLibrary.h"
 
+#include <algorithm>
 #include <array>
 #include <map>
 #include <stdexcept>

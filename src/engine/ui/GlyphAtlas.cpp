@@ -41,7 +41,8 @@ const GlyphAtlas::Entry& GlyphAtlas::Get(const Font& font, int glyph, float pixe
     }
     for (int row = 0; row < bitmap.height; ++row) {
         const auto source = bitmap.coverage.begin() + static_cast<std::ptrdiff_t>(row) * bitmap.width;
-        std::copy(source, source + bitmap.width, pixels_.begin() + (entry.y + row) * size_ + entry.x);
+        std::copy(source, source + bitmap.width,
+                  pixels_.begin() + static_cast<std::ptrdiff_t>(entry.y + row) * size_ + entry.x);
     }
     if (bitmap.width > 0) ++version_;
     return entries_.emplace(key, entry).first->second;
@@ -72,7 +73,8 @@ void GlyphAtlas::Grow() {
     const int grown = size_ * 2;
     std::vector<std::uint8_t> pixels(static_cast<std::size_t>(grown) * grown);
     for (int row = 0; row < size_; ++row) {
-        std::copy_n(pixels_.begin() + row * size_, size_, pixels.begin() + row * grown);
+        std::copy_n(pixels_.begin() + static_cast<std::ptrdiff_t>(row) * size_, size_,
+                    pixels.begin() + static_cast<std::ptrdiff_t>(row) * grown);
     }
     pixels_ = std::move(pixels);
     size_ = grown;

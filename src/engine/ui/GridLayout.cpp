@@ -41,10 +41,10 @@ void GridLayout::Arrange(const Rect& own) {
     const Vec2 topLeft{own.min.x + padding.x + free.x * childAlignment.x,
                        own.max.y - padding.z - free.y * (1 - childAlignment.y)};
     for (std::size_t i = 0; i < children.size(); ++i) {
-        const auto column = static_cast<float>(static_cast<int>(i) % across);
-        const auto row = static_cast<float>(static_cast<int>(i) / across);
-        const Vec2 min{topLeft.x + column * (cellSize.x + cellSpacing.x),
-                       topLeft.y - row * (cellSize.y + cellSpacing.y) - cellSize.y};
+        const int column = static_cast<int>(i) % across;
+        const int row = static_cast<int>(i) / across;
+        const Vec2 min{topLeft.x + static_cast<float>(column) * (cellSize.x + cellSpacing.x),
+                       topLeft.y - static_cast<float>(row) * (cellSize.y + cellSpacing.y) - cellSize.y};
         children[i]->GetComponent<RectTransform>()->PlaceAt(own, {min, min + cellSize});
     }
 }

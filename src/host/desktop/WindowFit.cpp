@@ -1,6 +1,7 @@
 #include "host/desktop/WindowFit.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace mw {
 namespace {
@@ -15,7 +16,7 @@ WindowSize WindowFit::Portrait(int usableWidth, int usableHeight) {
     double height = usableHeight * kShare;
     height = std::min(height, usableWidth * kShare / kAspect);
     height = std::max(height, static_cast<double>(kSmallest.height));
-    return {static_cast<int>(height * kAspect + 0.5), static_cast<int>(height + 0.5)};
+    return {static_cast<int>(std::lround(height * kAspect)), static_cast<int>(std::lround(height))};
 }
 
 }  // namespace mw

@@ -182,7 +182,7 @@ void CHFProxy::OpenIncident(CHFData& data) {
         candidates.push_back(building->uid);
     }
     const auto buildingUid = RandomUtils::GetRandElement(candidates);
-    if (!buildingUid) return;
+    if (!buildingUid || !container) return;
     auto occurrence = std::make_shared<CHFOccurrence>(CHFOccurrence{
         .uid = ++container->uidCounter,
         .ticksLeft = std::max(kMinIncidentTicks, static_cast<int>(data.currentValue * 300)),

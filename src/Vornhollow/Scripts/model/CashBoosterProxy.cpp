@@ -205,7 +205,7 @@ bool Refuse(std::string_view line) {
 
 bool CashBoosterProxy::ApplyCashBooster(int id, int total) {
     auto* data = GetDataById(id);
-    if (!data) return Refuse(fmt::format("cash booster not present with id {}", id));
+    if (!data || !container) return Refuse(fmt::format("cash booster not present with id {}", id));
     if (total <= 0) return Refuse("Use ApplyVideoCashBooster invalid total value passed");
     if (id == VIDEO_BOOSTER_ID) return Refuse("Use ApplyVideoCashBooster for video boosters");
     if (data->quantity < total)
@@ -232,7 +232,7 @@ int CashBoosterProxy::NextVideoBoosterEnd() const {
 
 int CashBoosterProxy::ApplyVideoCashBooster() {
     auto* video = GetDataById(VIDEO_BOOSTER_ID);
-    if (!video) {
+    if (!video || !container) {
         mw::Log::Error("cash booster not present with id {}", VIDEO_BOOSTER_ID);
         return GetVideoCashBoosterTimeIndex();
     }

@@ -128,7 +128,8 @@ void DistrictProxy::SetupDistricts() {
 void DistrictProxy::UnlockDistrict(int uid, bool animate) {
     District* district = GetDistrictByUid(uid);
     DistrictData* data = container ? container->GetData(uid) : nullptr;
-    if (!district || !data) return mw::Log::Error("DistrictProxy UnlockDistrict unknown district {}", uid);
+    if (!container || !district || !data)
+        return mw::Log::Error("DistrictProxy UnlockDistrict unknown district {}", uid);
     district->EnableRestElements();
     district->gameObject().SetActive(false);
     const bool wasLocked = data->isLocked;

@@ -69,11 +69,8 @@ void PlayerProxy::ReadData(const std::optional<std::string>& savedText) {
     for (int i = 0; i < kCityCount; ++i) {
         auto& slot = data.cities[static_cast<std::size_t>(i)];
         if (!slot) slot = CityPlayerData{.softCurrency = StartCash(i), .isLocked = i != 0};
-    }
-    // A locked city's cash is not kept: it starts afresh when the city is unlocked.
-    for (int i = 1; i < kCityCount; ++i) {
-        auto& city = *data.cities[static_cast<std::size_t>(i)];
-        if (city.isLocked) city.softCurrency = StartCash(i);
+        // A locked city's cash is not kept: it starts afresh when the city is unlocked.
+        if (i != 0 && slot->isLocked) slot->softCurrency = StartCash(i);
     }
     for (auto& slot : data.cities) {
         if (!slot) continue;
@@ -86,6 +83,7 @@ void PlayerProxy::ReadData(const std::optional<std::string>& savedText) {
 }
 
 void PlayerProxy::SetUpCityAfterLoad() {
+    if (!playerData) return;
     PlayerData& data = *playerData;
     const int now = TimeUtil::CurrentSec();
     if (data.softCurrency > 0) {
@@ -98,7 +96,7 @@ void PlayerProxy::SetUpCityAfterLoad() {
         if (!Contains(data.appVersions, version)) data.appVersions.push_back(version);
     }
     if (data.timestampAppGoesIntoBackground > 0) {
-        data.cities[0]->timestampCityGoesIntoBackground = data.timestampAppGoesIntoBackground;
+        if (auto& first = data.cities[0]) first->timestampCityGoesIntoBackground = data.timestampAppGoesIntoBackground;
         data.timestampAppGoesIntoBackground = 0;
     }
     if (data.firstSetupTimestamp <= 0) data.firstSetupTimestamp = now;
@@ -327,7 +325,7 @@ int PlayerProxy::GetKarmaMax() const {
 
 void PlayerProxy::IncKarma(int incBy) {
     CityPlayerData* city = GetCityPlayerData();
-    if (!city) return;
+    if (!city || !playerData) return;
     city->karma = std::min(city->karmaMax, city->karma + incBy);
     playerData->overallKarmaReceived = std::max(playerData->overallKarmaReceived + incBy, city->karma);
     SetDirty();

@@ -213,7 +213,7 @@ void QuestProxy::ShowParticles(int type, float x, float y, float z, float durati
 
 void QuestProxy::OnTick() {
     const int now = TimeUtil::CurrentSec();
-    if (!DeadlinePassed(now)) return;
+    if (!container || !DeadlinePassed(now)) return;
     container->AddTimeoutQuest(container->runningQuestName, now);
     RemoveCurrentQuest();
 }

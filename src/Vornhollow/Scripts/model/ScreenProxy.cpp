@@ -69,7 +69,9 @@ void ScreenProxy::ShowBlockingScreen(bool show) {
 void ScreenProxy::FocusCamOn(float x, float y, float z) { mtc->FocusOn({x, y, z}); }
 
 mw::Vec3 ScreenProxy::GetFocusCenter() const {
-    const mw::Vec2 centre(static_cast<float>(mw::Screen::width() / 2), static_cast<float>(mw::Screen::height() / 2));
+    const int middleX = mw::Screen::width() / 2;  // the pixel at the middle
+    const int middleY = mw::Screen::height() / 2;
+    const mw::Vec2 centre(static_cast<float>(middleX), static_cast<float>(middleY));
     mw::RaycastHit hit;
     if (!mw::Physics::Raycast(mainCamera->ScreenPointToRay(centre), kFocusRayLength, hit)) return mw::Vec3(0);
     return hit.point;

@@ -8,14 +8,6 @@
 #include "engine/services/Services.h"
 
 namespace Vornhollow {
-namespace {
-
-std::string ValueOf(const mw::AttributionSdk::Values& values, const std::string& key) {
-    const auto it = values.find(key);
-    return it == values.end() ? std::string() : it->second;
-}
-
-}  // namespace
 
 void MWAttributionObjectScript::Start() {
     auto& sdk = mw::Services::Get().attribution.Get();
@@ -36,11 +28,8 @@ void MWAttributionObjectScript::OnConversionDataSuccess(const std::string& data)
     mw::Log::Debug("MWAttributionObjectScript conversion data {}", data);
     const auto values = mw::Services::Get().attribution.Get().ParseConversionData(data);
     if (values.empty()) return;
-    const std::string source = ValueOf(values, "media_source");
-    const std::string medium = ValueOf(values, "af_ad");
-    const std::string campaign = ValueOf(values, "campaign");
-    const std::string pub = ValueOf(values, "af_adset");
-    // TODO(KestruneProxy): KestruneProxy::instance().SetUtm(source, medium, campaign, pub)
+    // TODO(KestruneProxy): KestruneProxy::instance().SetUtm(source, medium, campaign, pub), the values of
+    // "media_source", "af_ad", "campaign" and "af_adset" (empty where missing)
     ServerLogCmd().Run("conversionData", data);
 }
 

@@ -1,5 +1,6 @@
 #include "Vornhollow/Scripts/utils/ThirdPartyLogs.h"
 
+#include <algorithm>
 #include <array>
 #include <map>
 #include <string_view>

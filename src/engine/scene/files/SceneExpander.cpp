@@ -1,5 +1,6 @@
 #include "engine/scene/files/SceneExpander.h"
 
+#include <algorithm>
 #include <map>
 #include <string>
 

@@ -1,5 +1,7 @@
 #include "engine/scene/files/SceneScope.h"
 
+#include <algorithm>
+
 #include <fmt/format.h>
 
 #include "engine/scene/ComponentRegistry.h"
@@ -69,6 +71,7 @@ void SceneScope::Define(std::map<std::string, Definition, std::less<>>& into, co
 
 std::vector<std::string> SceneScope::TemplateNames() const {
     std::vector<std::string> names;
+    names.reserve(templates_.size());
     for (const auto& [name, definition] : templates_) names.push_back(name);
     return names;
 }

@@ -79,8 +79,9 @@ std::vector<std::function<void()>> AbstractCityReader::ReadAllMapElementObjects(
         });
     }
     steps.emplace_back([this, found] {
-        const std::vector<mw::GameObject*> listed = *found;
-        for (const mw::GameObject* object : listed) {
+        // By index and up to the count before the loop: it adds to the list it walks.
+        for (std::size_t i = 0, count = found->size(); i < count; ++i) {
+            const mw::GameObject* object = (*found)[i];
             if (ElementNameUtil::GetMTypeByName(object->name()) != MapElementType::ROAD) continue;
             for (const auto& child : object->children()) {
                 if (Excluded(*child) || !HasKind(*child)) continue;

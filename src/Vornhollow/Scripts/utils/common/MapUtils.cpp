@@ -4,6 +4,8 @@
 #include <stdexcept>
 #include <utility>
 
+#include <fmt/format.h>
+
 #include "Vornhollow/Scripts/utils/ElementNameUtil.h"
 #include "Vornhollow/Scripts/utils/RandomUtils.h"
 #include "Vornhollow/Scripts/utils/common/CityReader0.h"
@@ -80,9 +82,8 @@ std::vector<MapElementType> MapUtils::GetStreetElementTypes() {
 mw::Vec3 MapUtils::GetPavemenSizeByName(std::string_view pavementName) {
     if (pavementName.starts_with("PathStone") || pavementName.starts_with("SidewalkStraight")) return {4, 0.1f, 4};
     for (const int size : {8, 4, 3, 2, 1}) {
-        const std::string digit = std::to_string(size);
-        if (pavementName.find(digit + "x" + digit) != std::string_view::npos ||
-            pavementName.find(digit + "X" + digit) != std::string_view::npos)
+        if (pavementName.find(fmt::format("{0}x{0}", size)) != std::string_view::npos ||
+            pavementName.find(fmt::format("{0}X{0}", size)) != std::string_view::npos)
             return {static_cast<float>(size), 0.1f, static_cast<float>(size)};
     }
     mw::Log::Error("Unkown pavement name {}", pavementName);
@@ -119,11 +120,11 @@ std::vector<std::function<void()>> MapUtils::ReadAllMapElementObjects() {
 }
 
 std::vector<mw::GameObject*> MapUtils::GetAllMapElementObjects() {
-    if (!cityReader || !cityReader->allMapElementObjects) {
-        mw::Log::Error("Call ReadAllMapElementObjects first");
-        return {};
+    if (cityReader) {
+        if (const auto& objects = cityReader->allMapElementObjects) return *objects;
     }
-    return *cityReader->allMapElementObjects;
+    mw::Log::Error("Call ReadAllMapElementObjects first");
+    return {};
 }
 
 std::vector<mw::GameObject*> MapUtils::GetMapElementsByType(MapElementType kind) {

@@ -73,7 +73,8 @@ void PopupToastMediator::OnShowToast(const EventData& ed) {
 }
 
 void PopupToastMediator::UpdateIcon() {
-    const auto* look = data ? LookOf(data->type) : nullptr;
+    if (!data) return;
+    const auto* look = LookOf(data->type);
     auto* image = icon.TryGet();
     if (!look || !image) return;
     image->color = look->iconColor;

@@ -194,7 +194,7 @@ void BottomNavMediator::OnShowMainNavElement(const EventData& ed) {
             BuildStreetStrip();
             SelectSubNavCmd().RunWithAllStreetElements();
             return MoveArrowTo(k);
-        case ScreenProxy::NAV_INVENTORY:
+        case ScreenProxy::NAV_INVENTORY:  // NOLINT(bugprone-branch-clone): unlike NAV_MORE once its popup exists
             ShowStrip(false);
             // TODO(InventoryPopup): InventoryPopup::instance->Show();
             return widget::Show(arrowObj, false);

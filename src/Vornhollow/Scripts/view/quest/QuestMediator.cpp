@@ -126,7 +126,8 @@ std::optional<std::string> QuestMediator::GetNextQuestNameToStart() {
         const std::string& name = quest->QuestName();
         if (!QuestProxy::IGNORE_QUEST_NAMES.empty() && QuestProxy::IGNORE_QUEST_NAMES.find(name) != std::string::npos)
             continue;
-        if (const QuestCompletedData* history = quests.container->GetQuestCompletedData(name)) {
+        const QuestCompletedData* history = quests.container ? quests.container->GetQuestCompletedData(name) : nullptr;
+        if (history) {
             repeated.push_back(*history);
             continue;
         }

@@ -107,6 +107,7 @@ int BuildingReferences::GetExtensionIndex(const mw::GameObject* obj) const {
 
 std::vector<std::string> BuildingReferences::GetExtensionNames() const {
     std::vector<std::string> names;
+    names.reserve(extensions.size());
     for (const auto& extension : extensions) names.push_back(extension ? extension->name() : std::string());
     return names;
 }
