@@ -1,6 +1,7 @@
 #include <string>
 #include <vector>
 
+#include "Vornhollow/GameFrames.h"
 #include "Vornhollow/Scripts/model/ScreenProxy.h"
 #include "Vornhollow/Scripts/model/vo/Currency.h"
 #include "Vornhollow/Scripts/model/vo/PopupToastData.h"
@@ -36,7 +37,7 @@ protected:
     }
     // As the main-scene root does: the frame, then the frame timer.
     void Run(float seconds) {
-        for (int i = 0; i < static_cast<int>(seconds * 30 + 0.5f); ++i) {
+        for (int i = 0; i < test::FramesIn(seconds); ++i) {
             Frames();
             TSequence::Update();
         }

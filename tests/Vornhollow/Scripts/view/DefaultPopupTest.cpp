@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "Vornhollow/GameFrames.h"
 #include "Vornhollow/Scripts/model/ScreenProxy.h"
 #include "Vornhollow/Scripts/utils/TSequence.h"
 #include "Vornhollow/Scripts/view/DefaultPopup.h"
@@ -11,6 +12,8 @@
 
 namespace Vornhollow {
 namespace {
+
+using test::Frames;
 
 // A popup that closes by hiding, and counts how often it was asked to close.
 class CountingPopup : public DefaultPopup {
@@ -42,12 +45,6 @@ protected:
         popup.content = mw::Ref<mw::GameObject>(&content);
         if (withCancel) popup.cancelButton = mw::Ref<mw::GameObject>(&mw::GameObject::Create("Close", &content));
         return popup;
-    }
-    static void Frames(int count = 1) {
-        for (int i = 0; i < count; ++i) {
-            mw::Engine::Frame(1.0 / 30, 0, 0, 0);
-            TSequence::Update();
-        }
     }
     static bool Shown(const DefaultPopup& popup) { return popup.content->activeSelf(); }
 };

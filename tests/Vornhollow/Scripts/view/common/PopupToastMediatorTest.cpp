@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "Vornhollow/GameFrames.h"
 #include "Vornhollow/Scripts/model/CashBoosterProxy.h"
 #include "Vornhollow/Scripts/utils/TSequence.h"
 #include "Vornhollow/Scripts/view/common/PopupToastMediator.h"
@@ -14,6 +15,9 @@
 // The toast banner as the overlay screen builds it, switched on as a city load ends.
 namespace Vornhollow {
 namespace {
+
+using test::Frames;
+using test::Seconds;
 
 class PopupToastMediatorTest : public testing::Test {
 protected:
@@ -33,13 +37,6 @@ protected:
     }
     void TearDown() override { mw::Engine::Reset(); }
 
-    static void Frames(int count) {
-        for (int i = 0; i < count; ++i) {
-            mw::Engine::Frame(1.0 / 30, 0, 0, 0);
-            TSequence::Update();
-        }
-    }
-    static void Seconds(float seconds) { Frames(static_cast<int>(seconds * 30 + 0.5f)); }
     float Y() const { return toast->content->GetComponent<mw::RectTransform>()->anchoredPosition.y; }
     void Request(int type, int data = 0) { toast->OnShowToast(EventData(std::any(PopupToastData{type, data}))); }
 

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "Vornhollow/CityFixture.h"
+#include "Vornhollow/GameFrames.h"
 #include "Vornhollow/Scripts/model/CHFProxy.h"
 #include "Vornhollow/Scripts/model/CashBoosterProxy.h"
 #include "Vornhollow/Scripts/model/ScreenProxy.h"
@@ -35,6 +36,8 @@
 namespace Vornhollow {
 namespace {
 
+using test::Frames;
+
 class HudTest : public CityTest {
 protected:
     void SetUp() override {
@@ -64,12 +67,6 @@ protected:
         ScreenProxy::instance().mainCamera = {};
         ScreenProxy::instance().mtc = {};
         CityTest::TearDown();
-    }
-    static void Frames(int count) {
-        for (int i = 0; i < count; ++i) {
-            mw::Engine::Frame(1.0 / 30, 0, 0, 0);
-            TSequence::Update();
-        }
     }
     template <class T>
     static T& View(const char* name) {

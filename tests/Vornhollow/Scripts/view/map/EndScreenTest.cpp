@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "Vornhollow/CityFixture.h"
+#include "Vornhollow/GameFrames.h"
 #include "Vornhollow/Scripts/model/ScreenProxy.h"
 #include "Vornhollow/Scripts/utils/TSequence.h"
 #include "Vornhollow/Scripts/view/DefaultPopup.h"
@@ -18,6 +19,8 @@
 // The end screen of a finished city: the flight over it and the overlay with its reward.
 namespace Vornhollow {
 namespace {
+
+using test::Seconds;
 
 class EndScreenTest : public CityTest {
 protected:
@@ -55,12 +58,6 @@ protected:
         screen.mainCamera = {};
         DefaultPopup::modalPopup = {};
         CityTest::TearDown();
-    }
-    static void Seconds(float seconds) {
-        for (int frame = 0; frame < static_cast<int>(seconds * 30 + 0.5f); ++frame) {
-            mw::Engine::Frame(1.0 / 30, 0, 0, 0);
-            TSequence::Update();
-        }
     }
     static void Start() { ScreenProxy::instance().TriggerEvent(ScreenProxy::EVENT_SCREEN_STARTUP_MEDIATORS, 1); }
     static void Tick() { ScreenProxy::instance().TriggerEvent(ScreenProxy::EVENT_SCREEN_TICK); }

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "Vornhollow/GameFrames.h"
 #include "Vornhollow/Scripts/utils/TSequence.h"
 #include "Vornhollow/Scripts/view/overlays/BlackFadeInOutMediator.h"
 #include "Vornhollow/Scripts/view/overlays/CircleOpener.h"
@@ -16,6 +17,9 @@
 // The full-screen overlays as the overlay screen builds them.
 namespace Vornhollow {
 namespace {
+
+using test::Frames;
+using test::Seconds;
 
 class OverlaysTest : public testing::Test {
 protected:
@@ -34,13 +38,6 @@ protected:
     T& View(const char* name) const {
         return *canvas->Find(name)->GetComponent<T>();
     }
-    static void Frames(int count) {
-        for (int i = 0; i < count; ++i) {
-            mw::Engine::Frame(1.0 / 30, 0, 0, 0);
-            TSequence::Update();
-        }
-    }
-    static void Seconds(float seconds) { Frames(static_cast<int>(seconds * 30 + 0.5f)); }
     static EventData Payload(int value) { return EventData(std::any(value)); }
 
     mw::GameObject* canvas = nullptr;

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "Vornhollow/CityFixture.h"
+#include "Vornhollow/GameFrames.h"
 #include "Vornhollow/Scripts/model/MarkerProxy.h"
 #include "Vornhollow/Scripts/model/ScreenProxy.h"
 #include "Vornhollow/Scripts/model/cmd/city/CollectCityFinishedCmd.h"
@@ -14,6 +15,8 @@
 // How far a city is built, the two ways to open the next one, and the end screen of a finished city.
 namespace Vornhollow {
 namespace {
+
+using test::Seconds;
 
 class CityProgressAndUnlock : public CityTest {
 protected:
@@ -45,12 +48,6 @@ protected:
         StreetProxy::instance().ActivateStreetElements(uids);
     }
     CityPlayerData& Record(int city) { return *player.GetCityPlayerData(city); }
-    static void Seconds(float seconds) {
-        for (int frame = 0; frame < static_cast<int>(seconds * 30 + 0.5f); ++frame) {
-            mw::Engine::Frame(1.0 / 30, 0, 0, 0);
-            TSequence::Update();
-        }
-    }
 
     PlayerProxy& player = PlayerProxy::instance();
 };

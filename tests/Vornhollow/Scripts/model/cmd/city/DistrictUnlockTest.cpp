@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "Vornhollow/CityFixture.h"
+#include "Vornhollow/GameFrames.h"
 #include "Vornhollow/Scripts/model/MarkerProxy.h"
 #include "Vornhollow/Scripts/model/ScreenProxy.h"
 #include "Vornhollow/Scripts/model/cmd/city/UnlockDistrictCmd.h"
@@ -134,16 +135,9 @@ TEST_F(DistrictUnlock, TheNewDistrictsBuildingsAreMarkedTwoSecondsAfterItOpens) 
     BuyHomes(3);
     UnlockDistrictCmd().Run(200);
     ASSERT_FALSE(record(200).isLocked);
-    // Frames as the main scene's root steps them: the clock, then the timer sequences.
-    const auto frames = [](int n) {
-        for (int i = 0; i < n; ++i) {
-            mw::Engine::Frame(1.0 / 30, 0, 0, 0);
-            TSequence::Update();
-        }
-    };
-    frames(55);
+    test::Frames(55);
     EXPECT_FALSE(MarkerProxy::instance().markers.contains(4)) << "not while the unlock still plays";
-    frames(10);
+    test::Frames(10);
     EXPECT_TRUE(MarkerProxy::instance().markers.contains(4)) << "the home of the new district is for sale";
 }
 
@@ -170,10 +164,7 @@ TEST_F(DistrictUnlock, ATapOnTheMarkerSaysWhatIsMissingOrWaitsForTheBuilders) {
     ScreenProxy::instance().TriggerEvent(ScreenProxy::EVENT_SCREEN_TICK);
     EXPECT_FALSE(AlertShown()) << "the countdown's end closes the alert";
     EXPECT_TRUE(record(200).isLocked) << "and opens the district a second later";
-    for (int i = 0; i < 40; ++i) {
-        mw::Engine::Frame(1.0 / 30, 0, 0, 0);
-        TSequence::Update();
-    }
+    test::Frames(40);
     EXPECT_FALSE(record(200).isLocked);
     EXPECT_EQ(player.HardCurrency(), 0) << "free: no construction runs any more";
     EXPECT_EQ(DefaultPopup::modalPopup, DistrictUnlockedPopup::instance);

@@ -1,6 +1,7 @@
 #include <string>
 #include <vector>
 
+#include "Vornhollow/GameFrames.h"
 #include "Vornhollow/Scripts/model/DefaultProxy.h"
 #include "Vornhollow/Scripts/model/ScreenProxy.h"
 #include "Vornhollow/Scripts/model/cmd/lifecycle/CatchUpTicksCmd.h"
@@ -29,7 +30,7 @@ protected:
         SceneTest::TearDown();
     }
     void Run(float seconds) {
-        for (int i = 0; i < static_cast<int>(seconds * 30 + 0.5f); ++i) {
+        for (int i = 0; i < test::FramesIn(seconds); ++i) {
             Frames();
             TSequence::Update();
         }

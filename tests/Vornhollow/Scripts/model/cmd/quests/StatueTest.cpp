@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "Vornhollow/CityFixture.h"
+#include "Vornhollow/GameFrames.h"
 #include "Vornhollow/Scripts/model/DefaultProxy.h"
 #include "Vornhollow/Scripts/model/LogProxy.h"
 #include "Vornhollow/Scripts/model/ScreenProxy.h"
@@ -89,7 +90,7 @@ protected:
     }
     /// Game time passes as the main-scene root steps it: frames of 1/30 s with the frame timer after each.
     void Seconds(float seconds) {
-        for (int i = 0; i < static_cast<int>(seconds * 30 + 0.5f); ++i) {
+        for (int i = 0; i < test::FramesIn(seconds); ++i) {
             mw::Engine::Frame(1.0 / 30, mw::Time::UnixNow() + 1.0 / 30, 0, 0);
             TSequence::Update();
         }
