@@ -77,7 +77,8 @@ protected:
     /// The template the authors give every building, from which a purchase drops its copy in.
     static void GiveTemplate(BuildingReferences& building) {
         mw::SceneNode node{.name = "Model_" + building.buildingName(), .named = true};
-        building.prefab = mw::Prefab(node.name, std::make_shared<const mw::SceneNode>(std::move(node)));
+        std::string name = node.name;  // read before the node moves: arguments have no order
+        building.prefab = mw::Prefab(std::move(name), std::make_shared<const mw::SceneNode>(std::move(node)));
     }
     /// An extension object named `name`, hidden, listed by every building given.
     mw::GameObject& AddExtension(const std::string& name, std::vector<BuildingReferences*> owners,
@@ -126,6 +127,7 @@ protected:
         proxy.ReadData(city, districtFile);
         std::ranges::stable_sort(list, {}, &District::districtLevel);
         std::vector<mw::Ref<District>> refs;
+        refs.reserve(list.size());
         for (District* district : list) refs.emplace_back(district);
         proxy.districts = std::move(refs);
         proxy.SetupDistricts();

@@ -57,6 +57,7 @@ Vec3f Layout::SideMiddle(const Plan& plan, BlockRef block, char side) {
 std::vector<BlockRef> Layout::DiagonalBlocks(const PlanDiagonal& d) {
     const int sx = d.to.x > d.from.x ? 1 : -1, sz = d.to.z > d.from.z ? 1 : -1;
     std::vector<BlockRef> blocks;
+    blocks.reserve(static_cast<std::size_t>(std::abs(d.to.x - d.from.x)));
     for (int k = 0; k < std::abs(d.to.x - d.from.x); ++k)
         blocks.push_back({d.from.x + k * sx + (sx < 0 ? -1 : 0), d.from.z + k * sz + (sz < 0 ? -1 : 0)});
     return blocks;

@@ -154,7 +154,7 @@ private:
                 if (station < 0 || station >= blocks)
                     Fail(l.line, object, fmt::format("a station stands beside a block 0 to {}", blocks - 1));
         }
-        if (plan_.harbours.size() > 0 && plan_.shores.empty())
+        if (!plan_.harbours.empty() && plan_.shores.empty())
             Fail(plan_.harbours.front().line, "the harbour", "a harbour lies on a shore");
     }
 

@@ -4,7 +4,11 @@
 #include <array>
 #include <cmath>
 #include <map>
+#include <optional>
 #include <set>
+#include <stdexcept>
+#include <string_view>
+#include <utility>
 #include <vector>
 
 #include <fmt/format.h>
@@ -17,6 +21,13 @@
 
 namespace cities {
 namespace {
+
+// The writer takes checked plans: a piece or a place that the checker refuses is the caller's fault.
+template <class T>
+T Checked(std::optional<T> value, std::string_view what) {
+    if (!value) throw std::logic_error(fmt::format("{} is not in the kit or the grid: check the plan first", what));
+    return std::move(*value);
+}
 
 // How far out from the shore line the sand of a shore piece begins at its nearest wave.
 constexpr float kBeachStart = 17.6f;
@@ -218,18 +229,20 @@ private:
 
     void Collect(const PlanDistrict& d) {
         for (const auto& e : d.elements) {
-            const auto place =
-                e.lot ? Layout::LotSlot(plan_, e.block, e.lot, e.slot) : Layout::RingSlot(plan_, e.block, e.slot);
-            auto piece = e.supply ? CityKit::SupplyPiece(e.kind) : CityKit::StreetPiece(e.kind, plan_.style);
+            const Placement place = Checked(
+                e.lot ? Layout::LotSlot(plan_, e.block, e.lot, e.slot) : Layout::RingSlot(plan_, e.block, e.slot),
+                fmt::format("the slot of element {}", e.uid));
+            KitPiece piece =
+                Checked(e.supply ? CityKit::SupplyPiece(e.kind) : CityKit::StreetPiece(e.kind, plan_.style), e.kind);
             if (!e.supply && e.kind == "TREE") {
                 // One tree in four blossoms; the quarter of cherry trees has more of them.
                 static constexpr std::array trees = {"street/Tree_0", "street/Tree_1", "street/Tree_0",
                                                      "street/Tree_2", "street/Tree_1", "street/Tree_0",
                                                      "street/Tree_1", "street/Tree_3"};
-                piece->model =
+                piece.model =
                     plan_.style == 2 && e.uid % 2 == 0 ? "street/Tree_2" : trees[static_cast<size_t>(e.uid % 8)];
             }
-            placed_.push_back({&d, &e, *place, *piece});
+            placed_.push_back({&d, &e, place, piece});
         }
     }
 
@@ -697,6 +710,7 @@ private:
         templates_.insert(model);
         const std::string name = fmt::format("{}{}", CityKit::BuildingName(b.operation, plan_.style), b.uid);
         std::vector<std::string> extensionIds;
+        extensionIds.reserve(b.extensions.size());
         for (size_t i = 0; i < b.extensions.size(); ++i) extensionIds.push_back(fmt::format("#x{}_{}", b.uid, i));
         // The entrance is a local point: the object turns it to face the building's street.
         const Vec3f entrance{0, 0, LotSize / 2 + 1.5f};
@@ -752,7 +766,7 @@ private:
 
     void Extension(std::string& root, const PlanBuilding& b, size_t i) {
         const std::string& shortName = b.extensions[i];
-        const KitPiece piece = *CityKit::ExtensionPiece(shortName);
+        const KitPiece piece = Checked(CityKit::ExtensionPiece(shortName), shortName);
         const bool onGround = shortName == "Trash_Container" || shortName == "Mailbox_";
         // Roof props share the roof in quarters; street props stand at the front corners of the lot.
         static constexpr std::array<std::array<float, 2>, 4> roof = {
@@ -940,6 +954,7 @@ private:
     // camera of its own, off until the flight around the statue.
     void StatueView() {
         std::vector<std::string> statues;
+        statues.reserve(plan_.districts.size());
         for (size_t i = 0; i < plan_.districts.size(); ++i) statues.push_back(fmt::format("#s{}", i));
         views_ += Element("Object")
                       .Set("name", "StatueMediator")

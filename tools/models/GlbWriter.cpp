@@ -134,7 +134,7 @@ std::vector<std::uint8_t> GlbWriter::Write(const Model& model) {
             if (model.parts[child].parent != static_cast<int>(index)) continue;
             children += (children.empty() ? "" : ",") + std::to_string(child);
         }
-        if (!children.empty()) children = R"(,"children":[)" + children + "]";
+        if (!children.empty()) children.insert(0, R"(,"children":[)").append("]");
         std::string translation;
         if (part.pivot != Vec3(0))
             translation = fmt::format(R"(,"translation":[{},{},{}])", part.pivot.x, part.pivot.y, -part.pivot.z);

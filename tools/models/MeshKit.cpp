@@ -76,7 +76,8 @@ void MeshKit::Prism(std::span<const Vec2> outline, float bottom, float top, cons
     for (const Vec2& p : outline) middle += p;
     middle /= static_cast<float>(outline.size());
     for (std::size_t i = 0; i < outline.size(); ++i) {
-        const Vec2 a = outline[i], b = outline[(i + 1) % outline.size()];
+        const Vec2& a = outline[i];
+        const Vec2& b = outline[(i + 1) % outline.size()];
         const Vec2 out = (a + b) * 0.5f - middle;
         Quad(Vec3(a.x, bottom, a.y), Vec3(b.x, bottom, b.y), Vec3(b.x, top, b.y), Vec3(a.x, top, a.y),
              Vec3(out.x, 0, out.y), sides);

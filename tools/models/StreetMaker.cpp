@@ -305,7 +305,7 @@ void DistrictStatue(MeshKit& kit, int index) {
 
 void Cloud(MeshKit& kit, int kind) {
     for (int i = 0; i < 7; ++i) {
-        const std::uint64_t s = static_cast<std::uint64_t>(kind * 17 + i);
+        const std::uint64_t s = static_cast<std::uint64_t>(kind) * 17 + static_cast<std::uint64_t>(i);
         const float x = (static_cast<float>(i) - 3) * 2.2f + Random::Range(s, -0.5f, 0.5f);
         const float r = 2.6f - std::abs(static_cast<float>(i) - 3) * 0.45f + Random::Range(s + 1, -0.3f, 0.3f);
         kit.Icosphere(Vec3(x, r * 0.3f, Random::Range(s + 2, -1, 1)), Vec3(r, r * 0.55f, r * 0.8f), Palette::kWhite,

@@ -74,7 +74,8 @@ void SolarField(MeshKit& kit) {
         const float z = -5.2f + static_cast<float>(row) * 3.5f;
         for (int col = 0; col < 3; ++col) {
             const float x = -6 + static_cast<float>(col) * 6;
-            Architecture::RoofProp(kit, 3, Vec3(x, 0.08f, z), static_cast<std::uint64_t>(row * 3 + col));
+            Architecture::RoofProp(kit, 3, Vec3(x, 0.08f, z),
+                                   static_cast<std::uint64_t>(row) * 3 + static_cast<std::uint64_t>(col));
         }
     }
     kit.Box(Vec3(7.5f, 0, 5), Vec3(8.7f, 1.6f, 6.4f), Palette::kIron, Palette::kGold);

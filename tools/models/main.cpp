@@ -29,7 +29,7 @@ int main(int argc, char** argv) {
             before.erase(entry.path);
             list += entry.path + "\n";
         }
-        for (const std::string& gone : before) std::filesystem::remove(folder + "/" + gone + ".glb");
+        for (const std::string& gone : before) std::filesystem::remove(std::filesystem::path(folder) / (gone + ".glb"));
         std::ofstream out(folder + "/catalogue.txt", std::ios::trunc);
         out << list;
         if (!out) throw std::runtime_error("cannot write the catalogue");

@@ -173,7 +173,8 @@ Samples Jingle(double hold, float v, Random& random) {
         for (int i = 0; at + i < static_cast<int>(out.size()); ++i) {
             const double t = static_cast<double>(i) / kRate;
             const double s = std::sin(kTau * hz * t + 1.5 * std::sin(kTau * hz * 1.41 * t)) * std::exp(-t * 14);
-            out[static_cast<std::size_t>(at + i)] += static_cast<float>(s * v * 0.35);
+            const int sample = at + i;
+            out[static_cast<std::size_t>(sample)] += static_cast<float>(s * v * 0.35);
         }
     }
     return out;

@@ -80,6 +80,7 @@ std::vector<int> Voicing(const Chord& chord) {
     int base = 60 + chord.root;
     if (base > 65) base -= 12;
     std::vector<int> notes;
+    notes.reserve(chord.intervals.size());
     for (const int interval : chord.intervals) notes.push_back(base + interval);
     return notes;
 }

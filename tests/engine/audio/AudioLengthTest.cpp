@@ -18,7 +18,7 @@ TEST(AudioLength, ReadsEachFormatFromItsHeaders) {
         {"wav", sounds::Wav(1.5), AudioFormat::Wav, 1.5},
         {"mp3", sounds::Mp3(100), AudioFormat::Mp3, 100 * 1152 / 44100.0},
         {"mp3 with a summary frame", sounds::Mp3(100, true), AudioFormat::Mp3, 100 * 1152 / 44100.0},
-        {"vorbis", sounds::Ogg(false, 44100 * 3), AudioFormat::Ogg, 3},
+        {"vorbis", sounds::Ogg(false, std::uint64_t{44100} * 3), AudioFormat::Ogg, 3},
         {"opus", sounds::Ogg(true, 48000 * 2 + 312), AudioFormat::Ogg, 2},
     };
     for (const auto& c : cases) {

@@ -49,7 +49,7 @@ struct Level {
 };
 
 Level Measure(const std::vector<float>& samples) {
-    const std::size_t window = 2 * 1600;
+    const std::size_t window = std::size_t{2} * 1600;
     double peak = 0, sum = 0, loudest = 0;
     for (std::size_t i = 0; i < samples.size(); ++i) {
         peak = std::max(peak, std::abs(static_cast<double>(samples[i])));

@@ -28,7 +28,7 @@ inline std::vector<std::uint8_t> Wav(double seconds, int rate = 8000, bool oddCh
     PutLittleEndian(out, 1, 2);  // PCM
     PutLittleEndian(out, 1, 2);  // mono
     PutLittleEndian(out, rate, 4);
-    PutLittleEndian(out, rate * 2, 4);  // bytes per second
+    PutLittleEndian(out, static_cast<std::uint64_t>(rate) * 2, 4);  // bytes per second
     PutLittleEndian(out, 2, 2);
     PutLittleEndian(out, 16, 2);
     PutText(out, "JUNK");
@@ -36,7 +36,7 @@ inline std::vector<std::uint8_t> Wav(double seconds, int rate = 8000, bool oddCh
     out.push_back('x');
     out.push_back(0);
     PutText(out, "data");
-    PutLittleEndian(out, samples * 2, 4);
+    PutLittleEndian(out, std::uint64_t{samples} * 2, 4);
     for (std::uint32_t i = 0; i < samples; ++i) {
         const auto value = static_cast<std::int16_t>(8000 * std::sin(i * 0.3));
         PutLittleEndian(out, static_cast<std::uint16_t>(value), 2);

@@ -1,3 +1,4 @@
+#include <boost/describe/enum.hpp>
 #include <gtest/gtest.h>
 
 #include "engine/core/EnumNames.h"

@@ -85,9 +85,12 @@ TEST_F(RenderWorldTest, ACityOfThousandsDrawsInAFewCallsPerMesh) {
             MeshBuilder().Box(Vec3(-0.4f, 0, -0.4f), Vec3(0.4f, height, 0.4f), Color::Hex(0xFFB78C)).Build());
     }
     constexpr int kSide = 60;  // 3600 objects
+    constexpr float kHalfSide = kSide / 2.0f;
     for (int i = 0; i < kSide * kSide; ++i) {
         GameObject& object = GameObject::Create("Lot");
-        object.transform().SetPosition(Vec3(float(i % kSide) - kSide / 2, 0, float(i / kSide) - kSide / 2));
+        const int column = i % kSide;
+        const int row = i / kSide;
+        object.transform().SetPosition(Vec3(float(column) - kHalfSide, 0, float(row) - kHalfSide));
         object.AddComponent<MeshRenderer>().SetMesh(kinds[static_cast<std::size_t>(i) % kinds.size()]);
     }
     Camera& camera = MakeCamera(Vec3(60, 60, 60), Vec3(0));

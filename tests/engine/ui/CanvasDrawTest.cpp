@@ -112,7 +112,7 @@ TEST_F(CanvasDrawTest, FillsADrawableWithMorePixelsThanTheWindowHasPoints) {
 TEST_F(CanvasDrawTest, ImagesShowPicturesFromTheContentFilledAndTinted) {
     const std::string root = mw::test::TestFolder("canvas-pictures").string();
     std::filesystem::create_directories(root + "/icons");
-    const auto png = test::EncodePng(8, 8, std::vector<std::uint8_t>(8 * 8 * 4, 255));
+    const auto png = test::EncodePng(8, 8, std::vector<std::uint8_t>(std::size_t{8} * 8 * 4, 255));
     std::ofstream(root + "/icons/white.png", std::ios::binary)
         .write(reinterpret_cast<const char*>(png.data()), png.size());
     Resources::SetRoot(root);

@@ -9,6 +9,7 @@ constexpr Color kInk = Color::Hex(0x38305A);
 
 std::vector<Color> Colors(const std::vector<StyledChar>& chars) {
     std::vector<Color> colors;
+    colors.reserve(chars.size());
     for (const StyledChar& c : chars) colors.push_back(c.color);
     return colors;
 }

@@ -28,7 +28,7 @@ protected:
     void SetUp() override {
         SceneFileTest::SetUp();
         std::filesystem::create_directory_symlink(std::string(MARROWICK_TEST_CONTENT) + "/fonts", folder / "fonts");
-        const auto png = test::EncodePng(4, 4, std::vector<std::uint8_t>(4 * 4 * 4, 255));
+        const auto png = test::EncodePng(4, 4, std::vector<std::uint8_t>(std::size_t{4} * 4 * 4, 255));
         std::filesystem::create_directories(folder / "icons");
         std::ofstream(folder / "icons/coin.png", std::ios::binary)
             .write(reinterpret_cast<const char*>(png.data()), static_cast<std::streamsize>(png.size()));

@@ -14,7 +14,7 @@ namespace mw::test {
 /// A gold coin with a pale centre and a dark rim, drawn here so that tests need no picture file.
 inline UiTexture Coin() {
     constexpr int kSize = 128;
-    std::vector<std::uint8_t> rgba(kSize * kSize * 4);
+    std::vector<std::uint8_t> rgba(std::size_t{kSize} * kSize * 4);
     const auto blend = [](Color a, Color b, float t) { return Mix(a, b, std::clamp(t, 0.0f, 1.0f)); };
     for (int y = 0; y < kSize; ++y) {
         for (int x = 0; x < kSize; ++x) {

@@ -21,6 +21,7 @@ std::vector<std::u32string> Lines(const TextLayout& layout, std::u32string_view 
         if (c != U' ' && c != U'\n') visible.push_back(c);
     }
     std::vector<std::u32string> lines;
+    lines.reserve(layout.lines.size());
     for (const TextLine& line : layout.lines) lines.push_back(visible.substr(line.first, line.count));
     return lines;
 }

@@ -124,7 +124,7 @@ TEST_F(UiRendererTest, DrawsAColouredRunOfTextInOneBatchWithShapes) {
 
 // A white square picture, so that a fill shows as white on the background.
 UiTexture WhiteSquare() {
-    const std::vector<std::uint8_t> rgba(64 * 64 * 4, 255);
+    const std::vector<std::uint8_t> rgba(std::size_t{64} * 64 * 4, 255);
     return UiTexture::FromPng(test::EncodePng(64, 64, rgba), "white");
 }
 

@@ -31,6 +31,7 @@ protected:
     void Sheet(const std::string& name, const std::vector<std::string>& paths, int columns, float spacing,
                float yaw = 45, int width = 1800, int height = 1200, float zoom = 1, bool lit = false) {
         std::vector<std::shared_ptr<Mesh>> meshes;
+        meshes.reserve(paths.size());
         for (const std::string& path : paths) meshes.push_back(GltfLoader::Load("models/" + path + ".glb"));
         const int rows = (static_cast<int>(paths.size()) + columns - 1) / columns;
         const Vec2 extent(static_cast<float>(columns) * spacing, static_cast<float>(rows) * spacing);

@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "Vornhollow/SaveStoreFixture.h"
 #include "Vornhollow/Scripts/model/AllProxies.h"
 #include "Vornhollow/Scripts/utils/GameSaveUtils.h"

@@ -26,7 +26,7 @@ public:
     void SetCurrencyCode(const std::string&) override {}
     void SendEvent(const std::string& name, const Values& values) override {
         std::string text = "attribution " + name;
-        for (const auto& [key, value] : values) text += " " + key + "=" + value;
+        for (const auto& [key, value] : values) text.append(" ").append(key).append("=").append(value);
         sent.push_back(text);
     }
     void SendTutorialCompleted() override { sent.push_back("attribution tutorial"); }

@@ -233,6 +233,7 @@ TEST_F(SceneFilesTest, IncludesPutInTheObjectsOfOtherFilesInOrderOfName) {
       <Object name="Top"><Include file="screens/parts/Bar.xml"/></Object>
       <Include folder="screens/popups"/>)");
     std::vector<std::string> names;
+    names.reserve(roots.size());
     for (const auto* root : roots) names.push_back(root->name());
     EXPECT_THAT(names, ElementsAre("Top", "FromLocal", "First", "Second"));
     EXPECT_NE(roots[0]->Find("Bar"), nullptr);

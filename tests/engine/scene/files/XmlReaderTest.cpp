@@ -48,7 +48,7 @@ TEST(XmlReaderTest, RefusesNestingDeepEnoughToExhaustTheStack) {
     for (int i = 0; i < 100000; ++i) deep += "<a>";
     EXPECT_THROW(XmlReader::Parse(deep, "deep.xml"), SceneFileError);
     std::string fine;
-    for (int i = 0; i < 100; ++i) fine = "<a>" + fine + "</a>";
+    for (int i = 0; i < 100; ++i) fine.insert(0, "<a>").append("</a>");
     EXPECT_NO_THROW(XmlReader::Parse(fine, "fine.xml"));
 }
 

@@ -36,7 +36,7 @@ protected:
 
 TEST_P(IdlePopupsLookTest, TheCollectPopupWithTheGemRowsFits) {
     auto& player = PlayerProxy::instance();
-    player.GetCityPlayerData()->idleCashToCollect = 123'456'789;
+    player.GetCityPlayerData()->idleCashToCollect = 123'456'792;  // as near 123,456,789 as a float comes
     player.GetCityPlayerData()->idleCashToCollectSecPassed = 10800;
     player.GetAbTestData()->highDoubleIncomeWithVids = 1;
     player.playerData->timestamp7DaysOfflineReward = TimeUtil::CurrentSec() - 60;
