@@ -22,6 +22,8 @@ void RoomScale::Fit() {
     const auto* rect = GetComponent<RectTransform>();
     const auto* canvas = gameObject().GetComponentInParent<Canvas>();
     if (!rect || !canvas || !rect->placed()) return;
+    float scale = std::min(maxScale, canvas->size().x / canvas->referenceSize.x);
+    if (!keepInside) return SetScale(std::max(scale, 1.0f));
     const Rect own = rect->rect();
     const Rect drawn = rect->CanvasRect();
     const float current = transform().localScale().x;
@@ -32,11 +34,11 @@ void RoomScale::Fit() {
     const Vec2 pivot = drawn.min + drawn.Size() * rect->pivot;
     const Vec2 low = pivot - Vec2(margin);
     const Vec2 high = canvas->size() - pivot - Vec2(margin);
-    float scale = std::min(maxScale, canvas->size().x / canvas->referenceSize.x);
     scale = std::min({scale, Allowed(low.x, -own.min.x * inherited), Allowed(low.y, -own.min.y * inherited),
                       Allowed(high.x, own.max.x * inherited), Allowed(high.y, own.max.y * inherited)});
-    scale = std::max(scale, 1.0f);
-    transform().SetLocalScale({scale, scale, transform().localScale().z});
+    SetScale(std::max(scale, 1.0f));
 }
+
+void RoomScale::SetScale(float scale) { transform().SetLocalScale({scale, scale, transform().localScale().z}); }
 
 }  // namespace mw

@@ -17,6 +17,7 @@ TEST_F(RoomScaleTest, GrowsOnWideCanvasesWithinTheRoomAndTheLimit) {
         float parentScale;
         Vec2 pivotAt;  // on a canvas whose height is 2560
         float expected;
+        bool keepInside = true;
     };
     // Sideways 1280 x 720 gives a canvas of about 4551 x 2560 units.
     const Case cases[] = {
@@ -27,6 +28,8 @@ TEST_F(RoomScaleTest, GrowsOnWideCanvasesWithinTheRoomAndTheLimit) {
         {"the opening animation's scale counts", {1280, 720}, {1240, 2200}, 0.9f, {2275, 1280}, 1220 / 990.0f},
         {"low on the screen, the bottom limits it", {1280, 720}, {1240, 760}, 1, {2275, 480}, 420 / 380.0f},
         {"one that does not fit at all stays as laid out", {1280, 720}, {1240, 2600}, 1, {2275, 1280}, 1},
+        {"a bar as high as the canvas grows from its edge", {1280, 720}, {1440, 2560}, 1, {2275, 2560}, 1.75f, false},
+        {"and keeps its size upright", {720, 1280}, {1440, 2560}, 1, {720, 2560}, 1, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -40,7 +43,7 @@ TEST_F(RoomScaleTest, GrowsOnWideCanvasesWithinTheRoomAndTheLimit) {
         GameObject& popup = GameObject::Create("Popup", &holder);
         auto& rect = popup.AddComponent<RectTransform>();
         rect.sizeDelta = c.size;
-        popup.AddComponent<RoomScale>();
+        popup.AddComponent<RoomScale>().keepInside = c.keepInside;
         UiSystem::LayoutAll();
         EXPECT_NEAR(popup.transform().localScale().x, c.expected, 1e-3f);
         EXPECT_EQ(popup.transform().localScale().y, popup.transform().localScale().x);
