@@ -1,5 +1,6 @@
 // marrowick-drive: the real game with no window, played by a script at 30 simulated frames a second.
 
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
@@ -12,6 +13,8 @@
 
 #include "engine/core/Log.h"
 #include "engine/net/Http.h"
+#include "engine/services/Services.h"
+#include "host/common/PosixFileStore.h"
 #include "host/drive/OffscreenGl.h"
 #include "host/drive/ScriptParser.h"
 #include "host/drive/ScriptPlayer.h"
@@ -42,6 +45,21 @@ int Complain(int status, const std::string& line) {
     return status;
 }
 
+// The count of write calls lives beside the store, so that a run that ends first can say how many there were.
+long writeCalls = 0;
+
+void KillAtWrite(long call) {
+    auto* files = dynamic_cast<mw::PosixFileStore*>(&mw::Services::Get().files.Get());
+    if (!files) return;
+    files->SetFaultInjector([call](std::string_view) {
+        if (++writeCalls == call) {
+            std::fflush(nullptr);
+            std::raise(SIGKILL);
+        }
+        return false;
+    });
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -69,6 +87,7 @@ int main(int argc, char** argv) {
     } catch (const std::exception& error) {
         return Complain(1, error.what());
     }
+    if (options.killAtWrite) KillAtWrite(*options.killAtWrite);
 
     std::unique_ptr<mw::OffscreenGl> gl;
     std::string noDrawing;
@@ -94,5 +113,7 @@ int main(int argc, char** argv) {
     if (ending == mw::ScriptPlayer::Ending::Failed)
         return Complain(1, fmt::format("{} {}", scriptName, player.failure()));
     mw::Log::Info("Frames played: {}", player.framesRun());
+    if (options.killAtWrite)
+        fmt::print("{}: the run ended after {} write calls, before the kill\n", kProgram, writeCalls);
     return 0;
 }

@@ -24,6 +24,9 @@ struct HostOptions {
     int width = 720;
     int height = 1280;
     bool editor = false;
+    // Ends the process with SIGKILL just before this system call of file writing (counted from 1), as a crash or a
+    // power cut would: for tests of what a crash leaves on disk.
+    std::optional<long> killAtWrite;
 };
 
 struct ParsedOptions {

@@ -93,8 +93,7 @@ void CashBoosterProxy::ReadData(int ci, const std::optional<std::string>& savedT
     cityIndex = ci;
     const bool newFile = !savedText || savedText->empty();
     CashBoosterDataContainer saved;
-    if (!newFile && !mw::FromJson(*savedText, saved, SAVE_FILE_NAME)) {
-        KeepDamagedFile(SAVE_FILE(), *savedText);
+    if (!newFile && !ReadSaved(*savedText, saved, SAVE_FILE_NAME, SAVE_FILE())) {
         saved = CashBoosterDataContainer{};
     }
     bool changed = false;

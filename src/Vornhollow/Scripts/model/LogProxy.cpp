@@ -109,8 +109,7 @@ void LogProxy::ReadData() {
     auto record = std::make_unique<LogData>();
     const auto text = ReadFile(SAVE_FILE);
     bool fresh = !text;
-    if (text && !mw::FromJson(*text, *record, SAVE_FILE)) {
-        KeepDamagedFile(SAVE_FILE, *text);
+    if (text && !ReadSaved(*text, *record, SAVE_FILE, SAVE_FILE)) {
         record = std::make_unique<LogData>();
         fresh = true;
     }

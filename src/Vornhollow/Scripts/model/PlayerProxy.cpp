@@ -62,8 +62,7 @@ void PlayerProxy::ReadData() { ReadData(ReadFile(SAVE_FILE)); }
 void PlayerProxy::ReadData(const std::optional<std::string>& savedText) {
     Reset();
     PlayerData data;
-    if (savedText && !savedText->empty() && !mw::FromJson(*savedText, data, SAVE_FILE)) {
-        KeepDamagedFile(SAVE_FILE, *savedText);
+    if (savedText && !savedText->empty() && !ReadSaved(*savedText, data, SAVE_FILE, SAVE_FILE)) {
         data = PlayerData{};
     }
     for (int i = 0; i < kCityCount; ++i) {
