@@ -135,7 +135,18 @@ TEST_F(DriveSaves, AKillAtAnyWriteCallLeavesEveryFileWholeAndTheGameStarts) {
 
 // ---- Damaged files ----
 
-enum class Damage { Truncated, Empty, Noise, WrongTypes, Nulls, AbsurdNumbers, OverflowingNumbers };
+enum class Damage {
+    Truncated,
+    Empty,
+    Noise,
+    WrongTypes,
+    Nulls,
+    AbsurdNumbers,
+    OverflowingNumbers,
+    // Numbers that the reader takes, at the ends of what their fields hold: they reach the game itself.
+    LargestNumbers,
+    SmallestNumbers,
+};
 
 Json Walk(const Json& value, const std::function<Json(const Json&)>& leaf) {
     if (value.is_object()) {
@@ -178,6 +189,17 @@ std::string Damaged(const std::string& text, Damage damage) {
             std::size_t next = 0;
             return Walk(Json::parse(text),
                         [&](const Json& v) { return v.is_number() ? absurd[next++ % absurd.size()] : v; })
+                .dump();
+        }
+        case Damage::LargestNumbers:
+        case Damage::SmallestNumbers: {
+            const bool largest = damage == Damage::LargestNumbers;
+            return Walk(Json::parse(text),
+                        [&](const Json& v) -> Json {
+                            if (v.is_number_integer()) return largest ? INT32_MAX : INT32_MIN;
+                            if (v.is_number()) return largest ? 3e38 : -3e38;
+                            return v;
+                        })
                 .dump();
         }
         case Damage::OverflowingNumbers: {
@@ -270,10 +292,13 @@ TEST_P(DamagedFiles, TheGamePlaysOnTheOtherFilesAndTheTextIsKept) {
         const fs::path data = scratch / name;
         EXPECT_TRUE(run.Succeeded()) << name << ": " << run.Output();
         for (const auto& [other, fact] : Facts(data)) {
-            if (other == name) continue;
-            EXPECT_EQ(fact, whole.at(other)) << other << " beside a damaged " << name;
+            // A file that only this run wrote held nothing before.
+            const auto before = whole.find(other);
+            if (other == name || before == whole.end()) continue;
+            EXPECT_EQ(fact, before->second) << other << " beside a damaged " << name;
         }
-        if (damaged.empty()) continue;
+        // Numbers in range read without complaint; there is no unreadable text to keep.
+        if (damaged.empty() || GetParam() == Damage::LargestNumbers || GetParam() == Damage::SmallestNumbers) continue;
         const fs::path aside = KeptAside(data, name);
         const bool kept =
             (fs::exists(aside) && mw::test::ReadWhole(aside) == damaged) || mw::test::ReadWhole(data / name) == damaged;
@@ -281,12 +306,14 @@ TEST_P(DamagedFiles, TheGamePlaysOnTheOtherFilesAndTheTextIsKept) {
     }
 }
 
-constexpr const char* kDamageNames[] = {"Truncated",         "Empty", "Noise", "WrongTypes", "Nulls", "AbsurdNumbers",
-                                        "OverflowingNumbers"};
+constexpr Damage kDamages[] = {Damage::Truncated,          Damage::Empty,          Damage::Noise,
+                               Damage::WrongTypes,         Damage::Nulls,          Damage::AbsurdNumbers,
+                               Damage::OverflowingNumbers, Damage::LargestNumbers, Damage::SmallestNumbers};
+constexpr const char* kDamageNames[] = {"Truncated",          "Empty",          "Noise",
+                                        "WrongTypes",         "Nulls",          "AbsurdNumbers",
+                                        "OverflowingNumbers", "LargestNumbers", "SmallestNumbers"};
 
-INSTANTIATE_TEST_SUITE_P(EachWay, DamagedFiles,
-                         testing::Values(Damage::Truncated, Damage::Empty, Damage::Noise, Damage::WrongTypes,
-                                         Damage::Nulls, Damage::AbsurdNumbers, Damage::OverflowingNumbers),
+INSTANTIATE_TEST_SUITE_P(EachWay, DamagedFiles, testing::ValuesIn(kDamages),
                          [](const auto& info) { return std::string(kDamageNames[static_cast<int>(info.param)]); });
 
 }  // namespace

@@ -88,6 +88,17 @@ TEST_F(LogProxyTest, AFreshRecordDrawsAUserIdAndAStartKeepsLinesThatWereInFlight
     EXPECT_EQ(log.ldata->setupTimestamp, 100);
 }
 
+TEST_F(LogProxyTest, CountersSavedAtTheTopOfTheirRangeStayThere) {
+    constexpr int kTop = 2147483647;
+    Read({.userId = 1, .msgCounter = kTop, .saveGameCounter = kTop, .sessionCounter = kTop});
+    log.ServerLog("boot", 1);
+    log.IncrementSessionCounter();
+    EXPECT_EQ(log.NextSaveGameCounter(), kTop);
+    EXPECT_EQ(log.ldata->msgCounter, kTop);
+    EXPECT_EQ(log.ldata->sessionCounter, kTop);
+    EXPECT_EQ(Waiting().size(), 1u);
+}
+
 TEST_F(LogProxyTest, AnUnreadableFileIsKeptAsideAndAFailedWriteLeavesTheModelDirty) {
     files_->WriteText(LogProxy::SAVE_FILE, "{\"userId\":");
     log.ReadData();
