@@ -60,7 +60,7 @@ std::string PosixFileStore::DefaultFolder(std::string_view app) {
 
 bool PosixFileStore::Fails(std::string_view call) const {
     if (!faults_ || !faults_(call)) return false;
-    errno = EIO;
+    errno = ENOSPC;  // as a full disk would
     return true;
 }
 

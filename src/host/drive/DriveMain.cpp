@@ -48,15 +48,16 @@ int Complain(int status, const std::string& line) {
 // The count of write calls lives beside the store, so that a run that ends first can say how many there were.
 long writeCalls = 0;
 
-void KillAtWrite(long call) {
+void BreakWriteCall(std::optional<long> kill, std::optional<long> fail) {
     auto* files = dynamic_cast<mw::PosixFileStore*>(&mw::Services::Get().files.Get());
-    if (!files) return;
-    files->SetFaultInjector([call](std::string_view) {
-        if (++writeCalls == call) {
+    if (!files || (!kill && !fail)) return;
+    files->SetFaultInjector([kill, fail](std::string_view) {
+        ++writeCalls;
+        if (writeCalls == kill) {
             std::fflush(nullptr);
             std::raise(SIGKILL);
         }
-        return false;
+        return writeCalls == fail;
     });
 }
 
@@ -87,7 +88,7 @@ int main(int argc, char** argv) {
     } catch (const std::exception& error) {
         return Complain(1, error.what());
     }
-    if (options.killAtWrite) KillAtWrite(*options.killAtWrite);
+    BreakWriteCall(options.killAtWrite, options.failAtWrite);
 
     std::unique_ptr<mw::OffscreenGl> gl;
     std::string noDrawing;
@@ -113,7 +114,7 @@ int main(int argc, char** argv) {
     if (ending == mw::ScriptPlayer::Ending::Failed)
         return Complain(1, fmt::format("{} {}", scriptName, player.failure()));
     mw::Log::Info("Frames played: {}", player.framesRun());
-    if (options.killAtWrite)
-        fmt::print("{}: the run ended after {} write calls, before the kill\n", kProgram, writeCalls);
+    if (options.killAtWrite || options.failAtWrite)
+        fmt::print("{}: the run made {} write calls\n", kProgram, writeCalls);
     return 0;
 }

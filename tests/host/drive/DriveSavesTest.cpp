@@ -84,7 +84,7 @@ TEST_F(DriveSaves, AKillAtAnyWriteCallLeavesEveryFileWholeAndTheGameStarts) {
     ASSERT_TRUE(whole.Succeeded()) << whole.Output();
     std::smatch counted;
     const std::string said = whole.Output();
-    ASSERT_TRUE(std::regex_search(said, counted, std::regex("after ([0-9]+) write calls"))) << said;
+    ASSERT_TRUE(std::regex_search(said, counted, std::regex("made ([0-9]+) write calls"))) << said;
     const int calls = std::stoi(counted[1]);
     ASSERT_GE(calls, 6 * 10);  // every save file, twice over
 
@@ -131,6 +131,46 @@ TEST_F(DriveSaves, AKillAtAnyWriteCallLeavesEveryFileWholeAndTheGameStarts) {
         for (const auto& entry : fs::directory_iterator(data))
             EXPECT_FALSE(entry.path().filename().string().starts_with(kPending)) << entry.path();
     }
+}
+
+// One failing system call, anywhere in the writes of two saves, as on a disk that is full for a moment: it is
+// reported, it leaves every file whole, and it spoils at most the one file it hit.
+TEST_F(DriveSaves, AWriteCallThatFailsIsReportedAndLeavesEveryFileWhole) {
+    mw::test::CopyFolder(EveryFile(), scratch / "sound");
+    DriveRun sound = Drive(scratch / "sound", saving, scratch / "sound.log", {"--fail-at-write", "1000000"});
+    sound.Start();
+    sound.Wait();
+    ASSERT_TRUE(sound.Succeeded()) << sound.Output();
+    std::smatch counted;
+    const std::string said = sound.Output();
+    ASSERT_TRUE(std::regex_search(said, counted, std::regex("made ([0-9]+) write calls"))) << said;
+    const int calls = std::stoi(counted[1]);
+    const auto expected = Files(scratch / "sound");
+
+    std::vector<DriveRun> runs;
+    for (int call = 1; call <= calls; ++call) {
+        const fs::path data = scratch / ("fail-" + std::to_string(call));
+        mw::test::CopyFolder(EveryFile(), data);
+        runs.push_back(Drive(data, saving, data.string() + ".log", {"--fail-at-write", std::to_string(call)}));
+    }
+    mw::test::RunAll(runs);
+    int reported = 0;
+    for (int call = 1; call <= calls; ++call) {
+        const DriveRun& run = runs[static_cast<std::size_t>(call - 1)];
+        EXPECT_TRUE(run.Succeeded()) << "call " << call << ": " << run.Output();
+        const bool failed = run.Output().find("could not write") != std::string::npos;
+        reported += failed;
+        const auto files = Files(scratch / ("fail-" + std::to_string(call)));
+        EXPECT_EQ(files.size(), expected.size()) << "call " << call;
+        int differ = 0;
+        for (const auto& [name, text] : files) {
+            EXPECT_TRUE(IsWholeJson(text)) << name << " after a failure at write call " << call;
+            differ += !expected.contains(name) || expected.at(name) != text;
+        }
+        EXPECT_LE(differ, failed ? 1 : 0) << "call " << call << ": " << run.Output();
+    }
+    // Every call but the folder's sync after a rename, which comes when the new file is already whole.
+    EXPECT_EQ(reported, calls - calls / 6);
 }
 
 // ---- Damaged files ----
