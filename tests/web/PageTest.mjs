@@ -1,7 +1,8 @@
 // Opens the web build in headless Chromium: the game must start, draw, take a touch and log no error, and keep its
 // preferences in the browser; the page's self-check (?selfcheck=1, a triangle that follows presses in place of the
 // game) shows that presses land where they are made, that the drawing follows the window and the screen's density,
-// and that a hidden page stops its frames; without WebGL 2 the page must say so.
+// and that a hidden page stops its frames; a building bought with a finger survives a reload; without WebGL 2 the page
+// must say so.
 // usage: node --test tests/web/PageTest.mjs   (after building the web preset)
 
 import assert from 'node:assert/strict';
@@ -191,6 +192,52 @@ describe('the web build in a browser', () => {
     await page.waitForSelector('#loading', {state: 'hidden', timeout: 60000});
     assert.deepEqual(JSON.parse((await stored()).replace(/^t:/, '')), {session: '5f0c', incognito: 0});
     assert.deepEqual(errors, []);
+    await context.close();
+  });
+
+  // What the game shows and where, read through the page's probe; positions in CSS pixels.
+  async function probe(page) {
+    return page.evaluate(() => {
+      const seen = JSON.parse(Module.UTF8ToString(Module._marrowick_probe()));
+      const ratio = window.devicePixelRatio;
+      for (const item of seen.press) item.at = item.at.map((v) => v / ratio);
+      return seen;
+    });
+  }
+
+  // Taps the uncovered interface element whose path ends with the name, once it shows.
+  async function press(page, name) {
+    let item;
+    await expectEventually(async () => {
+      item = (await probe(page)).press.find((p) => !p.covered && (p.path === name || p.path.endsWith('/' + name)));
+      assert.ok(item, `nothing called ${name} can be pressed`);
+    }, 30);
+    await page.touchscreen.tap(...item.at);
+  }
+
+  test('a building bought with a finger is still there after the page reloads', async () => {
+    const {page, context, errors} = await open();
+    await page.waitForSelector('#loading', {state: 'hidden', timeout: 60000});
+    await press(page, 'Accept');
+    await press(page, 'Fold');
+    // The tutorial points the camera at an empty lot: tap its marker, then buy.
+    const at = await page.evaluate(() => {
+      const seen = JSON.parse(Module.UTF8ToString(Module._marrowick_probe()));
+      const index = seen.world.findIndex((path) => path.endsWith('/background'));
+      const point = JSON.parse(Module.UTF8ToString(Module._marrowick_reveal(index)));
+      return point && point.map((v) => v / window.devicePixelRatio);
+    });
+    assert.ok(at, 'no marker to tap');
+    await new Promise((resolve) => setTimeout(resolve, 300));
+    await page.touchscreen.tap(...at);
+    await press(page, 'ButtonSc');
+    const progress = async () => (await probe(page)).labels.find((l) => l.path.endsWith('Plate/Progress'))?.text;
+    await expectEventually(async () => assert.equal(await progress(), '1/6'), 30);
+
+    await page.reload();
+    await page.waitForSelector('#loading', {state: 'hidden', timeout: 60000});
+    await expectEventually(async () => assert.equal(await progress(), '1/6', 'the building was lost'), 30);
+    assert.deepEqual(errors.filter((e) => !e.includes('No quests defined')), []);
     await context.close();
   });
 

@@ -128,6 +128,7 @@ void Renderer::Present(const RenderTexture& picture, int width, int height) {
     picture.texture().Bind(0);
     glBindVertexArray(quadArray_.get());
     glDrawArrays(GL_TRIANGLE_STRIP, 0, 4);
+    ++stats_.drawCalls;
     glBindVertexArray(0);
     // Left bound, the picture would loop back into itself when the next frame draws into it.
     glBindTexture(GL_TEXTURE_2D, 0);

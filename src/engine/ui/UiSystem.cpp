@@ -190,6 +190,11 @@ void UiSystem::DrawAll(int width, int height) {
     s.renderer->End();
 }
 
+int UiSystem::DrawCalls() {
+    const auto& s = state();
+    return s.renderer ? s.renderer->DrawCalls() : 0;
+}
+
 void UiSystem::DispatchPointers() {
     BeginPresses();
     // Copied, since a handler may open or close screens, and so change the presses, while it runs.

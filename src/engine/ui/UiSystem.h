@@ -28,6 +28,8 @@ public:
     static void LayoutAll();
     /// Draws every canvas into the bound framebuffer of `width` x `height` pixels.
     static void DrawAll(int width, int height);
+    /// Draw calls of the last DrawAll; 0 before the first.
+    static int DrawCalls();
     /// Sends the frame's presses to their handlers, as the frame does before the updates.
     static void DispatchPointers();
 };

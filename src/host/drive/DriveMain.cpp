@@ -1,5 +1,6 @@
 // marrowick-drive: the real game with no window, played by a script at 30 simulated frames a second.
 
+#include <algorithm>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
@@ -8,6 +9,7 @@
 #include <iterator>
 #include <memory>
 #include <sstream>
+#include <vector>
 
 #include <fmt/format.h>
 
@@ -38,6 +40,11 @@ std::optional<std::string> ReadScript(const std::string& path) {
     std::ifstream file(path, std::ios::binary);
     if (!file || !(text << file.rdbuf())) return std::nullopt;
     return std::move(text).str();
+}
+
+bool TakesScreenshots(const std::vector<mw::ScriptStep>& steps) {
+    return std::ranges::any_of(
+        steps, [](const mw::ScriptStep& step) { return step.kind == mw::ScriptStep::Kind::Screenshot; });
 }
 
 int Complain(int status, const std::string& line) {
@@ -90,13 +97,17 @@ int main(int argc, char** argv) {
     }
     BreakWriteCall(options.killAtWrite, options.failAtWrite);
 
+    // Only a script that takes a picture gets a drawing context: with a software driver, making one costs more time
+    // and memory than starting the game.
     std::unique_ptr<mw::OffscreenGl> gl;
     std::string noDrawing;
-    try {
-        gl = std::make_unique<mw::OffscreenGl>(options.width, options.height);
-    } catch (const std::exception& error) {
-        noDrawing = error.what();
-        mw::Log::Info("No drawing, so no screenshots: {}", noDrawing);
+    if (TakesScreenshots(script.steps)) {
+        try {
+            gl = std::make_unique<mw::OffscreenGl>(options.width, options.height);
+        } catch (const std::exception& error) {
+            noDrawing = error.what();
+            mw::Log::Info("No drawing, so no screenshots: {}", noDrawing);
+        }
     }
 
     // No sound device: a scripted run is silent.

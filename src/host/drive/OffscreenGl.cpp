@@ -163,4 +163,6 @@ std::vector<std::uint8_t> OffscreenGl::ReadPixels() {
     return topDown;
 }
 
+void OffscreenGl::Finish() { glFinish(); }
+
 }  // namespace mw

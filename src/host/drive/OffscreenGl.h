@@ -25,6 +25,8 @@ public:
     void BeginDraw();
     /// What was drawn since BeginDraw, as 8-bit RGBA rows, the top row first.
     std::vector<std::uint8_t> ReadPixels();
+    /// Waits until every command sent so far has been carried out.
+    void Finish();
 
 private:
     struct Egl;

@@ -35,6 +35,7 @@ constexpr StepKind kSteps[] = {
     {"resume", Kind::Resume, Argument::None, ""},
     {"away", Kind::Away, Argument::Seconds, "away 3600"},
     {"expect", Kind::Expect, Argument::Text, "expect Welcome"},
+    {"expect-key", Kind::ExpectKey, Argument::Text, "expect-key quest_completed"},
     {"expect-failure", Kind::ExpectFailure, Argument::None, ""},
     {"texts", Kind::Texts, Argument::None, ""},
     {"targets", Kind::Targets, Argument::None, ""},
@@ -44,6 +45,8 @@ constexpr StepKind kSteps[] = {
     {"build-everything", Kind::BuildEverything, Argument::None, ""},
     {"balancing-check", Kind::BalancingCheck, Argument::None, ""},
     {"fill", Kind::Fill, Argument::None, ""},
+    {"play-cities", Kind::PlayCities, Argument::Count, "play-cities 1"},
+    {"monkey", Kind::Monkey, Argument::Count, "monkey 500"},
 };
 
 constexpr std::string_view kBlanks = " \t\r";

@@ -1,6 +1,7 @@
 #include "host/drive/ScriptPlayer.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <filesystem>
 #include <ostream>
@@ -10,26 +11,34 @@
 #include <fmt/format.h>
 
 #include "Vornhollow/Scripts/model/BuildingProxy.h"
+#include "Vornhollow/Scripts/model/CashBoosterProxy.h"
 #include "Vornhollow/Scripts/model/ScreenProxy.h"
 #include "Vornhollow/Scripts/model/StreetProxy.h"
 #include "Vornhollow/Scripts/model/cmd/editor/BalancingCheckCmd.h"
 #include "Vornhollow/Scripts/model/cmd/editor/FillCityCmd.h"
 #include "Vornhollow/Scripts/model/cmd/editor/TestBuildEverythingCmd.h"
+#include "Vornhollow/Scripts/model/cmd/lifecycle/TickCmd.h"
 #include "Vornhollow/Scripts/model/vo/ResourceTypeUtil.h"
 #include "Vornhollow/Scripts/utils/common/MapUtils.h"
 #include "Vornhollow/Scripts/view/common/map/BuildingReferences.h"
 #include "Vornhollow/Scripts/view/common/map/StreetElement.h"
+#include "Vornhollow/Scripts/view/popups/boosters/BoosterDataWrapper.h"
+#include "Vornhollow/Scripts/view/popups/boosters/BoosterNotificationPopup.h"
 #include "Vornhollow/Scripts/view/popups/city/BuildingOverviewPopup.h"
 #include "Vornhollow/Scripts/view/popups/city/BuyReqularBuildingPopup.h"
 #include "Vornhollow/Scripts/view/popups/city/CommonBuildingPopup.h"
+#include "Vornhollow/Scripts/view/popups/mood/ServicesPopup.h"
 #include "engine/Engine.h"
 #include "engine/core/App.h"
 #include "engine/core/EnumNames.h"
 #include "engine/core/Failure.h"
 #include "engine/core/NumberText.h"
 #include "engine/core/Screen.h"
+#include "engine/core/Time.h"
+#include "engine/core/Translations.h"
 #include "engine/scene/Input.h"
 #include "engine/scene/Probe.h"
+#include "host/drive/CityPlaythrough.h"
 #include "host/drive/OffscreenGl.h"
 #include "host/drive/PngFile.h"
 #include "host/shared/QuitSignal.h"
@@ -42,9 +51,7 @@ using Kind = ScriptStep::Kind;
 // Scripts press with a finger, as players do on the devices the game was made for.
 constexpr int kFinger = 1;
 
-struct StepFailed : std::runtime_error {
-    using std::runtime_error::runtime_error;
-};
+using StepFailed = ScriptStepFailed;
 
 // A name is the whole object path or any tail of it that starts after a '/': "PlayButton", "Menu/PlayButton".
 bool Names(std::string_view path, std::string_view name) {
@@ -69,6 +76,7 @@ const ScriptPlayer::Entry ScriptPlayer::kHandlers[] = {
     {Kind::Resume, &ScriptPlayer::Resume},
     {Kind::Away, &ScriptPlayer::Away},
     {Kind::Expect, &ScriptPlayer::Expect},
+    {Kind::ExpectKey, &ScriptPlayer::ExpectKey},
     {Kind::ExpectFailure, &ScriptPlayer::ExpectFailure},
     {Kind::Texts, &ScriptPlayer::Texts},
     {Kind::Targets, &ScriptPlayer::Targets},
@@ -78,6 +86,8 @@ const ScriptPlayer::Entry ScriptPlayer::kHandlers[] = {
     {Kind::BuildEverything, &ScriptPlayer::BuildEverything},
     {Kind::BalancingCheck, &ScriptPlayer::BalancingCheck},
     {Kind::Fill, &ScriptPlayer::Fill},
+    {Kind::PlayCities, &ScriptPlayer::PlayCities},
+    {Kind::Monkey, &ScriptPlayer::Monkey},
 };
 
 ScriptPlayer::ScriptPlayer(Settings settings, std::ostream& out)
@@ -114,6 +124,22 @@ ScriptPlayer::Ending ScriptPlayer::Play(const std::vector<ScriptStep>& steps) {
         failure_ = fmt::format("{}: {}", where, error.what());
         return Ending::Failed;
     }
+}
+
+void ScriptPlayer::Run(const std::vector<ScriptStep>& steps) {
+    for (const auto& step : steps) {
+        try {
+            RunStep(step);
+        } catch (const StepFailed& error) {
+            throw std::runtime_error(fmt::format("line {}: {}", step.line, error.what()));
+        }
+    }
+}
+
+void ScriptPlayer::DrawFrame() {
+    if (!settings_.gl) throw std::runtime_error("cannot draw: " + settings_.noDrawing);
+    Frame(true);
+    settings_.gl->Finish();
 }
 
 void ScriptPlayer::RunStep(const ScriptStep& step) {
@@ -159,6 +185,11 @@ void ScriptPlayer::Frames(std::int64_t count) {
 
 void ScriptPlayer::RequireRunning(const char* what) const {
     if (Engine::paused()) throw StepFailed(fmt::format("cannot {} while the game is paused; resume first", what));
+}
+
+bool ScriptPlayer::OnScreen(Vec2 point) {
+    return point.x >= 0 && point.y >= 0 && point.x < static_cast<float>(Screen::width()) &&
+           point.y < static_cast<float>(Screen::height());
 }
 
 void ScriptPlayer::PressAt(Vec2 where) {
@@ -217,9 +248,7 @@ void ScriptPlayer::Press(const ScriptStep& step) {
             continue;
         }
         const Vec2 centre = item.area.Center();
-        const Rect screen{{0, 0}, {static_cast<float>(Screen::width()), static_cast<float>(Screen::height())}};
-        if (!screen.Contains(centre))
-            throw StepFailed(fmt::format("'{}' ({}) is off the screen", step.text, item.path));
+        if (!OnScreen(centre)) throw StepFailed(fmt::format("'{}' ({}) is off the screen", step.text, item.path));
         return PressAt(centre);
     }
     if (covered) throw StepFailed(fmt::format("'{}' ({}) is covered", step.text, covered->path));
@@ -252,6 +281,20 @@ const std::pair<std::string_view, BuildingPopupOpener> kBuildingPopups[] = {
     {"CommonBuildingPopup", [](int uid) { Vornhollow::CommonBuildingPopup::instance->Show(uid); }},
 };
 
+using PopupOpener = void (*)();
+
+// The popups whose way in is a screen that the game does not have yet, opened on the city as it stands.
+const std::pair<std::string_view, PopupOpener> kCityPopups[] = {
+    {"ServicesPopup", [] { Vornhollow::ServicesPopup::instance->Show(); }},
+    {"BoosterNotificationPopup",
+     [] {
+         auto& boosters = Vornhollow::CashBoosterProxy::instance().GetCashBoosters();
+         if (boosters.empty()) throw StepFailed("the city has no cash booster to tell of");
+         Vornhollow::BoosterNotificationPopup::instance->ShowRandomReceived(
+             Vornhollow::BoosterDataWrapper(&boosters.front()));
+     }},
+};
+
 }  // namespace
 
 void ScriptPlayer::Open(const ScriptStep& step) {
@@ -260,6 +303,11 @@ void ScriptPlayer::Open(const ScriptStep& step) {
     const std::string_view popup = std::string_view(step.text).substr(0, blank);
     const std::string_view building =
         blank == std::string::npos ? std::string_view() : std::string_view(step.text).substr(blank + 1);
+    if (const auto city = std::ranges::find(kCityPopups, popup, &std::pair<std::string_view, PopupOpener>::first);
+        city != std::end(kCityPopups)) {
+        city->second();
+        return Frame();
+    }
     const auto opener =
         std::ranges::find(kBuildingPopups, popup, &std::pair<std::string_view, BuildingPopupOpener>::first);
     if (opener == std::end(kBuildingPopups)) throw StepFailed(fmt::format("no building popup called '{}'", popup));
@@ -343,6 +391,50 @@ void ScriptPlayer::Expect(const ScriptStep& step) {
     for (const auto& label : Probe::labels())
         if (label.text.find(step.text) != std::string::npos) return;
     throw StepFailed(fmt::format("no text on screen contains '{}'", step.text));
+}
+
+namespace {
+
+// The fixed pieces of a text, in order: what is left when its placeholders ("%1") are taken out.
+std::vector<std::string_view> FixedPieces(std::string_view text) {
+    std::vector<std::string_view> pieces;
+    while (!text.empty()) {
+        auto mark = text.find('%');
+        while (mark != std::string_view::npos &&
+               (mark + 1 >= text.size() || !std::isdigit(static_cast<unsigned char>(text[mark + 1]))))
+            mark = text.find('%', mark + 1);
+        if (mark == std::string_view::npos) mark = text.size();
+        if (mark > 0) pieces.push_back(text.substr(0, mark));
+        auto next = std::min(mark + 1, text.size());
+        while (next < text.size() && std::isdigit(static_cast<unsigned char>(text[next]))) ++next;
+        text.remove_prefix(next);
+    }
+    return pieces;
+}
+
+// Whether the label shows the pieces in order, anything in between.
+bool ShowsInOrder(std::string_view label, const std::vector<std::string_view>& pieces) {
+    std::size_t from = 0;
+    for (const auto piece : pieces) {
+        const auto at = label.find(piece, from);
+        if (at == std::string_view::npos) return false;
+        from = at + piece.size();
+    }
+    return true;
+}
+
+}  // namespace
+
+// A text of the current language by its key, so that a script reads the same in every language; its placeholders
+// match whatever the game filled in.
+void ScriptPlayer::ExpectKey(const ScriptStep& step) {
+    const std::string* text = Translations::Get().Find(step.text);
+    if (!text)
+        throw StepFailed(fmt::format("no text '{}' in the language '{}'", step.text, Translations::Get().Code()));
+    const auto pieces = FixedPieces(*text);
+    for (const auto& label : Probe::labels())
+        if (ShowsInOrder(label.text, pieces)) return;
+    throw StepFailed(fmt::format("no text on screen shows '{}' ({})", step.text, *text));
 }
 
 void ScriptPlayer::ExpectFailure(const ScriptStep& step) { failureExpectedAt_ = step.line; }
@@ -469,6 +561,51 @@ void ScriptPlayer::Fill(const ScriptStep&) {
         bought.buildings, bought.streetElements, tally.buildings - tally.owned, tally.unfinished,
         tally.elements - tally.elementsBuilt);
     out_.flush();
+}
+
+// Plays `count` cities as a patient player does, with no money but what the game pays, and says how long each took.
+// The long stretches between purchases run their ticks without frames.
+void ScriptPlayer::PlayCities(const ScriptStep& step) {
+    RequireRunning("play the cities");
+    const auto tick = std::make_shared<Vornhollow::TickCmd>();
+    CityPlaythrough player({.tick =
+                                [this, tick] {
+                                    clock_.Pass(1);
+                                    Time::SetWallClock(clock_.unixNow());
+                                    tick->Run();
+                                },
+                            .frames = [this](int count) { Frames(count); },
+                            .away = [this](double seconds) { Away({.seconds = seconds}); },
+                            .press = [this](std::string_view name) { return PressNamed(name); },
+                            .buttons =
+                                [] {
+                                    std::vector<std::string> paths;
+                                    for (const auto& item : Probe::pressables())
+                                        if (!item.covered) paths.push_back(item.path);
+                                    return paths;
+                                },
+                            .scroll =
+                                [this] {
+                                    const float x = static_cast<float>(settings_.width) / 2;
+                                    const float h = static_cast<float>(settings_.height);
+                                    Drag({.text = fmt::format("{} {} {} {}", x, h * 0.7f, x, h * 0.4f)});
+                                },
+                            .ticks = [this] { return *ticks_; }},
+                           {}, out_);
+    for (int city = 0; city < step.count && !QuitSignal::Received(); ++city) {
+        if (const std::string stuck = player.PlayCity(); !stuck.empty()) throw StepFailed(stuck);
+        CheckFailures();
+    }
+}
+
+// Presses the visible, uncovered element whose path ends in `name`; false when there is none.
+bool ScriptPlayer::PressNamed(std::string_view name) {
+    for (const auto& item : Probe::pressables()) {
+        if (item.covered || !Names(item.path, name) || !OnScreen(item.area.Center())) continue;
+        PressAt(item.area.Center());
+        return true;
+    }
+    return false;
 }
 
 }  // namespace mw

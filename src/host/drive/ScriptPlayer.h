@@ -4,7 +4,9 @@
 #include <iosfwd>
 #include <memory>
 #include <optional>
+#include <stdexcept>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/core/Math.h"
@@ -17,6 +19,12 @@
 namespace mw {
 
 class OffscreenGl;
+class Random;
+
+/// Why a step could not be played.
+struct ScriptStepFailed : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
 
 class ScriptPlayer {
 public:
@@ -43,6 +51,12 @@ public:
     const std::string& failure() const { return failure_; }
     std::int64_t framesRun() const { return frames_; }
 
+    /// Plays steps for a caller that measures what happens between them: a failing step throws, and nothing quits
+    /// at the end.
+    void Run(const std::vector<ScriptStep>& steps);
+    /// One frame drawn into the offscreen framebuffer and finished by the GPU before it returns.
+    void DrawFrame();
+
 private:
     using Handler = void (ScriptPlayer::*)(const ScriptStep&);
     struct Entry {
@@ -56,6 +70,7 @@ private:
     void Frame(bool draw = false);
     void Frames(std::int64_t count);
     void RequireRunning(const char* what) const;
+    static bool OnScreen(Vec2 point);
     void PressAt(Vec2 where);
     void AcceptTerms();
     /// Runs frames until the game ticked `count` more times; fails when it stops ticking.
@@ -75,6 +90,7 @@ private:
     void Resume(const ScriptStep&);
     void Away(const ScriptStep&);
     void Expect(const ScriptStep&);
+    void ExpectKey(const ScriptStep&);
     void ExpectFailure(const ScriptStep&);
     void Texts(const ScriptStep&);
     void Targets(const ScriptStep&);
@@ -84,7 +100,14 @@ private:
     void BuildEverything(const ScriptStep&);
     void BalancingCheck(const ScriptStep&);
     void Fill(const ScriptStep&);
+    void PlayCities(const ScriptStep&);
+    bool PressNamed(std::string_view name);
+    void Monkey(const ScriptStep&);
     void RequireEditor(const char* step) const;
+    // The monkey's pieces: one random action, and the way back to the city from wherever it ended up.
+    std::string MonkeyAction(Random& random);
+    std::string PressAnything(Random& random);
+    void LeaveToTheCity(Random& random, const std::string& history);
 
     Settings settings_;
     std::ostream& out_;

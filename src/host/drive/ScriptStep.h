@@ -21,6 +21,7 @@ struct ScriptStep {
         Resume,
         Away,
         Expect,
+        ExpectKey,
         ExpectFailure,
         Texts,
         Targets,
@@ -29,14 +30,16 @@ struct ScriptStep {
         Crash,
         BuildEverything,
         BalancingCheck,
-        Fill
+        Fill,
+        PlayCities,
+        Monkey
     };
 
     int line = 0;  // from 1
     Kind kind = Kind::Start;
     std::string text;    // the name, text or file of the steps that take one
     double seconds = 0;  // wait, away
-    int count = 0;       // ticks
+    int count = 0;       // ticks, monkey
 };
 
 }  // namespace mw

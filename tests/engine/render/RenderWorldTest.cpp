@@ -96,7 +96,7 @@ TEST_F(RenderWorldTest, ACityOfThousandsDrawsInAFewCallsPerMesh) {
     const RenderStats& stats = RenderWorld::lastFrame();
     EXPECT_EQ(stats.culled, 0);
     EXPECT_GE(stats.instances, kSide * kSide) << "every solid, and the shadows";
-    EXPECT_LE(stats.drawCalls, 2 * 40) << "one call per mesh for solids and one for shadows";
+    EXPECT_LE(stats.drawCalls, 2 * 40 + 1) << "one call per mesh for solids and one for shadows, and the copy";
 
     // Looking at a corner, most of the city is dropped before drawing.
     camera.transform().SetPosition(Vec3(-40, 5, -40));
@@ -230,7 +230,7 @@ TEST_F(RenderWorldTest, ParticlesAndSpritesDrawAsInstancedQuads) {
     for (int i = 0; i < 28; ++i) Frame();
     EXPECT_NEAR(static_cast<int>(particles.particleCount()), 30, 2);
     EXPECT_EQ(RenderWorld::lastFrame().instances, static_cast<int>(particles.particleCount()) + 1);
-    EXPECT_EQ(RenderWorld::lastFrame().drawCalls, 1) << "all soft dots in one call";
+    EXPECT_EQ(RenderWorld::lastFrame().drawCalls, 2) << "all soft dots in one call, then the copy onto the screen";
     particles.gameObject().SetActive(false);
     EXPECT_EQ(particles.particleCount(), 0u);
 }

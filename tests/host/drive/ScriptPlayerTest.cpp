@@ -9,6 +9,7 @@
 #include "engine/Engine.h"
 #include "engine/core/Failure.h"
 #include "engine/core/Time.h"
+#include "engine/core/Translations.h"
 #include "engine/render/Gl.h"
 #include "engine/render/Image.h"
 #include "engine/scene/Input.h"
@@ -164,6 +165,21 @@ TEST_F(ScriptPlayerTest, ExpectTextsAndTargetsReadTheProbe) {
     EXPECT_EQ(failure, "line 3: no text on screen contains '2,000'");
 }
 
+// A key's text in the current language, its placeholders standing for whatever the game filled in.
+TEST_F(ScriptPlayerTest, ExpectKeyLooksForTheTextOfTheCurrentLanguage) {
+    auto& texts = Translations::Get();
+    ASSERT_TRUE(texts.Add("xx", R"({"Mood": {"asks": "Sie wollen %1, und zwar %2."}, "gone": "Weg"})", "test"));
+    ASSERT_TRUE(texts.SetLanguage("xx"));
+    Probe::AddLabels([] { return std::vector<Probe::Label>{{"Canvas/Alert/Text", "Sie wollen Bänke, und zwar 4."}}; });
+    EXPECT_EQ(Play("expect-key Mood/asks\n"), ScriptPlayer::Ending::Quit) << failure;
+
+    EXPECT_EQ(Play("expect-key gone\n"), ScriptPlayer::Ending::Failed);
+    EXPECT_EQ(failure, "line 1: no text on screen shows 'gone' (Weg)");
+    EXPECT_EQ(Play("expect-key nowhere\n"), ScriptPlayer::Ending::Failed);
+    EXPECT_EQ(failure, "line 1: no text 'nowhere' in the language 'xx'");
+    texts.SetLanguage(Translations::kFallbackCode);
+}
+
 TEST_F(ScriptPlayerTest, KeyboardStepsReachTheGame) {
     EXPECT_EQ(Play("start\ntype Alice\nback\n"), ScriptPlayer::Ending::Quit);
     EXPECT_EQ(typed, "Alice");
@@ -197,6 +213,21 @@ TEST_F(ScriptPlayerTest, QuitAndCrashEndThePlayThereAndOnlyQuitTellsTheGame) {
     EXPECT_EQ(frames, 1);
     EXPECT_EQ(Play("start\nquit\nwait 10\n"), ScriptPlayer::Ending::Quit);
     EXPECT_EQ(frames, 2);
+}
+
+TEST_F(ScriptPlayerTest, StepsRunOneBatchAtATimeWithoutQuittingAndAFailingOneThrowsWithItsLine) {
+    ScriptPlayer player({.clock = 1000, .noDrawing = "no context in tests"}, out);
+    player.Run(ScriptParser::Parse("start\nwait 1\n").steps);
+    player.Run(ScriptParser::Parse("ticks 2\n").steps);
+    EXPECT_EQ(frames, 1 + 30 + 2) << "the second batch goes on where the first stopped";
+    try {
+        player.Run(ScriptParser::Parse("wait 1\npress Nowhere\n").steps);
+        ADD_FAILURE() << "a press on nothing passed";
+    } catch (const std::runtime_error& error) {
+        EXPECT_STREQ(error.what(),
+                     "line 2: nothing called 'Nowhere' can be pressed (nothing on screen can be pressed)");
+    }
+    EXPECT_THROW(player.DrawFrame(), std::runtime_error) << "no context to draw into";
 }
 
 TEST_F(ScriptPlayerTest, AScreenshotWithoutAContextFailsAndSaysWhy) {

@@ -47,9 +47,23 @@ using enum BuildingOperation;
 using Mt = MapElementType;
 
 constexpr std::pair<BuildingOperation, float> kBuilding[] = {
-    {BANK, 4},   {OFFICE, 3},     {STORE, 2},     {HOTEL, 2},    {RESTAURANT, 2},
-    {BARBER, 2}, {PARKING, 0.3f}, {RESIDENTS, 1}, {ICECREAM, 1}, {DONUTS, 1},
-    {DRINKS, 1}, {FIREDEP, 1},    {POLICEDEP, 1}, {MEDICAL, 1},  {THEATER, 1},
+    {BANK, 4},
+    {OFFICE, 3},
+    {STORE, 2},
+    {HOTEL, 2},
+    {RESTAURANT, 2},
+    {BARBER, 2},
+    {PARKING, 0.3f},
+    {RESIDENTS, 1},
+    {ICECREAM, 1},
+    {DONUTS, 1},
+    {DRINKS, 1},
+    {FIREDEP, 1},
+    {POLICEDEP, 1},
+    {MEDICAL, 1},
+    {THEATER, 1},
+    // The riverside city sells its station: priced as plainly as the unknown ones are, but known.
+    {TRAINSTATION, 1},
 };
 
 constexpr std::pair<std::string_view, float> kExtension[] = {

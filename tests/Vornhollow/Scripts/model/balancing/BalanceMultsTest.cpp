@@ -8,7 +8,7 @@ namespace Vornhollow {
 namespace {
 
 TEST(BalanceMults, TablesHoldEveryEntryOnce) {
-    EXPECT_EQ(BalanceMults::BuildingMult().size(), 15u);
+    EXPECT_EQ(BalanceMults::BuildingMult().size(), 16u);
     EXPECT_EQ(BalanceMults::ExtensionMult().size(), 71u);
     EXPECT_EQ(BalanceMults::StreetElementMult().size(), 14u);
     EXPECT_EQ(BalanceMults::ResourceStructureProductionMult().size(), 38u);
@@ -20,6 +20,7 @@ TEST(BalanceMults, KnownKeysGiveTheirMultiplier) {
     LogCapture log;
     EXPECT_EQ(BalanceMults::GetBuildingMult(BuildingOperation::BANK), 4);
     EXPECT_EQ(BalanceMults::GetBuildingMult(BuildingOperation::PARKING), 0.3f);
+    EXPECT_EQ(BalanceMults::GetBuildingMult(BuildingOperation::TRAINSTATION), 1);  // the riverside city sells one
     EXPECT_EQ(BalanceMults::GetExtensionMult("Helipad_"), 100);
     EXPECT_EQ(BalanceMults::GetExtensionMult("DecoHelipad_"), 100);
     EXPECT_EQ(BalanceMults::GetExtensionMult("Plant_"), 1);
@@ -40,7 +41,7 @@ TEST(BalanceMults, ExtensionsAndStructuresOfOneNameKeepTheirOwnValues) {
 
 TEST(BalanceMults, UnknownKeysAreLoggedAndNeutral) {
     LogCapture log;
-    EXPECT_EQ(BalanceMults::GetBuildingMult(BuildingOperation::TRAINSTATION), 1);
+    EXPECT_EQ(BalanceMults::GetBuildingMult(BuildingOperation::SANTA), 1);
     EXPECT_EQ(BalanceMults::GetExtensionMult("Nope"), 1);
     EXPECT_FALSE(BalanceMults::HasExtensionMult("Nope"));
     EXPECT_EQ(BalanceMults::GetResourceStructureProductionMult("Nope"), 1);
@@ -48,7 +49,7 @@ TEST(BalanceMults, UnknownKeysAreLoggedAndNeutral) {
     // A name matching no design must not fail the lookup.
     EXPECT_EQ(BalanceMults::GetResourceStructurePriceMultByFullName("Mystery 1"), 1);
     EXPECT_EQ(log.errors, (std::vector<std::string>{
-                              "GetBuildingMult Unknown short name passed TRAINSTATION",
+                              "GetBuildingMult Unknown short name passed SANTA",
                               "Unknown short name passed Nope",
                               "GetResourceStructureProductionMult Unknown short name passed Nope",
                               "ResourceStructureProductionMult Unknown short name passed Nope",
@@ -60,7 +61,7 @@ TEST(BalanceMults, ResetEmptiesTheTablesUntilTheNextLookup) {
     BalanceMults::Setup();
     BalanceMults::Reset();
     EXPECT_EQ(BalanceMults::GetBuildingMult(BuildingOperation::OFFICE), 3);
-    EXPECT_EQ(BalanceMults::BuildingMult().size(), 15u);
+    EXPECT_EQ(BalanceMults::BuildingMult().size(), 16u);
 }
 
 TEST(BalanceGlobals, IdleTimeTiersHoldTheIndexInside) {

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "Vornhollow/CityFixture.h"
+#include "Vornhollow/LogCapture.h"
 #include "Vornhollow/Scripts/model/ScreenProxy.h"
 #include "Vornhollow/Scripts/model/cmd/city/BuyBuildingCmd.h"
 #include "Vornhollow/Scripts/model/cmd/economy/BuyResourceStructureCmd.h"
@@ -18,6 +19,7 @@
 #include "engine/core/Translations.h"
 #include "engine/scene/SceneFiles.h"
 #include "engine/ui/Label.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/UiImage.h"
 
 // The utilities popup, the popup that builds a supply structure and the need-and-stock button, from their screens.
@@ -74,11 +76,16 @@ TEST_F(UtilityScreensTest, ThePopupListsTheBuiltStructuresAndCountsThemAgainstAl
     EXPECT_EQ(popup.vidButtonText->text(), "x2");
     EXPECT_EQ(popup.headRow->title->text(), "Power");
     EXPECT_NE(popup.productionRow->valueText->text().find("/s"), std::string::npos);
+    auto* structures = popup.resourcesListContainer->parent()->GetComponent<mw::RectTransform>();
+    const float oneRow = structures->sizeDelta.y;
+    EXPECT_GT(oneRow, 0);
+    EXPECT_LT(oneRow, 400) << "the list is as tall as its one row, not as the room it may scroll in";
 
     popup.Hide();
     popup.Show(ResourceType::WATER, nullptr);
     EXPECT_TRUE(popup.rows().empty() || !popup.rows()[0]->gameObject().activeSelf()) << "rows are pooled";
     EXPECT_EQ(popup.totalElementsRow->value->text(), "0/0");
+    EXPECT_EQ(structures->sizeDelta.y, 0);
 }
 
 TEST_F(UtilityScreensTest, ClosingRunsTheCloseActionOnceAndAnUnknownUtilityShowsNothing) {
@@ -98,10 +105,15 @@ TEST_F(UtilityScreensTest, AStructureLevelsUpFromItsRowAndStopsAtTheTop) {
     popup.Show(ResourceType::ELECTRICITY, nullptr);
     ResourcesPopupStructureRow& row = *popup.rows()[0];
     EXPECT_EQ(row.buyButton->topLevelText->text(), "1/10");
+    EXPECT_TRUE(row.addValueText->gameObject().activeSelf());
+    LogCapture log;
     for (int i = 0; i < 12; ++i) row.OnUpgradeButton();
     EXPECT_EQ(ResourceProxy::instance().GetUpgradeLevel(1), 10);
     EXPECT_EQ(row.buyButton->topLevelText->text(), "10/10") << "each level-up redraws the row";
     EXPECT_TRUE(row.buyButton->MaxReached);
+    row.UpdateValues(false);
+    EXPECT_FALSE(row.addValueText->gameObject().activeSelf()) << "no gain is offered past the top level";
+    EXPECT_EQ(log.errors, std::vector<std::string>{});
 }
 
 TEST_F(UtilityScreensTest, TheBuildPopupWantsItsPriceAndBuildsTheStructure) {
@@ -113,6 +125,7 @@ TEST_F(UtilityScreensTest, TheBuildPopupWantsItsPriceAndBuildsTheStructure) {
     EXPECT_TRUE(popup.resourcesIcon->texture);
     EXPECT_GT(popup.price(), 0);
     EXPECT_EQ(popup.costsText->text(), DefaultPopup::CurrencyShort(popup.price()));
+    EXPECT_EQ(popup.rowProduction->titleText->text(), "Production") << "a title, not the word after a number";
     player.GetCityPlayerData()->softCurrency = popup.price() - 1;
     popup.OnButtonBuildSC();
     EXPECT_FALSE(spare->ElementIsActive());

@@ -90,7 +90,8 @@ void BuildingPopup::RefreshPause() {
     const auto record = BuildingProxy::instance().GetActiveBuildingDataByUid(buildingUid);
     const bool paused = record && record->paused;
     pauseButton->UpdateState();
-    const mw::Color numbers = paused ? mw::Color{0.5f, 0.5f, 0.5f, 1} : mw::Color{0, 0, 0, 1};
+    // Paused numbers take the theme's soft text: dimmed, yet still readable on the buttons' light face.
+    const mw::Color numbers = paused ? kPausedNumbers : mw::Color{0, 0, 0, 1};
     for (auto& button : resourceButtons) {
         if (auto* alive = button.TryGet())
             if (auto* label = alive->text.TryGet()) label->color = numbers;

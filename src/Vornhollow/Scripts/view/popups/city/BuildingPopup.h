@@ -8,6 +8,7 @@
 #include "Vornhollow/Scripts/model/EventData.h"
 #include "Vornhollow/Scripts/view/DefaultPopup.h"
 #include "Vornhollow/Scripts/view/popups/resources/ResourceButton.h"
+#include "engine/core/Color.h"
 
 namespace mw {
 class Label;
@@ -21,6 +22,9 @@ class PauseButton;
 
 class BuildingPopup : public DefaultPopup {
 public:
+    /// The colour of the utility numbers while the building is paused.
+    static constexpr mw::Color kPausedNumbers = mw::Color::Hex(0x71658A);
+
     int buildingUid = 0;
     mw::Ref<mw::Label> title;
     /// Shown when an extension of the building can be bought.

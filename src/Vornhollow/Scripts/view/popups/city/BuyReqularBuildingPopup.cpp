@@ -47,6 +47,29 @@ void BuyReqularBuildingPopup::OnStarted() { instance = mw::Ref<BuyReqularBuildin
 
 int BuyReqularBuildingPopup::buildingUid() const { return building->uid; }
 
+namespace {
+
+std::string ButtonLine(const mw::Ref<CommonAlertButton>& button, mw::Ref<mw::Label> CommonAlertButton::*line) {
+    const auto* alive = button.TryGet();
+    const auto* label = alive ? ((*alive).*line).TryGet() : nullptr;
+    return label ? label->text() : std::string();
+}
+
+}  // namespace
+
+std::string BuyReqularBuildingPopup::buyScTitle() const {
+    return ButtonLine(buyScButton, &CommonAlertButton::buttonText);
+}
+std::string BuyReqularBuildingPopup::buyScValue() const {
+    return ButtonLine(buyScButton, &CommonAlertButton::upperText);
+}
+std::string BuyReqularBuildingPopup::buyHcTitle() const {
+    return ButtonLine(buyHcButton, &CommonAlertButton::buttonText);
+}
+std::string BuyReqularBuildingPopup::buyHcValue() const {
+    return ButtonLine(buyHcButton, &CommonAlertButton::upperText);
+}
+
 void BuyReqularBuildingPopup::Show(int uid) {
     building = mw::Ref<BuildingReferences>(BuildingProxy::instance().GetBuildingRefByUid(uid));
     if (!building) throw std::invalid_argument("BuyReqularBuildingPopup needs a building of the city");

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <string_view>
 
 #include <boost/describe.hpp>
@@ -74,6 +75,11 @@ public:
 
 private:
     int buildingUid() const;
+    // What the two buy buttons say now.
+    std::string buyScTitle() const;
+    std::string buyScValue() const;
+    std::string buyHcTitle() const;
+    std::string buyHcValue() const;
     bool questBuilderOn() const;
     void DrawQuestRow();
     void DrawPrices(int seconds);

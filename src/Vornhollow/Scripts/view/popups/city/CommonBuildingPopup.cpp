@@ -77,6 +77,8 @@ void CommonBuildingPopup::Redraw(const EventData&) {
     widget::Show(mw::Ref<mw::GameObject>(&rowCHF->gameObject()), served);
     buyButtonUpgrade->SetActive(served);
     widget::Show(overviewButton, served);
+    // The row of the two buttons leaves no empty strip at the foot of the popup when both are hidden.
+    if (auto* buttons = buyButtonUpgrade->gameObject().parent()) buttons->SetActive(served);
     if (!served) return;
 
     const float after = BalancingUtils::instance().CalculateCHFValue(

@@ -39,7 +39,9 @@ void RequestResourceStructurePopup::Show(int pElementUid) {
     widget::Show(popupTitle, PresentationUtil::Trans("build"));
     widget::Show(structureNameText, PresentationUtil::Trans("Enums/" + shortName));
     if (auto* row = rowProduction.TryGet()) {
-        row->Setup(rt, PresentationUtil::Trans("production"));
+        // The row's title is the one the utilities popup gives its own production row; the key "production" is
+        // the word that follows a number ("+12 production"), lower case and, in Russian, in the wrong case.
+        row->Setup(rt, PresentationUtil::Trans("city_resources_production"));
         const float perSecond = ResourceProxy::CalculateProducingResources(1, productionMult) / 60;
         row->SetValue("+" + Abbriviate(perSecond) + "/" + PresentationUtil::Trans("short_time_sec"), false);
     }

@@ -1,5 +1,6 @@
 #include "Vornhollow/Scripts/view/popups/resources/ResourcesPopup.h"
 
+#include <algorithm>
 #include <string>
 
 #include "Vornhollow/Scripts/model/DistrictProxy.h"
@@ -14,6 +15,7 @@
 #include "Vornhollow/Scripts/utils/ElementNameUtil.h"
 #include "Vornhollow/Scripts/utils/MathUtil.h"
 #include "Vornhollow/Scripts/utils/PresentationUtil.h"
+#include "Vornhollow/Scripts/utils/common/AnimateUtil.h"
 #include "Vornhollow/Scripts/utils/common/ShakeUtil.h"
 #include "Vornhollow/Scripts/view/common/WidgetParts.h"
 #include "Vornhollow/Scripts/view/common/map/StreetElement.h"
@@ -25,6 +27,8 @@
 #include "engine/core/Rounding.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/ui/Label.h"
+#include "engine/ui/LayoutGroup.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/UiImage.h"
 
 namespace Vornhollow {
@@ -69,7 +73,17 @@ void ResourcesPopup::Show(ResourceType pRt, std::function<void()> pCancelCallbac
         const auto shortName = ElementNameUtil::GetShortNameByFullObjectName(element->gameObject().name());
         TakeRow().Setup(rt, element->elementUID, std::string(shortName.value_or(element->gameObject().name())));
     }
+    FitStructuresList();
     Listen(true);
+}
+
+// A city with one or two structures of the utility gets a short list, not a tall empty box under them.
+void ResourcesPopup::FitStructuresList() {
+    auto* list = resourcesListContainer.TryGet();
+    auto* box = list && list->parent() ? list->parent()->GetComponent<mw::RectTransform>() : nullptr;
+    if (!box) return;
+    if (structuresRoom <= 0) structuresRoom = box->sizeDelta.y;
+    box->sizeDelta.y = std::min(mw::LayoutGroup::PreferredOf(*list).y, structuresRoom);
 }
 
 ResourcesPopupStructureRow& ResourcesPopup::TakeRow() {
@@ -109,6 +123,8 @@ void ResourcesPopup::UpdateUpperRowsValues(bool animate) {
     widget::Show(BoosterActiveText,
                  seconds <= 0 ? "?" : PresentationUtil::Trans("boost_ticks_left", PresentationUtil::GetTime(seconds)));
 }
+
+void ResourcesPopup::AnimateNumberIncrease(mw::GameObject& object) { AnimateUtil::AnimateObjIncrease(object); }
 
 std::pair<int, int> ResourcesPopup::GetOverallElementsBuilt(const std::vector<int>& districts,
                                                             ResourceType filterForResourceType) const {

@@ -61,6 +61,9 @@ public:
     std::pair<int, int> GetOverallElementsBuilt(const std::vector<int>& districts,
                                                 ResourceType filterForResourceType) const;
 
+    /// The pop of a number that went up.
+    void AnimateNumberIncrease(mw::GameObject& object);
+
     ResourceType shown() const { return rt; }
     const std::vector<mw::Ref<ResourcesPopupStructureRow>>& rows() const { return structuresRows; }
 
@@ -73,6 +76,7 @@ private:
     void Listen(bool start);
     ResourcesPopupStructureRow& TakeRow();
     void UpdateTotal(bool animate);
+    void FitStructuresList();
 
     StreetProxy& sp;
     ResourceProxy& rp;
@@ -80,6 +84,7 @@ private:
     ResourceType rt = ResourceType::UNDEFINED;
     std::function<void()> cancelCallback;
     float curProductionPerTick = 0;
+    float structuresRoom = 0;  // the list's height in the screen file, the most it grows to before it scrolls
 };
 
 }  // namespace Vornhollow

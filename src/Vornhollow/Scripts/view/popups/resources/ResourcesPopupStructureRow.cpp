@@ -36,13 +36,18 @@ void ResourcesPopupStructureRow::UpdateValues(bool animate) {
     const int level = resProxy.GetUpgradeLevel(elementUid);
     const float productionMult = BalanceMults::GetResourceStructureProductionMult(shortName);
     const float priceMult = BalanceMults::GetResourceStructurePriceMult(shortName);
-    const float gain = ResourceProxy::CalculateProducingResources(level + 1, productionMult) / 60 -
-                       resProxy.GetProducingResourcesPerTick(elementUid);
-    widget::Show(addValueText, "+" + MathUtil::Abbriviate(gain) + " " + PresentationUtil::Trans("production"));
+    // A structure at the top level has no next level to gain from: its row says nothing of one.
+    const bool top = level >= BalanceGlobals::MAX_LEVEL;
+    if (auto* label = addValueText.TryGet()) label->gameObject().SetActive(!top);
+    if (!top) {
+        const float gain = ResourceProxy::CalculateProducingResources(level + 1, productionMult) / 60 -
+                           resProxy.GetProducingResourcesPerTick(elementUid);
+        widget::Show(addValueText, "+" + MathUtil::Abbriviate(gain) + " " + PresentationUtil::Trans("production"));
+    }
     auto* button = buyButton.TryGet();
     if (!button) return;
     button->SetTopLevelText(std::to_string(level) + "/" + std::to_string(BalanceGlobals::MAX_LEVEL), animate);
-    if (level >= BalanceGlobals::MAX_LEVEL) return button->SetMaxReached();
+    if (top) return button->SetMaxReached();
     scPriceUpgrade = static_cast<int>(resProxy.CalculateLevelUpCosts(elementUid, priceMult).value);
     button->SetPrice(static_cast<float>(scPriceUpgrade));
 }

@@ -220,12 +220,14 @@ TEST_F(BuildingPopups, AServiceBuildingOfNoServiceHidesTheServiceRowAndItsButton
     EXPECT_FALSE(popup.rowCHF->gameObject().activeSelf());
     EXPECT_FALSE(popup.buyButtonUpgrade->gameObject().activeSelf());
     EXPECT_FALSE(popup.overviewButton->activeSelf());
+    EXPECT_FALSE(popup.buyButtonUpgrade->gameObject().parent()->activeSelf()) << "no empty strip under the needs";
     popup.Hide();
 
     ASSERT_TRUE(CHFProxy::instance().HasData(CHFType::CRIME));
     popup.Show(police->uid);
     EXPECT_TRUE(popup.rowCHF->gameObject().activeSelf());
     EXPECT_TRUE(popup.buyButtonUpgrade->gameObject().activeSelf());
+    EXPECT_TRUE(popup.buyButtonUpgrade->gameObject().parent()->activeSelf());
     EXPECT_FALSE(popup.rowCHF->shownValue().empty());
 }
 
@@ -251,7 +253,7 @@ TEST_F(BuildingPopups, AServiceBuildingShowsAButtonForEachUtilityItUsesGreyedWhi
         EXPECT_EQ(button.text->color, (mw::Color{0, 0, 0, 1}));
     }
     PauseBuildingCmd().Run(police->uid, true, false);
-    for (auto& button : popup.resourceButtons) EXPECT_EQ(button->text->color, (mw::Color{0.5f, 0.5f, 0.5f, 1}));
+    for (auto& button : popup.resourceButtons) EXPECT_EQ(button->text->color, BuildingPopup::kPausedNumbers);
 }
 
 TEST_F(BuildingPopups, TwoPreviewsInARowLeaveOneCopyAndStoppingLeavesNone) {

@@ -1,0 +1,177 @@
+// marrowick-bench --data-dir DIR [benchmark options]: the real game, started on the saves in DIR (the city that its
+// player record names) with a 720x1280 drawing context, then timed: one game tick, a second of play with nothing
+// drawn, one drawn frame, and the memory that city changes and popups leave behind. The figures go to the benchmark
+// library's output; scripts/bench reads its JSON.
+
+#include <cstdio>
+#include <fstream>
+#include <iostream>
+#include <memory>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include <benchmark/benchmark.h>
+#include <fmt/format.h>
+
+#include "Vornhollow/Scripts/model/BuildingProxy.h"
+#include "Vornhollow/Scripts/model/PlayerProxy.h"
+#include "Vornhollow/Scripts/model/cmd/city/ChangeCityCmd.h"
+#include "Vornhollow/Scripts/model/cmd/lifecycle/TickCmd.h"
+#include "Vornhollow/Scripts/view/DefaultPopup.h"
+#include "Vornhollow/Scripts/view/common/map/BuildingReferences.h"
+#include "engine/net/Http.h"
+#include "engine/render/RenderWorld.h"
+#include "engine/ui/UiSystem.h"
+#include "host/drive/OffscreenGl.h"
+#include "host/drive/ScriptParser.h"
+#include "host/drive/ScriptPlayer.h"
+#include "host/drive/WaitingHttpTransport.h"
+#include "host/shared/HostOptions.h"
+#include "host/shared/HostSetup.h"
+
+namespace {
+
+constexpr int kWidth = 720;
+constexpr int kHeight = 1280;
+// The wall clock that the saves of scripts/bench were made at, so that no absence is paid out when the game starts.
+constexpr double kClock = 1700000000;
+
+mw::ScriptPlayer* player = nullptr;
+
+std::vector<mw::ScriptStep> Steps(const std::string& text) {
+    auto script = mw::ScriptParser::Parse(text);
+    if (script.error) throw std::logic_error(fmt::format("bad steps '{}': {}", text, script.error->message));
+    return std::move(script.steps);
+}
+
+void Play(const std::string& text) { player->Run(Steps(text)); }
+
+// The resident set of the process in bytes, as the kernel counts it now.
+double ResidentBytes() {
+    std::ifstream status("/proc/self/status");
+    for (std::string line; std::getline(status, line);)
+        if (line.starts_with("VmRSS:")) return std::stod(line.substr(6)) * 1024;
+    throw std::runtime_error("no VmRSS in /proc/self/status");
+}
+
+int OwnedBuildings() {
+    int owned = 0;
+    for (const auto& record : Vornhollow::BuildingProxy::instance().GetActiveBuildingDataList())
+        owned += record ? 1 : 0;
+    return owned;
+}
+
+// The names of the buildings that the player owns in the city now, for popups that need one.
+std::vector<std::string> OwnedBuildingNames() {
+    auto& buildings = Vornhollow::BuildingProxy::instance();
+    std::vector<std::string> names;
+    for (const auto& ref : buildings.GetBuildingReferenceses())
+        if (ref && buildings.GetActiveBuildingDataByUid(ref->uid)) names.push_back(ref->buildingName());
+    return names;
+}
+
+// The overview of a building, opened as a tap on it does and closed with the back key.
+void OpenAndClose(const std::string& building) {
+    Play("open BuildingOverviewPopup " + building + "\nwait 0.5");
+    if (!Vornhollow::DefaultPopup::modalPopup) throw std::runtime_error("the popup on " + building + " did not open");
+    Play("back\nwait 0.5");
+    if (Vornhollow::DefaultPopup::modalPopup) throw std::runtime_error("the popup on " + building + " did not close");
+}
+
+void Tick(benchmark::State& state) {
+    Vornhollow::TickCmd tick;
+    for (auto _ : state) tick.Run();
+    state.counters["buildings"] = OwnedBuildings();
+}
+BENCHMARK(Tick)->Unit(benchmark::kMicrosecond);
+
+// Thirty frames with nothing drawn are a second of game time.
+void SecondOfPlay(benchmark::State& state) {
+    const auto second = Steps("wait 1");
+    for (auto _ : state) player->Run(second);
+}
+BENCHMARK(SecondOfPlay)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// The first frames compile the driver's shaders, which later frames reuse.
+void DrawnFrame(benchmark::State& state) {
+    constexpr int kWarmUp = 3;
+    for (int i = 0; i < kWarmUp; ++i) player->DrawFrame();
+    for (auto _ : state) player->DrawFrame();
+    const auto& world = mw::RenderWorld::lastFrame();
+    state.counters["draw_calls"] = world.drawCalls + mw::UiSystem::DrawCalls();
+    state.counters["triangles"] = static_cast<double>(world.triangles);
+    state.counters["instances"] = world.instances;
+}
+// The driver draws on threads of its own: the processor time is the whole process's.
+BENCHMARK(DrawnFrame)->Unit(benchmark::kMillisecond)->UseRealTime()->MeasureProcessCPUTime();
+
+// Goes back and forth between the city of the saves and the one before it, and opens and closes ten building
+// popups in each, as a tap and the back key do; the resident set after the first four changes and after all fifty.
+void CityChangesAndPopups(benchmark::State& state) {
+    constexpr int kChanges = 50;
+    constexpr int kEarly = 4;
+    constexpr int kPopupsPerCity = 10;
+    const int home = Vornhollow::PlayerProxy::instance().GetCityIndex();
+    const int other = home > 0 ? home - 1 : 1;
+    for (auto _ : state) {
+        double early = 0;
+        int popups = 0;
+        for (int change = 1; change <= kChanges; ++change) {
+            const int city = change % 2 == 1 ? other : home;
+            Vornhollow::ChangeCityCmd().Run(city);
+            Play("wait 4\nticks 1");
+            if (Vornhollow::PlayerProxy::instance().GetCityIndex() != city)
+                throw std::runtime_error(fmt::format("the change to city {} did not happen", city));
+            const auto names = OwnedBuildingNames();
+            if (names.empty()) throw std::runtime_error(fmt::format("city {} has no building of its own", city));
+            for (int i = 0; i < kPopupsPerCity; ++i, ++popups) OpenAndClose(names[i % names.size()]);
+            if (change == kEarly) early = ResidentBytes();
+        }
+        state.counters["changes"] = kChanges;
+        state.counters["popups"] = popups;
+        state.counters["rss_early"] = early;
+        state.counters["rss_late"] = ResidentBytes();
+    }
+}
+BENCHMARK(CityChangesAndPopups)->Iterations(1)->Unit(benchmark::kSecond)->UseRealTime();
+
+std::string DataFolder(int argc, char** argv) {
+    for (int i = 1; i + 1 < argc; ++i)
+        if (std::string_view(argv[i]) == "--data-dir") return argv[i + 1];
+    return {};
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    benchmark::Initialize(&argc, argv);
+    mw::HostOptions options;
+    options.dataDir = DataFolder(argc, argv);
+    options.clock = kClock;
+    if (options.dataDir.empty()) {
+        std::fputs("usage: marrowick-bench --data-dir DIR [benchmark options]\n", stderr);
+        return 2;
+    }
+    try {
+        const auto lock = mw::HostSetup::Apply(options, 1);
+        mw::OffscreenGl gl(kWidth, kHeight);
+        mw::Http::SetTransport(std::make_unique<mw::WaitingHttpTransport>());
+        mw::HostSetup::StartGame(true);
+        {
+            mw::ScriptPlayer game({options.clock, kWidth, kHeight, &gl, {}}, std::cout);
+            player = &game;
+            Play("start\nwait 3");
+            benchmark::RunSpecifiedBenchmarks();
+            player = nullptr;
+        }
+        mw::HostSetup::StopGame();
+        mw::Http::SetTransport(nullptr);
+    } catch (const std::exception& error) {
+        std::fprintf(stderr, "marrowick-bench: %s\n", error.what());
+        return 1;
+    }
+    benchmark::Shutdown();
+    return 0;
+}
