@@ -117,8 +117,8 @@ void TutorialMediator::LateUpdate() {
     }
     // A popup covers the city: the hand points at a control of the popup, or waits rather than point at what the
     // popup hides.
-    const bool covered = screen.currentTutorialArrowTrans3D.TryGet() && CityCovered() &&
-                         !screen.currentTutorialArrowTrans2D.TryGet();
+    const bool covered =
+        screen.currentTutorialArrowTrans3D.TryGet() && CityCovered() && !screen.currentTutorialArrowTrans2D.TryGet();
     if (auto* container = arrowContainer.TryGet(); container && container->activeSelf() == covered)
         container->SetActive(!covered);
     const auto point = TargetPoint();
