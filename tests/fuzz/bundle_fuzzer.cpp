@@ -8,6 +8,7 @@
 #include <string>
 #include <string_view>
 
+#include "FuzzInput.h"
 #include "Vornhollow/Scripts/utils/GameSaveUtils.h"
 #include "Vornhollow/Scripts/utils/MobileDataHandler.h"
 #include "engine/core/Base64.h"
@@ -17,19 +18,15 @@
 #include "engine/services/Services.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    static const bool quiet = [] {
-        mw::Log::SetSink([](mw::LogLevel, std::string_view) {});
-        return true;
-    }();
-    (void)quiet;
-    if (size == 0) return 0;
+    const auto input = mw::fuzz::Take(data, size);
+    if (!input) return 0;
     using Vornhollow::GameSaveUtils;
     mw::Services::Get().files.Set(std::make_unique<mw::MemoryFileStore>());
     GameSaveUtils::SetDataHandler(std::make_unique<Vornhollow::MobileDataHandler>());
 
-    const std::string_view rest(reinterpret_cast<const char*>(data) + 1, size - 1);
+    const std::string_view rest = input->text;
     const std::string bundle =
-        data[0] % 2 == 0 ? std::string(rest) : mw::Base64::Encode(mw::Zlib::Deflate(mw::AsBytes(rest)));
+        input->pick % 2 == 0 ? std::string(rest) : mw::Base64::Encode(mw::Zlib::Deflate(mw::AsBytes(rest)));
     const bool checked = GameSaveUtils::CheckBase64(bundle);
     if (!mw::Services::Get().files->List().empty()) std::abort();  // a check writes nothing
     if (GameSaveUtils::UnmergeBase64(bundle) != checked) std::abort();

@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 
+#include "FuzzInput.h"
 #include "Vornhollow/Scripts/model/LogProxy.h"
 #include "Vornhollow/Scripts/model/PlayerProxy.h"
 #include "Vornhollow/Scripts/utils/GameSaveUtils.h"
@@ -43,15 +44,15 @@ void EventLog(const std::string& text) {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     static const bool ready = [] {
-        mw::Log::SetSink([](mw::LogLevel, std::string_view) {});
         mw::Time::Reset(1700000000);
         mw::Services::Get().UseMemory();
         return true;
     }();
     (void)ready;
-    if (size == 0) return 0;
-    const std::string text(reinterpret_cast<const char*>(data) + 1, size - 1);
-    if (data[0] % 2 == 0)
+    const auto input = mw::fuzz::Take(data, size);
+    if (!input) return 0;
+    const std::string text(input->text);
+    if (input->pick % 2 == 0)
         Player(text);
     else
         EventLog(text);

@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 
+#include "FuzzInput.h"
 #include "Vornhollow/Scripts/model/vo/BuildingDataContainer.h"
 #include "Vornhollow/Scripts/model/vo/CHFData.h"
 #include "Vornhollow/Scripts/model/vo/CashBoosterDataContainer.h"
@@ -50,13 +51,8 @@ constexpr Reader kReaders[] = {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    static const bool quiet = [] {
-        mw::Log::SetSink([](mw::LogLevel, std::string_view) {});
-        return true;
-    }();
-    (void)quiet;
-    if (size == 0) return 0;
-    const std::string_view text(reinterpret_cast<const char*>(data) + 1, size - 1);
-    kReaders[data[0] % std::size(kReaders)](text);
+    const auto input = mw::fuzz::Take(data, size);
+    if (!input) return 0;
+    kReaders[input->pick % std::size(kReaders)](input->text);
     return 0;
 }
