@@ -101,6 +101,7 @@ test('the browser carries requests and plays sound', async () => {
   assert.equal(checks.missing, '404 HTTP 404 not here', 'an error keeps the body that explains it');
   assert.equal(checks.refused, '0 error');
   assert.equal(checks['effect-playing'], 'yes');
+  assert.equal(checks['download-playing'], 'yes');
   assert.equal(checks['effect-stopped'], 'yes');
   assert.equal(checks['music-playing'], 'yes');
   // The music really moves on in the page, not just in the device's books.
@@ -108,6 +109,15 @@ test('the browser carries requests and plays sound', async () => {
     const music = Module.marrowickAudio.music;
     return music && !music.element.paused && music.element.currentTime > 0.2;
   }, null, {timeout: 10000});
+  // The browser decodes the built-in sounds to the length the engine reads from their headers: a loop that came out
+  // longer or shorter would stumble where it joins.
+  const lengths = await page.evaluate(() => {
+    const audio = Module.marrowickAudio;
+    // The effect's clip was the first to be played, so its decoded sound is the first the device keeps.
+    return {effect: [...audio.buffers.values()][0]?.duration, music: audio.music.element.duration};
+  });
+  assert.ok(Math.abs(lengths.effect - Number(checks['effect-length'])) < 0.002, JSON.stringify(lengths));
+  assert.ok(Math.abs(lengths.music - Number(checks['music-length'])) < 0.002, JSON.stringify(lengths));
   assert.deepEqual(errors, []);
   await page.close();
 });
