@@ -101,6 +101,7 @@ test('the browser carries requests and plays sound', async () => {
   assert.equal(checks.missing, '404 HTTP 404 not here', 'an error keeps the body that explains it');
   assert.equal(checks.refused, '0 error');
   assert.equal(checks['effect-playing'], 'yes');
+  assert.equal(checks['download-playing'], 'yes');
   assert.equal(checks['effect-stopped'], 'yes');
   assert.equal(checks['music-playing'], 'yes');
   // The music really moves on in the page, not just in the device's books.
@@ -108,6 +109,16 @@ test('the browser carries requests and plays sound', async () => {
     const music = Module.marrowickAudio.music;
     return music && !music.element.paused && music.element.currentTime > 0.2;
   }, null, {timeout: 10000});
+  // The browser decodes the built-in sounds to about the length the engine reads from their headers. Chromium's
+  // Vorbis decoding is 128 frames (4 ms) off the exact length, short in a decoded buffer and long in an element's
+  // duration; a wrong rate or a cut stream would be far more.
+  const lengths = await page.evaluate(() => {
+    const audio = Module.marrowickAudio;
+    // The effect's clip was the first to be played, so its decoded sound is the first the device keeps.
+    return {effect: [...audio.buffers.values()][0]?.duration, music: audio.music.element.duration};
+  });
+  assert.ok(Math.abs(lengths.effect - Number(checks['effect-length'])) < 0.01, JSON.stringify({lengths, checks}));
+  assert.ok(Math.abs(lengths.music - Number(checks['music-length'])) < 0.01, JSON.stringify({lengths, checks}));
   assert.deepEqual(errors, []);
   await page.close();
 });

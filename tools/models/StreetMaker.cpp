@@ -143,14 +143,42 @@ void Billboard(MeshKit& kit) {
     kit.Icosphere(Vec3(0.8f, 4.6f, 0.3f), Vec3(0.9f, 0.9f, 0.2f), Palette::kWhite, 0, 0, false);
 }
 
+/// A standing figure, `height` tall from its feet at `feet`, in one metal: legs under a long coat, shoulders, a head
+/// and the right arm raised with a burning torch; the left hand holds a book. With `hat` it wears a top hat.
+void Figure(MeshKit& kit, Vec3 feet, float height, const Color& metal, bool hat) {
+    const float s = height / 2.6f;
+    const auto at = [&](float x, float y, float z) { return feet + Vec3(x, y, z) * s; };
+    const Color shade = Palette::Shade(metal, 0.82f);
+    for (const float x : {-0.14f, 0.14f}) {
+        kit.Rod(at(x, 0, 0.02f), at(x * 0.8f, 0.75f, 0), 0.11f * s, 6, shade);
+        kit.Box(at(x - 0.1f, 0, -0.06f), at(x + 0.1f, 0.1f, 0.2f), shade);
+    }
+    // The coat flares towards its hem, so the figure reads as a person from any side.
+    kit.Cylinder(at(0, 0.45f, 0), 0.44f * s, 1.2f * s, 10, metal, metal, 0.27f * s);
+    kit.Icosphere(at(0, 1.62f, 0), Vec3(0.38f, 0.16f, 0.24f) * s, metal, 0, 0, true);
+    kit.Rod(at(0, 1.66f, 0), at(0, 1.86f, 0), 0.09f * s, 6, metal);
+    kit.Icosphere(at(0, 2.0f, 0.02f), Vec3(0.2f, 0.23f, 0.2f) * s, metal, 0, 0, true);
+    if (hat) {
+        kit.Cylinder(at(0, 2.14f, 0.01f), 0.3f * s, 0.04f * s, 10, shade, shade);
+        kit.Cylinder(at(0, 2.18f, 0.01f), 0.18f * s, 0.3f * s, 10, shade, shade);
+    }
+    // The raised arm and its torch.
+    kit.Rod(at(0.32f, 1.58f, 0), at(0.5f, 1.98f, 0.06f), 0.09f * s, 6, metal);
+    kit.Rod(at(0.5f, 1.98f, 0.06f), at(0.56f, 2.42f, 0.08f), 0.08f * s, 6, metal);
+    kit.Icosphere(at(0.56f, 2.45f, 0.08f), Vec3(0.09f) * s, metal, 0, 0, false);
+    kit.Rod(at(0.55f, 2.3f, 0.08f), at(0.6f, 2.78f, 0.1f), 0.05f * s, 5, shade);
+    kit.Cylinder(at(0.6f, 2.74f, 0.1f), 0.13f * s, 0.12f * s, 6, Palette::kGold, Palette::kGold, 0.16f * s);
+    kit.Icosphere(at(0.6f, 3.0f, 0.1f), Vec3(0.13f, 0.22f, 0.13f) * s, Color::Hex(0xFF9F1C), 0, 0, false);
+    kit.Icosphere(at(0.6f, 2.96f, 0.1f), Vec3(0.08f, 0.14f, 0.08f) * s, Palette::kGold, 0, 0, false);
+    // The lowered arm with a book under the hand.
+    kit.Rod(at(-0.32f, 1.58f, 0), at(-0.42f, 1.12f, 0.06f), 0.09f * s, 6, metal);
+    kit.Box(at(-0.52f, 0.86f, -0.02f), at(-0.4f, 1.16f, 0.24f), shade, metal);
+}
+
 void Statue(MeshKit& kit) {
     kit.Box(Vec3(-1.2f, 0, -1.2f), Vec3(1.2f, 1.4f, 1.2f), kStone, Palette::kTrim);
     kit.Box(Vec3(-1.4f, 1.4f, -1.4f), Vec3(1.4f, 1.6f, 1.4f), Palette::kTrim);
-    // A figure with one arm raised.
-    kit.Cylinder(Vec3(0, 1.6f, 0), 0.45f, 1.6f, 8, kBronze, kBronze, 0.35f);
-    kit.Icosphere(Vec3(0, 3.55f, 0), Vec3(0.35f), kBronze, 0, 0, false);
-    kit.Rod(Vec3(0.3f, 2.9f, 0), Vec3(0.9f, 4.0f, 0.2f), 0.12f, 5, kBronze);
-    kit.Rod(Vec3(-0.3f, 2.9f, 0), Vec3(-0.6f, 2.1f, 0.1f), 0.12f, 5, kBronze);
+    Figure(kit, Vec3(0, 1.6f, 0), 2.4f, kBronze, false);
 }
 
 void Sports(MeshKit& kit) {
@@ -237,16 +265,14 @@ void DistrictStatue(MeshKit& kit, int index) {
     kit.Box(Vec3(-1.1f, 0.5f, -1.1f), Vec3(1.1f, 2.2f, 1.1f), kStone, Palette::kTrim);
     const Vec3 top(0, 2.2f, 0);
     switch (index % 12) {
-        case 0: kit.Cylinder(top, 0.6f, 5.0f, 4, metal, metal, 0.2f); break;  // obelisk
-        case 1:                                                               // globe in a ring
+        case 0: Figure(kit, top, 4.4f, metal, true); break;  // the city's founder in a top hat
+        case 1:                                              // globe in a ring
             kit.Icosphere(top + Vec3(0, 1.6f, 0), Vec3(1.2f), Color::Hex(0x6FA8E8), 0, 0, true);
             kit.With(glm::rotate(glm::translate(Mat4(1), top + Vec3(0, 1.6f, 0)), 0.4f, Vec3(0, 0, 1)),
                      [&] { kit.Torus(Vec3(0), 1.5f, 0.1f, 14, 4, metal, metal); });
             break;
-        case 2:  // a figure raising a torch
-            Statue(kit);
-            break;
-        case 3:  // an anchor
+        case 2: Figure(kit, top, 4.0f, metal, false); break;  // a figure raising a torch
+        case 3:                                               // an anchor
             kit.Rod(top, top + Vec3(0, 3.2f, 0), 0.18f, 6, metal);
             kit.Torus(top + Vec3(0, 3.5f, 0), 0.35f, 0.1f, 8, 4, metal, metal);
             kit.Rod(top + Vec3(-1.2f, 0.9f, 0), top + Vec3(0, 0.1f, 0), 0.16f, 5, metal);

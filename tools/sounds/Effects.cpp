@@ -198,12 +198,14 @@ std::vector<std::string_view> Effects::Names() {
 }
 
 void Effects::Render(const std::filesystem::path& folder) {
+    // A little above the music's: short bright sounds show the coding's losses sooner.
+    constexpr float kQuality = 0.5f;
     for (const Effect& effect : Table()) {
         Mix mix(effect.seconds);
         effect.score(mix);
         mix.Reverberate(0.45, 0.8f);
         mix.Normalise(-15, -1.5);
-        mix.WriteWav(folder / (std::string(effect.name) + ".wav"));
+        mix.WriteVorbis(folder / (std::string(effect.name) + ".ogg"), kQuality);
     }
 }
 

@@ -10,7 +10,7 @@ namespace mw::sounds {
 class Effects {
 public:
     static std::vector<std::string_view> Names();
-    /// Writes every effect as <folder>/<name>.wav.
+    /// Writes every effect as <folder>/<name>.ogg.
     static void Render(const std::filesystem::path& folder);
 };
 

@@ -2,9 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdint>
-#include <fstream>
 #include <stdexcept>
+
+#include "Vorbis.h"
 
 namespace mw::sounds {
 
@@ -62,10 +62,6 @@ Samples Room(const Samples& input, double size, int spread) {
         out[i] = sum;
     }
     return out;
-}
-
-void PutLittleEndian(std::ofstream& out, std::uint32_t value, int bytes) {
-    for (int i = 0; i < bytes; ++i) out.put(static_cast<char>((value >> (8 * i)) & 0xFF));
 }
 
 }  // namespace
@@ -129,30 +125,8 @@ void Mix::Crop(double start, double seconds) {
     }
 }
 
-void Mix::WriteWav(const std::filesystem::path& file) const {
-    std::ofstream out(file, std::ios::binary);
-    if (!out) throw std::runtime_error("cannot write " + file.string());
-    const auto frames = static_cast<std::uint32_t>(left_.size());
-    const std::uint32_t dataBytes = frames * 4;
-    out.write("RIFF", 4);
-    PutLittleEndian(out, 36 + dataBytes, 4);
-    out.write("WAVEfmt ", 8);
-    PutLittleEndian(out, 16, 4);
-    PutLittleEndian(out, 1, 2);  // PCM
-    PutLittleEndian(out, 2, 2);
-    PutLittleEndian(out, kRate, 4);
-    PutLittleEndian(out, kRate * 4, 4);
-    PutLittleEndian(out, 4, 2);
-    PutLittleEndian(out, 16, 2);
-    out.write("data", 4);
-    PutLittleEndian(out, dataBytes, 4);
-    for (std::uint32_t i = 0; i < frames; ++i) {
-        for (const float s : {left_[i], right_[i]}) {
-            const auto value = static_cast<std::int16_t>(std::lround(std::clamp(s, -1.0f, 1.0f) * 32767));
-            PutLittleEndian(out, static_cast<std::uint16_t>(value), 2);
-        }
-    }
-    if (!out) throw std::runtime_error("cannot write " + file.string());
+void Mix::WriteVorbis(const std::filesystem::path& file, float quality) const {
+    sounds::WriteVorbis(file, left_, right_, quality);
 }
 
 }  // namespace mw::sounds

@@ -23,7 +23,8 @@ public:
     void Normalise(double loudnessDb, double peakDb);
     /// Keeps only [start, start + seconds).
     void Crop(double start, double seconds);
-    void WriteWav(const std::filesystem::path& file) const;
+    /// Writes the recording as Ogg Vorbis at `quality` (-0.1 to 1).
+    void WriteVorbis(const std::filesystem::path& file, float quality) const;
 
     Random& random() { return random_; }
     double seconds() const { return static_cast<double>(left_.size()) / kRate; }

@@ -351,6 +351,8 @@ std::vector<std::string_view> Tracks::Names() {
 }
 
 void Tracks::Render(const std::filesystem::path& folder) {
+    // Near 100 kbit/s at this rate: no loss that a phone's speaker or a player's ear finds, a tenth of the PCM size.
+    constexpr float kQuality = 0.4f;
     for (const Track& track : Table()) {
         Arranger arranger(track);
         Mix mix(arranger.loopSeconds() * 2);
@@ -358,7 +360,7 @@ void Tracks::Render(const std::filesystem::path& folder) {
         mix.Reverberate(track.room, 0.7f);
         mix.Crop(arranger.loopSeconds(), arranger.loopSeconds());
         mix.Normalise(-13, -1.5);
-        mix.WriteWav(folder / (std::string(track.name) + ".wav"));
+        mix.WriteVorbis(folder / (std::string(track.name) + ".ogg"), kQuality);
     }
 }
 

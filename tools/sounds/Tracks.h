@@ -12,7 +12,7 @@ namespace mw::sounds {
 class Tracks {
 public:
     static std::vector<std::string_view> Names();
-    /// Writes every track as <folder>/<name>.wav.
+    /// Writes every track as <folder>/<name>.ogg.
     static void Render(const std::filesystem::path& folder);
 };
 

@@ -14,6 +14,9 @@ int main(int argc, char** argv) {
     try {
         const std::filesystem::path folder = argv[1];
         std::filesystem::create_directories(folder);
+        // The sounds were once written as WAV, which would still be packed with the rest when left behind.
+        for (const auto& entry : std::filesystem::directory_iterator(folder))
+            if (entry.path().extension() == ".wav") std::filesystem::remove(entry.path());
         mw::sounds::Effects::Render(folder);
         mw::sounds::Tracks::Render(folder);
     } catch (const std::exception& error) {

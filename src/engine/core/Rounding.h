@@ -47,4 +47,12 @@ Int TruncToInt(T value) {
     return SaturateToInt<Int>(std::trunc(value));
 }
 
+/// `a + b` held within the range of `Int`, for counters that a damaged save may already have brought to either end.
+template <class Int>
+Int SaturatingAdd(Int a, Int b) {
+    Int sum{};
+    if (!__builtin_add_overflow(a, b, &sum)) return sum;
+    return b > 0 ? std::numeric_limits<Int>::max() : std::numeric_limits<Int>::min();
+}
+
 }  // namespace mw

@@ -16,6 +16,7 @@ namespace {
 struct InFlight {
     HttpRequestPtr request;
     std::int64_t sentInFrame = 0;
+    double sentAt = 0;  // real seconds since start-up
     bool finished = false;
     HttpTransport::Result result;
 };
@@ -37,11 +38,12 @@ void Fail(InFlight& entry, std::string error) {
     entry.result.error = std::move(error);
 }
 
-// A status of 400 or more is a failure to the caller, though the transport saw an answer.
+// Only a status of 2xx is a success to the caller, though the transport saw an answer: the transports follow
+// redirects themselves, so a 3xx that reaches here is one that led nowhere, and the peer did not take the request.
 std::string ErrorOf(const HttpTransport::Result& result) {
     if (!result.error.empty()) return result.error;
-    if (result.status >= 400) return fmt::format("HTTP {}", result.status);
     if (result.status == 0) return "No answer";
+    if (result.status < 200 || result.status >= 300) return fmt::format("HTTP {}", result.status);
     return {};
 }
 
@@ -72,6 +74,7 @@ HttpRequestPtr Http::Send(HttpRequestPtr request) {
     InFlight& entry = s.inFlight[id];
     entry.request = request;
     entry.sentInFrame = Time::frameCount();
+    entry.sentAt = Time::realtimeSinceStartup();
     if (request->Url().empty()) {
         Fail(entry, "No address to send to");
     } else if (!s.transport) {
@@ -98,6 +101,13 @@ void Http::Update() {
             entry->second.finished = true;
             entry->second.result = std::move(result);
         }
+    }
+    // Answers that came are taken first, so that one which arrived during a long pause is not failed.
+    const double now = Time::realtimeSinceStartup();
+    for (auto& [id, entry] : s.inFlight) {
+        if (entry.finished || now - entry.sentAt < entry.request->Timeout()) continue;
+        Fail(entry, fmt::format("No answer within {} seconds", entry.request->Timeout()));
+        if (s.transport) s.transport->Cancel(id);
     }
     // Listeners may send more requests, so the ones handed back leave the table before any listener runs.
     std::vector<InFlight> ready;

@@ -24,7 +24,8 @@ public:
     /// Sends a request made by hand (to set headers first). A request without an address fails in the next frame.
     static HttpRequestPtr Send(HttpRequestPtr request);
 
-    /// Hands back the answers that came before this frame, and fails requests that could not be sent.
+    /// Hands back the answers that came before this frame, and fails requests that could not be sent or that have
+    /// waited past their timeout.
     static void Update();
 
     /// Installs the host's transport; none makes every request fail. Requests in flight fail at the next update.

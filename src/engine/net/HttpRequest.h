@@ -29,16 +29,24 @@ public:
     const std::vector<Header>& Headers() const { return headers_; }
     /// Replaces a header of the same name (names compare without case).
     HttpRequest& SetHeader(std::string name, std::string value);
+    /// Seconds of real time after sending that the request fails if no answer has come, so that a server that
+    /// never answers never keeps a caller waiting. May be changed while the request waits.
+    double Timeout() const { return timeout_; }
+    HttpRequest& SetTimeout(double seconds) {
+        timeout_ = seconds;
+        return *this;
+    }
+    static constexpr double kDefaultTimeout = 60;
 
     bool IsDone() const { return done_; }
-    /// True when an answer came with a status below 400.
+    /// True when an answer came with a status from 200 to 299.
     bool Succeeded() const { return done_ && error_.empty(); }
     /// The HTTP status, or 0 when no answer came.
     int Status() const { return status_; }
     /// The answer's body; servers often explain an error status in it.
     const std::string& Text() const { return response_; }
     std::vector<std::uint8_t> Bytes() const { return {response_.begin(), response_.end()}; }
-    /// Empty on success; otherwise why it failed, also for a status of 400 or more.
+    /// Empty on success; otherwise why it failed, also for an answer with any other status.
     const std::string& Error() const { return error_; }
 
     /// Runs `listener` once when the request is done (in the frame it is delivered); at once if it already is.
@@ -52,6 +60,7 @@ private:
     std::string url_;
     std::string body_;
     std::vector<Header> headers_;
+    double timeout_ = kDefaultTimeout;
     std::vector<Listener> listeners_;
     bool done_ = false;
     int status_ = 0;

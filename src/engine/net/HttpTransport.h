@@ -24,6 +24,8 @@ public:
     virtual void Start(std::uint64_t id, const HttpRequest& request) = 0;
     /// Appends the results that finished since the last call.
     virtual void Collect(std::vector<Result>& finished) = 0;
+    /// Gives up the request `id`, which has waited too long; its result, should one still come, is not collected.
+    virtual void Cancel(std::uint64_t id) { (void)id; }
 };
 
 }  // namespace mw

@@ -21,13 +21,6 @@ void CheckComplete(const char* what) {
     }
 }
 
-int SupportedSamples(int wanted) {
-    if (wanted <= 1) return 1;
-    GLint most = 0;
-    glGetInternalformativ(GL_RENDERBUFFER, GL_RGBA8, GL_SAMPLES, 1, &most);
-    return std::clamp(most, 1, wanted);
-}
-
 }  // namespace
 
 struct RenderTexture::Gpu {
@@ -47,7 +40,22 @@ RenderTexture::RenderTexture(int width, int height, int samples)
     if (width <= 0 || height <= 0) throw std::invalid_argument("a render texture needs a size");
 }
 
+RenderTexture RenderTexture::Borrowed(GLuint framebuffer, int width, int height) {
+    RenderTexture borrowed(width, height, 1);
+    borrowed.borrowed_ = true;
+    borrowed.borrowedFramebuffer_ = framebuffer;
+    return borrowed;
+}
+
+int RenderTexture::SupportedSamples(int wanted) {
+    if (wanted <= 1) return 1;
+    GLint most = 0;
+    glGetInternalformativ(GL_RENDERBUFFER, GL_RGBA8, GL_SAMPLES, 1, &most);
+    return std::clamp(most, 1, wanted);
+}
+
 const RenderTexture::Gpu& RenderTexture::gpu() const {
+    if (borrowed_) throw std::logic_error("a borrowed framebuffer has no picture of its own");
     if (!gpu_) gpu_ = std::make_shared<const Gpu>(width_, height_, wantedSamples_);
     return *gpu_;
 }
@@ -80,11 +88,13 @@ RenderTexture::Gpu::Gpu(int width, int height, int samples) : color_(width, heig
 }
 
 void RenderTexture::BindForDrawing() const {
+    if (borrowed_) return glBindFramebuffer(GL_FRAMEBUFFER, borrowedFramebuffer_);
     const Gpu& g = gpu();
     glBindFramebuffer(GL_FRAMEBUFFER, g.samples_ > 1 ? g.multisampled_.get() : g.resolved_.get());
 }
 
 void RenderTexture::Resolve() const {
+    if (borrowed_) return;
     const Gpu& g = gpu();
     if (g.samples_ <= 1) return;
     const GLuint before = BoundFramebuffer();
@@ -97,7 +107,7 @@ void RenderTexture::Resolve() const {
 Image RenderTexture::ReadPixels() const {
     Image image(width(), height());
     const GLuint before = BoundFramebuffer();
-    glBindFramebuffer(GL_FRAMEBUFFER, gpu().resolved_.get());
+    glBindFramebuffer(GL_FRAMEBUFFER, borrowed_ ? borrowedFramebuffer_ : gpu().resolved_.get());
     glPixelStorei(GL_PACK_ALIGNMENT, 1);
     glReadPixels(0, 0, width(), height(), GL_RGBA, GL_UNSIGNED_BYTE, image.pixels.data());
     glBindFramebuffer(GL_FRAMEBUFFER, before);

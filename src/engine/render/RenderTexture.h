@@ -16,6 +16,10 @@ class RenderTexture {
 public:
     /// `samples` is what is asked for; the GPU's own limit caps it, and 1 draws straight into the texture.
     RenderTexture(int width, int height, int samples = 4);
+    /// Someone else's framebuffer, such as a window's, drawn into as it stands: it resolves itself and has no texture.
+    static RenderTexture Borrowed(GLuint framebuffer, int width, int height);
+    /// How many samples a picture made with `wanted` would have on this GPU.
+    static int SupportedSamples(int wanted);
 
     int width() const { return width_; }
     int height() const { return height_; }
@@ -37,6 +41,8 @@ private:
     int height_;
     int wantedSamples_;
     mutable std::shared_ptr<const Gpu> gpu_;
+    bool borrowed_ = false;
+    GLuint borrowedFramebuffer_ = 0;
 };
 
 }  // namespace mw

@@ -54,6 +54,19 @@ RenderTexture& Screen(int width, int height) {
     return *s.screen;
 }
 
+/// Whether the bound framebuffer (a window) smooths with as many samples as our own picture would, and has depth and
+/// stencil: then the world is drawn straight into it, which spares a buffer, its resolve and the copy into the window,
+/// and looks the same.
+bool DrawsStraightIntoBound(int wantedSamples) {
+    const int samples = RenderTexture::SupportedSamples(wantedSamples);
+    if (samples <= 1) return false;
+    GLint bound = 0, depth = 0, stencil = 0;
+    glGetIntegerv(GL_SAMPLES, &bound);
+    glGetIntegerv(GL_DEPTH_BITS, &depth);
+    glGetIntegerv(GL_STENCIL_BITS, &stencil);
+    return bound == samples && depth >= 16 && stencil >= 8;
+}
+
 /// Leaves the state that the interface expects to start from.
 void RestoreState(GLuint framebuffer, int width, int height) {
     glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
@@ -123,7 +136,9 @@ void RenderWorld::DrawFrame(int width, int height) {
 
     std::vector<Camera*> cameras(s.cameras.items().begin(), s.cameras.items().end());
     std::ranges::stable_sort(cameras, {}, [](const Camera* camera) { return camera->depth; });
-    RenderTexture& screen = Screen(width, height);
+    const bool straight = DrawsStraightIntoBound(s.settings.samples);
+    RenderTexture window = RenderTexture::Borrowed(bound, width, height);
+    RenderTexture& screen = straight ? window : Screen(width, height);
     bool drewScreen = false;
     for (const Camera* camera : cameras) {
         RenderTexture& target = camera->targetTexture ? *camera->targetTexture : screen;
@@ -137,7 +152,7 @@ void RenderWorld::DrawFrame(int width, int height) {
         screen.Resolve();
     }
     glBindFramebuffer(GL_FRAMEBUFFER, bound);
-    renderer->Present(screen, width, height);
+    if (!straight) renderer->Present(screen, width, height);
     RestoreState(bound, width, height);
     s.lastFrame = renderer->stats();
 }

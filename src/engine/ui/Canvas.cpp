@@ -11,6 +11,7 @@
 #include "engine/ui/Panel.h"
 #include "engine/ui/RectMask.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/RoomScale.h"
 #include "engine/ui/UiRenderer.h"
 
 namespace mw {
@@ -38,6 +39,7 @@ void LayOut(GameObject& object, const Rect& parent) {
             if (group->fitHeight) rect->SetSize(1, preferred.y);
         }
         rect->Place(parent);
+        if (auto* room = object.GetComponent<RoomScale>(); room && room->enabled()) room->Fit();
         own = rect->rect();
     } else {
         const Vec2 at{object.transform().localPosition()};

@@ -17,8 +17,8 @@ class UiRenderer;
 
 /// The root of an interface: a portrait space of canvas units, 1440 wide and 2560 high at the reference size, with y
 /// up from the bottom left. It scales so the reference fits the window: a taller window gives a taller canvas, a wider
-/// one a wider canvas, whose screens keep their bars and popups the reference width, centred. Canvases draw over the
-/// world in the order of sortingOrder.
+/// one a wider canvas, whose screens keep their bars and popups the reference width, centred (a RoomScale lets them
+/// grow there). Canvases draw over the world in the order of sortingOrder.
 class Canvas : public Component {
 public:
     Vec2 referenceSize{1440, 2560};

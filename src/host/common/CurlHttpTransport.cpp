@@ -1,5 +1,6 @@
 #include "host/common/CurlHttpTransport.h"
 
+#include <algorithm>
 #include <array>
 #include <map>
 #include <stdexcept>
@@ -134,6 +135,11 @@ void CurlHttpTransport::Collect(std::vector<Result>& finished) {
         finished.push_back(std::move(result));
         impl_->Release(easy);
     }
+}
+
+void CurlHttpTransport::Cancel(std::uint64_t id) {
+    const auto it = std::ranges::find_if(impl_->transfers, [id](const auto& entry) { return entry.second.id == id; });
+    if (it != impl_->transfers.end()) impl_->Release(it->first);
 }
 
 void CurlHttpTransport::Wait(std::chrono::milliseconds timeout) {

@@ -18,6 +18,7 @@ public:
 
     void Start(std::uint64_t id, const HttpRequest& request) override;
     void Collect(std::vector<Result>& finished) override;
+    void Cancel(std::uint64_t id) override;
 
     /// Waits up to `timeout` for network activity, for hosts with nothing else to do between frames.
     void Wait(std::chrono::milliseconds timeout);

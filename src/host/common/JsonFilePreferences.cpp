@@ -17,7 +17,7 @@ JsonFilePreferences::JsonFilePreferences(FileStore& files, std::string name) : f
 
 void JsonFilePreferences::Load() {
     const auto text = files_.ReadText(name_);
-    if (!text) return;
+    if (!text || text->empty()) return;
     Json stored;
     std::string error;
     if (!ParseJson(*text, stored, error) || !stored.is_object()) {
@@ -26,6 +26,7 @@ void JsonFilePreferences::Load() {
         files_.WriteText(name_ + ".broken", *text);
         return;
     }
+    bool dropped = false;
     for (const auto& [key, value] : stored.items()) {
         if (value.is_string()) {
             SetString(key, value.get<std::string>());
@@ -34,8 +35,11 @@ void JsonFilePreferences::Load() {
             SetInt(key, value.get<int>());
         } else {
             Log::Warning("{}: the preference \"{}\" is neither a text nor a whole number", name_, key);
+            dropped = true;
         }
     }
+    // The next save leaves the dropped values out, so the text they came in is kept.
+    if (dropped) files_.WriteText(name_ + ".broken", *text);
 }
 
 bool JsonFilePreferences::Save() {

@@ -60,7 +60,7 @@ std::string PosixFileStore::DefaultFolder(std::string_view app) {
 
 bool PosixFileStore::Fails(std::string_view call) const {
     if (!faults_ || !faults_(call)) return false;
-    errno = EIO;
+    errno = ENOSPC;  // as a full disk would
     return true;
 }
 
@@ -127,6 +127,7 @@ bool PosixFileStore::WriteInto(const std::string& folder, std::string_view name,
         return fail("rename");
 
     // The rename itself lasts only once the folder is synced; the new file is complete either way.
+    if (Fails("sync folder")) return true;
     FileDescriptor synced(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
     if (synced.get() >= 0) ::fsync(synced.get());
     return true;

@@ -12,8 +12,8 @@ namespace mw {
 
 class PosixFileStore : public FileStore {
 public:
-    /// Asked before each system call of a write, by name ("open", "write", "fsync", "close", "rename"); true makes
-    /// that call fail. For tests of what a failing disk leaves behind.
+    /// Asked before each system call of a write, by name ("open", "write", "fsync", "close", "rename", "sync
+    /// folder"); true makes that call fail. For tests of what a failing disk or a crash leaves behind.
     using FaultInjector = std::function<bool(std::string_view call)>;
 
     /// Creates `folder` when it is missing.

@@ -1,6 +1,7 @@
 // marrowick-drive: the real game with no window, played by a script at 30 simulated frames a second.
 
 #include <algorithm>
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
@@ -14,6 +15,8 @@
 
 #include "engine/core/Log.h"
 #include "engine/net/Http.h"
+#include "engine/services/Services.h"
+#include "host/common/PosixFileStore.h"
 #include "host/drive/OffscreenGl.h"
 #include "host/drive/ScriptParser.h"
 #include "host/drive/ScriptPlayer.h"
@@ -49,6 +52,22 @@ int Complain(int status, const std::string& line) {
     return status;
 }
 
+// The count of write calls lives beside the store, so that a run that ends first can say how many there were.
+long writeCalls = 0;
+
+void BreakWriteCall(std::optional<long> kill, std::optional<long> fail) {
+    auto* files = dynamic_cast<mw::PosixFileStore*>(&mw::Services::Get().files.Get());
+    if (!files || (!kill && !fail)) return;
+    files->SetFaultInjector([kill, fail](std::string_view) {
+        ++writeCalls;
+        if (writeCalls == kill) {
+            std::fflush(nullptr);
+            std::raise(SIGKILL);
+        }
+        return writeCalls == fail;
+    });
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -76,6 +95,7 @@ int main(int argc, char** argv) {
     } catch (const std::exception& error) {
         return Complain(1, error.what());
     }
+    BreakWriteCall(options.killAtWrite, options.failAtWrite);
 
     // Only a script that takes a picture gets a drawing context: with a software driver, making one costs more time
     // and memory than starting the game.
@@ -105,5 +125,7 @@ int main(int argc, char** argv) {
     if (ending == mw::ScriptPlayer::Ending::Failed)
         return Complain(1, fmt::format("{} {}", scriptName, player.failure()));
     mw::Log::Info("Frames played: {}", player.framesRun());
+    if (options.killAtWrite || options.failAtWrite)
+        fmt::print("{}: the run made {} write calls\n", kProgram, writeCalls);
     return 0;
 }

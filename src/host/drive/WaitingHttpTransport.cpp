@@ -27,4 +27,9 @@ void WaitingHttpTransport::Collect(std::vector<Result>& finished) {
     if (inFlight_ > 0) Log::Warning("{} web requests still have no answer; the run may not repeat exactly", inFlight_);
 }
 
+void WaitingHttpTransport::Cancel(std::uint64_t id) {
+    network_->Cancel(id);
+    --inFlight_;
+}
+
 }  // namespace mw

@@ -19,6 +19,7 @@ public:
 
     void Start(std::uint64_t id, const HttpRequest& request) override;
     void Collect(std::vector<Result>& finished) override;
+    void Cancel(std::uint64_t id) override;
 
 private:
     std::unique_ptr<CurlHttpTransport> network_;

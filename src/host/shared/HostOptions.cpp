@@ -51,6 +51,14 @@ void AddScriptOptions(CLI::App& app, HostOptions& options, std::string& size) {
     app.add_option("--size", size, "Size of screenshots and of the screen the game sees (default: 720x1280)")
         ->type_name("WxH");
     app.add_flag("--editor", options.editor, "Run as inside the authoring editor");
+    app.add_option("--kill-at-write", options.killAtWrite,
+                   "Killed just before the Nth system call of writing a file, to test what a crash leaves")
+        ->type_name("N")
+        ->check(CLI::PositiveNumber.description(""));
+    app.add_option("--fail-at-write", options.failAtWrite,
+                   "The Nth system call of writing a file fails, as on a full disk, to test what that leaves")
+        ->type_name("N")
+        ->check(CLI::PositiveNumber.description(""));
     app.add_option("script", options.script, "The script to play, one step a line; - reads standard input")
         ->type_name("SCRIPT")
         ->required();

@@ -24,6 +24,10 @@ struct HostOptions {
     int width = 720;
     int height = 1280;
     bool editor = false;
+    // Ends the process with SIGKILL just before this system call of file writing (counted from 1), as a crash or a
+    // power cut would; or makes that one call fail, as a full disk would: for tests of what either leaves on disk.
+    std::optional<long> killAtWrite;
+    std::optional<long> failAtWrite;
 };
 
 struct ParsedOptions {

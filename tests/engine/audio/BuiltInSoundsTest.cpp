@@ -1,13 +1,13 @@
 #include <algorithm>
 #include <cmath>
-#include <cstdint>
-#include <cstring>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <gtest/gtest.h>
 
 #include "engine/audio/AudioClip.h"
+#include "engine/audio/VorbisFiles.h"
 #include "engine/core/Resources.h"
 
 namespace mw {
@@ -23,26 +23,6 @@ const char* const kTracks[] = {
     "286_full_dance-with-a-stranger_0162", "286_full_lets-moonlight_0165", "286_full_pink-diamond_0144",
     "286_full_sly-old-fox_0142",           "286_full_twilight-cafe_0135",  "331_loop2_curiosity-calling_0016",
 };
-
-/// The interleaved 16-bit samples of a PCM WAV file, as fractions of full scale.
-std::vector<float> Samples(const std::vector<std::uint8_t>& bytes) {
-    std::size_t at = 12;
-    while (at + 8 <= bytes.size()) {
-        std::uint32_t size;
-        std::memcpy(&size, &bytes[at + 4], 4);
-        if (std::memcmp(&bytes[at], "data", 4) == 0) {
-            std::vector<float> out(std::min<std::size_t>(size, bytes.size() - at - 8) / 2);
-            for (std::size_t i = 0; i < out.size(); ++i) {
-                std::int16_t s;
-                std::memcpy(&s, &bytes[at + 8 + 2 * i], 2);
-                out[i] = static_cast<float>(s) / 32768.0f;
-            }
-            return out;
-        }
-        at += 8 + size + (size & 1);
-    }
-    return {};
-}
 
 struct Level {
     double peakDb, loudestDb;  // the loudest 50 ms, RMS over both channels
@@ -64,7 +44,10 @@ class BuiltInSounds : public ::testing::Test {
 protected:
     void SetUp() override { Resources::SetRoot(MARROWICK_TEST_CONTENT); }
 
-    static Level Check(const std::string& name, float minSeconds, float maxSeconds) {
+    /// Loads and decodes a sound, checks its length and headroom, and gives its level; the decoded sound goes to
+    /// `decoded` for further checks.
+    static Level Check(const std::string& name, float minSeconds, float maxSeconds,
+                       testing_sounds::Decoded* decoded = nullptr) {
         const auto clip = AudioClip::Load("Sounds/" + name);
         if (!clip) {
             ADD_FAILURE() << name << " is missing";
@@ -73,9 +56,17 @@ protected:
         EXPECT_EQ(clip->name(), name);
         EXPECT_GE(clip->length(), minSeconds) << name;
         EXPECT_LE(clip->length(), maxSeconds) << name;
-        const std::vector<float> samples = Samples(clip->bytes());
-        const Level level = Measure(samples);
+        auto sound = testing_sounds::DecodeVorbis(clip->bytes());
+        if (!sound || sound->channels != 2) {
+            ADD_FAILURE() << name << " is no stereo Ogg Vorbis file";
+            return {};
+        }
+        // What the engine reads from the headers is what a decoder plays.
+        EXPECT_NEAR(clip->length(), static_cast<double>(sound->frames()) / static_cast<double>(sound->rate), 1e-4)
+            << name;
+        const Level level = Measure(sound->samples);
         EXPECT_LT(level.peakDb, -1.0) << name << " comes too near clipping";
+        if (decoded) *decoded = std::move(*sound);
         return level;
     }
 };
@@ -91,18 +82,14 @@ TEST_F(BuiltInSounds, EveryEffectLoadsShortAndAtAnEvenLevel) {
 TEST_F(BuiltInSounds, EveryTrackIsALoopOfTwentyToFortySecondsThatJoinsWithoutAJump) {
     std::vector<double> loudness;
     for (const char* name : kTracks) {
-        loudness.push_back(Check(name, 20.0f, 40.0f).loudestDb);
-        const std::vector<float> samples = Samples(AudioClip::Load(std::string("Sounds/") + name)->bytes());
-        ASSERT_GT(samples.size(), 4u);
+        testing_sounds::Decoded sound;
+        loudness.push_back(Check(name, 20.0f, 40.0f, &sound).loudestDb);
+        ASSERT_GT(sound.frames(), 2u) << name;
         // The step from the last frame back to the first, as a loop plays it, must be no larger than nearly every
-        // step between neighbouring frames inside the track.
-        for (std::size_t channel = 0; channel < 2; ++channel) {
-            std::vector<float> steps;
-            for (std::size_t i = channel + 2; i < samples.size(); i += 2)
-                steps.push_back(std::abs(samples[i] - samples[i - 2]));
-            std::ranges::nth_element(steps, steps.begin() + static_cast<std::ptrdiff_t>(steps.size() * 999 / 1000));
-            const float ordinary = steps[steps.size() * 999 / 1000];
-            EXPECT_LE(std::abs(samples[channel] - samples[samples.size() - 2 + channel]), ordinary) << name;
+        // step between neighbouring frames inside the track, after the coding's losses too.
+        for (int channel = 0; channel < 2; ++channel) {
+            const testing_sounds::Seam seam = testing_sounds::MeasureSeam(sound.samples, 2, channel);
+            EXPECT_LE(seam.step, seam.ordinary) << name;
         }
     }
     const auto [quietest, loudest] = std::ranges::minmax(loudness);

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "FakeTransport.h"
 #include "engine/Engine.h"
 #include "engine/core/Time.h"
 #include "engine/net/Http.h"
@@ -80,6 +81,57 @@ TEST_F(HttpTest, StatusFromFourHundredIsAnErrorThatKeepsTheBody) {
     EXPECT_EQ(request->Status(), 404);
     EXPECT_EQ(request->Error(), "HTTP 404");
     EXPECT_EQ(request->Text(), R"({"reason":"gone"})");
+}
+
+TEST_F(HttpTest, OnlyAStatusOfTwoHundredAndSomethingIsASuccess) {
+    const struct {
+        int status;
+        const char* error;
+    } cases[] = {{200, ""},         {204, ""},         {299, ""},        {101, "HTTP 101"},
+                 {302, "HTTP 302"}, {500, "HTTP 500"}, {999, "HTTP 999"}};
+    for (const auto& c : cases) {
+        Answer(c.status, "<html>");
+        const HttpRequestPtr request = Http::Get("http://peer/");
+        NextFrame();
+        EXPECT_TRUE(request->IsDone()) << c.status;
+        EXPECT_EQ(request->Error(), c.error) << c.status;
+        EXPECT_EQ(request->Succeeded(), std::string_view(c.error).empty()) << c.status;
+    }
+}
+
+TEST_F(HttpTest, APeerThatNeverAnswersFailsTheRequestAtItsTimeoutAndALateAnswerIsDropped) {
+    test::FakeTransport::Log log{.peer = {.kind = test::FakeTransport::Peer::Kind::Hangs}};
+    auto owned = std::make_unique<test::FakeTransport>(log);
+    test::FakeTransport& transport = *owned;
+    Http::SetTransport(std::move(owned));
+    const HttpRequestPtr request = Http::Put("http://gateway/log", "lines");
+    request->SetTimeout(2);
+    const HttpRequestPtr patient = Http::Get("http://gateway/slow");
+    int calls = 0;
+    request->OnDone([&](const HttpRequest&) { ++calls; });
+
+    for (int frame = 0; frame < 58; ++frame) NextFrame();  // just short of 2 seconds
+    EXPECT_FALSE(request->IsDone());
+    for (int frame = 0; frame < 4; ++frame) NextFrame();
+    ASSERT_TRUE(request->IsDone());
+    EXPECT_EQ(request->Error(), "No answer within 2 seconds");
+    EXPECT_EQ(calls, 1);
+    ASSERT_EQ(log.cancelled.size(), 1u);
+    EXPECT_FALSE(patient->IsDone()) << "the default timeout is longer";
+
+    transport.AnswerLate(log.cancelled[0], 200);
+    NextFrame();
+    EXPECT_EQ(calls, 1);
+    EXPECT_FALSE(request->Succeeded());
+    EXPECT_EQ(Http::Pending(), 1);
+}
+
+TEST_F(HttpTest, AnAnswerThatCameDuringALongPauseIsHandedBackNotTimedOut) {
+    Answer(200, "meanwhile");
+    const HttpRequestPtr request = Http::Get("http://peer/");
+    Engine::Frame(10 * HttpRequest::kDefaultTimeout, 0, 0, 0);
+    EXPECT_TRUE(request->Succeeded());
+    EXPECT_EQ(request->Text(), "meanwhile");
 }
 
 TEST_F(HttpTest, RequestsThatCannotBeSentFailInTheNextFrame) {

@@ -146,6 +146,36 @@ TEST_F(RenderWorldTest, WindowCamerasDrawIntoTheBoundFramebufferWithTheSceneLigh
     EXPECT_TRUE(Near(Frame().At(kWidth / 2, kHeight / 2), before));
 }
 
+TEST_F(RenderWorldTest, AWindowThatSmoothsAsTheWorldWouldIsDrawnIntoStraightAndLooksTheSame) {
+    RenderWorld::SetSettings({.samples = 4});
+    MakeCamera(Vec3(3, 12, -12), Vec3(0));
+    MakeBox("Ground", Vec3(0, -2, 0)).gameObject().transform().SetLocalScale(Vec3(40, 1, 40));
+    MakeBox("Red", Vec3(0), kRed).gameObject().transform().SetLocalRotation(glm::angleAxis(0.4f, Vec3(0, 1, 0)));
+    const Image straight = Frame();
+    const int straightCalls = RenderWorld::lastFrame().drawCalls;
+
+    // A window that does not smooth gets the world's own smoothed picture, copied in.
+    window = std::make_unique<RenderTexture>(kWidth, kHeight, 1);
+    const Image copied = Frame();
+    EXPECT_EQ(RenderWorld::lastFrame().drawCalls, straightCalls + 1) << "the copy";
+
+    ASSERT_EQ(straight.pixels.size(), copied.pixels.size());
+    int differing = 0, blended = 0;
+    for (std::size_t i = 0; i < straight.pixels.size(); ++i) {
+        const int difference = std::abs(int(straight.pixels[i]) - int(copied.pixels[i]));
+        EXPECT_LE(difference, 1) << "byte " << i;
+        differing += difference > 0;
+    }
+    // The red box's slanted edges are smoothed in both: pixels between red and the ground.
+    for (int y = 0; y < kHeight; ++y)
+        for (int x = 0; x < kWidth; ++x) {
+            const Color c = straight.At(x, y);
+            blended += c.r > 0.6f && c.g > 0.15f && c.g < 0.75f && std::abs(c.g - c.b) < 0.1f;
+        }
+    EXPECT_GT(blended, 4);
+    EXPECT_LT(differing, int(straight.pixels.size()) / 100);
+}
+
 TEST_F(RenderWorldTest, ACameraRendersOnceIntoItsTextureOnRequest) {
     MakeBox("Red", Vec3(100, 0, 0), kRed).castShadows = false;
     Camera& preview = MakeCamera(Vec3(100, 1, -6), Vec3(100, 1, 0));

@@ -1,9 +1,13 @@
+#include <chrono>
 #include <mutex>
 #include <thread>
 
 #include <fmt/format.h>
 #include <gtest/gtest.h>
 #include <httplib.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
 
 #include "engine/Engine.h"
 #include "engine/net/Http.h"
@@ -137,6 +141,47 @@ TEST_F(CurlHttpTransportTest, RefusedConnectionIsAnError) {
     EXPECT_FALSE(request->Succeeded());
     EXPECT_EQ(request->Status(), 0);
     EXPECT_FALSE(request->Error().empty());
+}
+
+// A loopback port whose connections the system accepts and nobody ever answers, as a hung gateway.
+class SilentPort {
+public:
+    SilentPort() : socket_(::socket(AF_INET, SOCK_STREAM, 0)) {
+        sockaddr_in address{.sin_family = AF_INET, .sin_port = 0, .sin_addr = {htonl(INADDR_LOOPBACK)}};
+        socklen_t size = sizeof address;
+        const bool listening =
+            socket_ >= 0 && ::bind(socket_, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0 &&
+            ::listen(socket_, 8) == 0 && ::getsockname(socket_, reinterpret_cast<sockaddr*>(&address), &size) == 0;
+        if (listening) port_ = ntohs(address.sin_port);
+    }
+    ~SilentPort() {
+        if (socket_ >= 0) ::close(socket_);
+    }
+    int port() const { return port_; }
+
+private:
+    int socket_;
+    int port_ = 0;
+};
+
+TEST_F(CurlHttpTransportTest, AGatewayThatNeverAnswersHoldsNoFrameAndTimesOut) {
+    SilentPort gateway;
+    ASSERT_NE(gateway.port(), 0);
+    const HttpRequestPtr request = Http::Put(fmt::format("http://127.0.0.1:{}/plom/log/put", gateway.port()), "lines");
+    request->SetTimeout(5);
+    const auto began = std::chrono::steady_clock::now();
+    std::chrono::steady_clock::duration slowest{};
+    // Simulated seconds go by a frame at a time; each frame is timed in real time.
+    for (int frame = 0; frame < 6 * 30 && !request->IsDone(); ++frame) {
+        const auto start = std::chrono::steady_clock::now();
+        Engine::Frame(1.0 / 30, 0, 0, 0);
+        slowest = std::max(slowest, std::chrono::steady_clock::now() - start);
+    }
+    EXPECT_TRUE(request->IsDone());
+    EXPECT_EQ(request->Error(), "No answer within 5 seconds");
+    // A transport that waited for the peer would take the five seconds in real time, or curl's own longer ones.
+    EXPECT_LT(slowest, std::chrono::seconds(1));
+    EXPECT_LT(std::chrono::steady_clock::now() - began, std::chrono::seconds(4));
 }
 
 TEST_F(CurlHttpTransportTest, RefusesOtherSchemesAndHeaderBreaks) {

@@ -4,6 +4,7 @@
 
 #include "../../engine/audio/SoundFiles.h"
 #include "engine/audio/AudioClip.h"
+#include "engine/core/Resources.h"
 #include "host/common/MixerAudioDevice.h"
 
 namespace mw {
@@ -55,6 +56,18 @@ TEST_F(MixerAudioDeviceTest, StreamsOneMusicAtATime) {
     device->PlayMusic(track, false);
     device->PlayMusic(broken, false);
     EXPECT_FALSE(device->IsMusicPlaying()) << "the new music replaced the old even though it could not play";
+}
+
+TEST_F(MixerAudioDeviceTest, PlaysTheBuiltInSoundsAsTheContentBuildWritesThem) {
+    Resources::SetRoot(MARROWICK_TEST_CONTENT);
+    const auto click = AudioClip::Load("Sounds/ButtonClick");
+    const auto track = AudioClip::Load("Sounds/286_full_twilight-cafe_0135");
+    ASSERT_TRUE(click && track);
+    const auto voice = device->PlayEffect(*click, true);
+    ASSERT_NE(voice, 0u) << "the effect could not be decoded";
+    EXPECT_TRUE(device->IsPlaying(voice));
+    device->PlayMusic(*track, true);
+    EXPECT_TRUE(device->IsMusicPlaying());
 }
 
 TEST(MixerAudioDevice, NoSoundOutputMeansNoDevice) {

@@ -63,8 +63,7 @@ void BuildingProxy::ReadData(int ci, const std::optional<std::string>& savedText
     cityIndex = ci;
     Reset();
     BuildingDataContainer container;
-    if (savedText && !savedText->empty() && !mw::FromJson(*savedText, container, SAVE_FILE_NAME)) {
-        KeepDamagedFile(SAVE_FILE(), *savedText);
+    if (savedText && !savedText->empty() && !ReadSaved(*savedText, container, SAVE_FILE_NAME, SAVE_FILE())) {
         container = BuildingDataContainer{};
     }
     // A null in the list reads as an empty handle; such an entry names no building.

@@ -33,8 +33,7 @@ void CHFProxy::ReadData(int ci, const std::optional<std::string>& savedText) {
     cityIndex = ci;
     Reset();
     CHFDataContainer saved;
-    if (savedText && !savedText->empty() && !mw::FromJson(*savedText, saved, SAVE_FILE_NAME)) {
-        KeepDamagedFile(SAVE_FILE(), *savedText);
+    if (savedText && !savedText->empty() && !ReadSaved(*savedText, saved, SAVE_FILE_NAME, SAVE_FILE())) {
         saved = CHFDataContainer{};
     }
     // A record list holds real incidents only: a null entry in a hand-edited file would break every reader.

@@ -93,8 +93,7 @@ void CashBoosterProxy::ReadData(int ci, const std::optional<std::string>& savedT
     cityIndex = ci;
     const bool newFile = !savedText || savedText->empty();
     CashBoosterDataContainer saved;
-    if (!newFile && !mw::FromJson(*savedText, saved, SAVE_FILE_NAME)) {
-        KeepDamagedFile(SAVE_FILE(), *savedText);
+    if (!newFile && !ReadSaved(*savedText, saved, SAVE_FILE_NAME, SAVE_FILE())) {
         saved = CashBoosterDataContainer{};
     }
     bool changed = false;
@@ -103,10 +102,9 @@ void CashBoosterProxy::ReadData(int ci, const std::optional<std::string>& savedT
         saved.list.push_back({.config = nullptr, .id = config.id});
         changed = true;
     }
-    const auto unknown =
-        std::ranges::remove_if(saved.list, [this](const CashBoosterData& d) { return GetConfigById(d.id) == nullptr; });
-    if (!unknown.empty()) changed = true;
-    saved.list.erase(unknown.begin(), unknown.end());
+    const std::size_t listed = saved.list.size();
+    std::erase_if(saved.list, [this](const CashBoosterData& d) { return GetConfigById(d.id) == nullptr; });
+    if (saved.list.size() != listed) changed = true;
     for (auto& data : saved.list) data.config = GetConfigById(data.id);
     container = std::move(saved);
     if (newFile) {

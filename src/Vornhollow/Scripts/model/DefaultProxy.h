@@ -6,6 +6,7 @@
 #include <unordered_map>
 
 #include "Vornhollow/Scripts/model/GameEvent.h"
+#include "engine/core/Records.h"
 
 // The base of every model. Each model is its own hub of named events, the only way it tells the rest of the game
 // that something changed; it keeps a dirty flag that the staged and background saves read; and it reaches the save
@@ -54,8 +55,18 @@ public:
     static std::optional<std::string> ReadFile(std::string_view fileName);
     static bool FileExists(std::string_view fileName);
     static void DeleteFile(std::string_view fileName);
-    /// For a model whose file does not parse: keeps the text under damaged/ before a fresh record replaces it.
+    /// For a model whose file cannot be read whole: keeps the text under damaged/ before a new one replaces it.
     static void KeepDamagedFile(std::string_view fileName, std::string_view content);
+    /// Reads the saved `text` of `fileName` into `record`, reporting under `source`. False when it is not JSON,
+    /// and `record` is then as it was.
+    template <class T>
+    static bool ReadSaved(const std::string& text, T& record, std::string_view source, std::string_view fileName) {
+        const mw::RecordRead read = mw::FromJson(text, record, source);
+        // A value that cannot be read keeps its default, and the next save writes that default over the player's
+        // text; so the text is kept whenever any of it was left out, not only when none of it could be read.
+        if (!read || read.problems > 0) KeepDamagedFile(fileName, text);
+        return static_cast<bool>(read);
+    }
 
 private:
     GameEvent* Find(const std::string& eventName);

@@ -38,8 +38,7 @@ void DistrictProxy::ReadData(int ci, const std::optional<std::string>& savedText
     cityIndex = ci;
     Reset();
     DistrictDataContainer saved;
-    if (savedText && !savedText->empty() && !mw::FromJson(*savedText, saved, SAVE_FILE_NAME)) {
-        KeepDamagedFile(SAVE_FILE(), *savedText);
+    if (savedText && !savedText->empty() && !ReadSaved(*savedText, saved, SAVE_FILE_NAME, SAVE_FILE())) {
         saved = DistrictDataContainer{};
     }
     for (DistrictData& data : saved.districts) {

@@ -13,6 +13,7 @@
 #include "engine/core/NumberText.h"
 #include "engine/core/Random.h"
 #include "engine/core/Records.h"
+#include "engine/core/Rounding.h"
 #include "engine/core/Time.h"
 #include "engine/net/Http.h"
 #include "engine/scene/Component.h"
@@ -28,6 +29,9 @@ std::string Joined(const std::vector<std::string>& lines, std::string_view separ
     }
     return text;
 }
+
+// A counter read from a damaged file may already stand at the top; it stays there rather than overflowing.
+int Raise(int& counter) { return counter = mw::SaturatingAdd(counter, 1); }
 
 mw::Routine Upload(mw::HttpRequestPtr request, std::function<void(bool)> done) {
     co_await *request;
@@ -74,7 +78,7 @@ void LogProxy::ServerLog(const LogCurrencyData& lcd, const std::string& msg) {
         fmt::format("s{};{};{};{};{};{};{};", ldata->sessionCounter, ldata->userId, ldata->msgCounter,
                     TimeUtil::CurrentSec(), mw::FloatText(lcd.sc), mw::FloatText(lcd.hc), mw::FloatText(lcd.ic));
     if (static_cast<int>(queue.size()) <= MAX_WAITING_LINES) {
-        ++ldata->msgCounter;
+        Raise(ldata->msgCounter);
         queue.push_back("<" + prefix + msg + ">");
     } else {
         queue.back() = "<" + prefix + "MAXREACHED>";
@@ -109,8 +113,7 @@ void LogProxy::ReadData() {
     auto record = std::make_unique<LogData>();
     const auto text = ReadFile(SAVE_FILE);
     bool fresh = !text;
-    if (text && !mw::FromJson(*text, *record, SAVE_FILE)) {
-        KeepDamagedFile(SAVE_FILE, *text);
+    if (text && !ReadSaved(*text, *record, SAVE_FILE, SAVE_FILE)) {
         record = std::make_unique<LogData>();
         fresh = true;
     }
@@ -170,14 +173,14 @@ void LogProxy::OnTick() {
 
 void LogProxy::IncrementSessionCounter() {
     if (!ldata) return;
-    ++ldata->sessionCounter;
+    Raise(ldata->sessionCounter);
     SetDirty();
 }
 
 int LogProxy::NextSaveGameCounter() {
     if (!ldata) return 0;
     SetDirty();
-    return ++ldata->saveGameCounter;
+    return Raise(ldata->saveGameCounter);
 }
 
 int LogProxy::GetSecPlayed() const {

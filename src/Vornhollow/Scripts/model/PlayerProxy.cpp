@@ -62,9 +62,14 @@ void PlayerProxy::ReadData() { ReadData(ReadFile(SAVE_FILE)); }
 void PlayerProxy::ReadData(const std::optional<std::string>& savedText) {
     Reset();
     PlayerData data;
-    if (savedText && !savedText->empty() && !mw::FromJson(*savedText, data, SAVE_FILE)) {
-        KeepDamagedFile(SAVE_FILE, *savedText);
+    if (savedText && !savedText->empty() && !ReadSaved(*savedText, data, SAVE_FILE, SAVE_FILE)) {
         data = PlayerData{};
+    }
+    // No city could be loaded from a number the game has no city for, and nothing would start: the first opens.
+    if (data.cityIndex < 0 || data.cityIndex >= kCityCount) {
+        mw::Log::Warning("PlayerProxy the saved city {} does not exist; the first city opens", data.cityIndex);
+        if (savedText) KeepDamagedFile(SAVE_FILE, *savedText);
+        data.cityIndex = 0;
     }
     for (int i = 0; i < kCityCount; ++i) {
         auto& slot = data.cities[static_cast<std::size_t>(i)];
@@ -488,7 +493,8 @@ float PlayerProxy::AddIdleCashToCollect(int secondsPassed, float cash2Collect) {
     CityPlayerData* city = GetCityPlayerData();
     if (!city) return cash2Collect;
     // Seconds that pay nothing must not be booked: collecting them would use up the idle-time bank for no cash.
-    if (cash2Collect > 0) city->idleCashToCollectSecPassed += secondsPassed;
+    if (cash2Collect > 0)
+        city->idleCashToCollectSecPassed = mw::SaturatingAdd(city->idleCashToCollectSecPassed, secondsPassed);
     city->idleCashToCollect += cash2Collect;
     SetDirty();
     return cash2Collect;
@@ -542,11 +548,12 @@ void PlayerProxy::OnTick(int totalTicks) {
     if (!playerData) return;
     PlayerData& data = *playerData;
     if (data.timeManipulationPunishmentTicks > 0) data.timeManipulationPunishmentTicks -= totalTicks;
-    data.playTimeTicks += totalTicks;
+    data.playTimeTicks = mw::SaturatingAdd(data.playTimeTicks, totalTicks);
     if (data.playTimeTicks % 30 == 0) SetDirty();
     CityPlayerData* city = GetCityPlayerData();
     if (!city) return;
-    if (city->GetBuildProgressPercent() < 100) city->buildProgressTicks += totalTicks;
+    if (city->GetBuildProgressPercent() < 100)
+        city->buildProgressTicks = mw::SaturatingAdd(city->buildProgressTicks, totalTicks);
 
     bool speedEnded = false;
     std::vector<PlayerReward> productionEnded;

@@ -48,8 +48,7 @@ void QuestProxy::ReadData(int ci, const std::optional<std::string>& savedText) {
     cityIndex = ci;
     ExcludePeopleUids.clear();
     QuestDataContainer saved;
-    if (savedText && !savedText->empty() && !mw::FromJson(*savedText, saved, SAVE_FILE_NAME)) {
-        KeepDamagedFile(SAVE_FILE(), *savedText);
+    if (savedText && !savedText->empty() && !ReadSaved(*savedText, saved, SAVE_FILE_NAME, SAVE_FILE())) {
         saved = QuestDataContainer{};
     }
     container = std::move(saved);

@@ -234,11 +234,8 @@ void ResourceProxy::ReadData(int city, const std::optional<std::string>& savedTe
     ResourceDataContainer container = FreshContainer();
     if (savedText && !savedText->empty()) {
         ResourceDataContainer saved;
-        if (mw::FromJson(*savedText, saved, SAVE_FILE)) {
+        if (ReadSaved(*savedText, saved, SAVE_FILE, GetSaveFileByCity(SAVE_FILE, city).value_or("")))
             container = std::move(saved);
-        } else {
-            if (const auto fileName = GetSaveFileByCity(SAVE_FILE, city)) KeepDamagedFile(*fileName, *savedText);
-        }
     }
     for (const ResourceType rt : ResourceTypeUtil::AllResources) {
         availableResourcesDict[rt] = 0;

@@ -67,7 +67,9 @@ void SoundProxy::PreloadRemoteAudio(int curCityIndex, int cityProgressPercent) {
     if (curCityIndex >= 3) wanted.emplace_back(BG_SOUND_CITY3, curCityIndex);
     if (cityProgressPercent > 50 || IN_EDITOR) wanted.emplace_back(BG_SOUND_ENDING, -1);
     if (!queueLoader) return mw::Log::Debug("SoundProxy PreloadRemoteAudio before the first city load");
-    for (const auto& [track, key] : wanted) {
+    for (const auto& want : wanted) {
+        const std::string& track = want.first;
+        const int key = want.second;
         if (Contains(loadedRemoteSoundNames, track)) continue;
         // A preload records its track whether or not a clip came, so a later choice of it tries again.
         queueLoader->Load(remoteUrl + track, [track, key](const std::shared_ptr<mw::AudioClip>&) {

@@ -21,9 +21,9 @@ void StatueProxy::ReadData(int city, const std::optional<std::string>& savedText
     Reset();
     cityIndex = city;
     StatueData data;
-    if (savedText && !savedText->empty() && !mw::FromJson(*savedText, data, SAVE_FILE)) {
+    if (savedText && !savedText->empty() &&
+        !ReadSaved(*savedText, data, SAVE_FILE, GetSaveFileByCity(SAVE_FILE, city).value_or(""))) {
         data = StatueData{};
-        if (const auto fileName = GetSaveFileByCity(SAVE_FILE, city)) KeepDamagedFile(*fileName, *savedText);
     }
     statueData = std::move(data);
 }

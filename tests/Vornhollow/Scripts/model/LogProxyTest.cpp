@@ -1,3 +1,4 @@
+#include "FakeTransport.h"
 #include "Vornhollow/LoopbackPeer.h"
 #include "Vornhollow/SaveStoreFixture.h"
 #include "Vornhollow/Scripts/model/LogProxy.h"
@@ -85,6 +86,17 @@ TEST_F(LogProxyTest, AFreshRecordDrawsAUserIdAndAStartKeepsLinesThatWereInFlight
     EXPECT_EQ(Waiting(), (std::vector<std::string>{"<a>", "<b>", "<c>"}));
     EXPECT_TRUE(log.ldata->sendingMsg.empty());
     EXPECT_EQ(log.ldata->setupTimestamp, 100);
+}
+
+TEST_F(LogProxyTest, CountersSavedAtTheTopOfTheirRangeStayThere) {
+    constexpr int kTop = 2147483647;
+    Read({.userId = 1, .msgCounter = kTop, .saveGameCounter = kTop, .sessionCounter = kTop});
+    log.ServerLog("boot", 1);
+    log.IncrementSessionCounter();
+    EXPECT_EQ(log.NextSaveGameCounter(), kTop);
+    EXPECT_EQ(log.ldata->msgCounter, kTop);
+    EXPECT_EQ(log.ldata->sessionCounter, kTop);
+    EXPECT_EQ(Waiting().size(), 1u);
 }
 
 TEST_F(LogProxyTest, AnUnreadableFileIsKeptAsideAndAFailedWriteLeavesTheModelDirty) {
@@ -201,6 +213,84 @@ TEST_F(LogUploadTest, AFailedBatchGoesBackInFrontAndTheNextAttemptComes31TicksLa
         ++ticks;
     }
     EXPECT_EQ(ticks, 31);
+}
+
+// The gateway as a fake network in simulated time: a frame and a game tick per thirtieth of a second.
+class LogGatewayTest : public LogProxyTest {
+protected:
+    using Peer = mw::test::FakeTransport::Peer;
+
+    LogGatewayTest() { mw::Http::SetTransport(std::make_unique<mw::test::FakeTransport>(network)); }
+    ~LogGatewayTest() override { mw::Http::SetTransport(nullptr); }
+
+    void Play(double seconds) {
+        for (int frame = 0; frame < static_cast<int>(seconds * 30); ++frame) {
+            ++frames;
+            mw::Engine::Frame(1.0 / 30, kNow + frames / 30.0, 0, 0);
+            log.OnTick();
+        }
+    }
+    std::vector<std::string> Accepted() const {
+        std::vector<std::string> lines;
+        for (const std::string& body : network.accepted) {
+            for (std::size_t start = 0; start <= body.size();) {
+                const std::size_t end = std::min(body.find('\n', start), body.size());
+                lines.push_back(body.substr(start, end - start));
+                start = end + 1;
+            }
+        }
+        return lines;
+    }
+
+    mw::test::FakeTransport::Log network;
+    int frames = 0;
+};
+
+// However the gateway fails, the game plays on, tries again, and once the gateway is back it has every line, once
+// and in order: the lines of the failed uploads and those written meanwhile.
+TEST_F(LogGatewayTest, WhateverTheGatewayDoesEveryLineArrivesOnceAndInOrder) {
+    const struct {
+        const char* name;
+        Peer peer;
+    } outages[] = {
+        {"down", {.kind = Peer::Kind::IsDown}},
+        {"500", {.status = 500, .body = "Internal Server Error"}},
+        {"a redirect that leads nowhere", {.status = 302, .body = "<html>moved</html>"}},
+        {"no status", {.status = 0, .body = "\x01\x02rubbish"}},
+        {"never answers", {.kind = Peer::Kind::Hangs}},
+    };
+    for (const auto& outage : outages) {
+        SCOPED_TRACE(outage.name);
+        network = {};
+        log.isSending = false;
+        log.flushCounter = 0;
+        log.nextFlushTick = 0;
+        Read({.userId = 1});
+        log.uploadUrl = "http://gateway/plom/log/put";
+        network.peer = outage.peer;
+
+        std::vector<std::string> written;
+        for (int i = 0; i < 3; ++i) log.ServerLog("before", i);
+        Play(1);
+        EXPECT_FALSE(network.bodies.empty()) << "an upload was tried";
+        for (int i = 0; i < 3; ++i) {
+            log.ServerLog("during", i);
+            Play(2 * mw::HttpRequest::kDefaultTimeout / 3);
+        }
+        EXPECT_TRUE(network.accepted.empty());
+        EXPECT_EQ(frames % 30, 0) << "every frame ran";
+
+        network.peer = {};
+        Play(3 * mw::HttpRequest::kDefaultTimeout);
+        EXPECT_FALSE(log.isSending);
+        EXPECT_TRUE(Waiting().empty());
+        const auto lines = Accepted();
+        ASSERT_EQ(lines.size(), 6u);
+        for (int i = 0; i < 3; ++i) {
+            EXPECT_NE(lines[i].find("before;" + std::to_string(i)), std::string::npos) << lines[i];
+            EXPECT_NE(lines[i + 3].find("during;" + std::to_string(i)), std::string::npos) << lines[i + 3];
+        }
+    }
 }
 
 }  // namespace

@@ -93,15 +93,27 @@ TEST_F(PlayerModel, DamagedOrImpossibleSavesNeverCrash) {
     EXPECT_EQ(player.HardCurrency(), 0);
     EXPECT_EQ(player.SoftCurrency(), 400000);
 
-    player.ReadData(std::string(R"({"cityIndex": 99, "hardCurrency": 7, "cities": [null, null]})"));
+    // No city 99 exists, and none could be loaded: the first city opens, and the text is kept.
+    const std::string noSuchCity = R"({"cityIndex": 99, "hardCurrency": 7, "cities": [null, null]})";
+    player.ReadData(noSuchCity);
     EXPECT_EQ(player.HardCurrency(), 7);
-    EXPECT_EQ(player.GetCityPlayerData(), nullptr);
+    EXPECT_EQ(player.GetCityIndex(), 0);
+    ASSERT_NE(player.GetCityPlayerData(), nullptr);
     player.ChangeSoftCurrency(-10);
     player.OnTick();
-    player.AddSecLeft(KARMA_GAME_SPEED, 10);
-    EXPECT_EQ(player.SoftCurrency(), 0);
-    EXPECT_EQ(player.GetSpeed(), 1);
+    EXPECT_EQ(player.SoftCurrency(), 399990);
     ASSERT_NE(player.GetCityPlayerData(3), nullptr);
+    auto& files = static_cast<mw::MemoryFileStore&>(*mw::Services::Get().files);
+    EXPECT_EQ(files.Aside("damaged", "PlayerProxy"), noSuchCity);
+
+    // Counters at the end of their range stay there as the game plays on.
+    player.ReadData(std::string(R"({"cityIndex": -5, "playTimeTicks": 2147483647})"));
+    EXPECT_EQ(player.GetCityIndex(), 0);
+    City().idleCashToCollectSecPassed = 2147483647;
+    player.OnTick();
+    player.AddIdleCashToCollect(3600, 5);
+    EXPECT_EQ(player.playerData->playTimeTicks, 2147483647);
+    EXPECT_EQ(City().idleCashToCollectSecPassed, 2147483647);
 }
 
 TEST_F(PlayerModel, ARecordReadsBackAsItWasWritten) {

@@ -13,6 +13,7 @@ namespace Vornhollow {
 namespace {
 
 using Finish = std::function<void(std::shared_ptr<mw::AudioClip>)>;
+constexpr double kDownloadTimeout = 300;
 
 mw::Routine Download(std::string remoteFile, std::string cacheName, std::string cachePath, Finish finish) {
     auto& files = *mw::Services::Get().files;
@@ -22,6 +23,8 @@ mw::Routine Download(std::string remoteFile, std::string cacheName, std::string 
     }
     co_await mw::Seconds(1);
     const auto request = mw::Http::Get(remoteFile);
+    // A song may take minutes on a slow line; only one that stops coming at all should fail.
+    request->SetTimeout(kDownloadTimeout);
     co_await *request;
     if (!request->Succeeded()) {
         mw::Log::Debug("QueuedAudioLoader {} failed: {}", remoteFile, request->Error());

@@ -31,6 +31,7 @@ CommonAlertButton& CommonAlertButton::SetUpperText(const std::string& text) {
     if (!upper) return *this;
     upper->SetText(text);
     upper->gameObject().SetActive(!text.empty());
+    widget::Show(upperLine, !text.empty());
     return *this;
 }
 

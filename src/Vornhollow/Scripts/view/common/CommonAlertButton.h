@@ -10,8 +10,9 @@
 #include "engine/scene/Component.h"
 
 namespace mw {
+class GameObject;
 class Label;
-}
+}  // namespace mw
 
 // A button of the alert and of the purchase popup's prices: a title, a small line above it (a price or a duration)
 // and what a press runs.
@@ -22,6 +23,8 @@ public:
     using Callback = std::function<void(CommonAlertButton&)>;
 
     mw::Ref<mw::Label> upperText;
+    /// What holds the small line with its picture, when more than the text does; shown and hidden with the text.
+    mw::Ref<mw::GameObject> upperLine;
     mw::Ref<mw::Label> buttonText;
     Callback callback;
 
@@ -34,7 +37,7 @@ public:
     CommonAlertButton& SetUpperText(const std::string& text);
     void OnButtonPress();
 
-    BOOST_DESCRIBE_CLASS(CommonAlertButton, (mw::Component), (upperText, buttonText, OnButtonPress), (), ())
+    BOOST_DESCRIBE_CLASS(CommonAlertButton, (mw::Component), (upperText, upperLine, buttonText, OnButtonPress), (), ())
 };
 
 }  // namespace Vornhollow

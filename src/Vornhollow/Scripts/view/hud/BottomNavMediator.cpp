@@ -43,6 +43,11 @@ bool IsSupply(MapElementType type) {
     return BalancingUtils::instance().GetResourceTypeByMapElementType(type) != ResourceType::UNDEFINED;
 }
 
+// The strip's own title, shown while none of its kinds is picked.
+std::string StripTitle(int mainIndex) {
+    return PresentationUtil::Trans(mainIndex == ScreenProxy::NAV_STREET ? "nav_surroundings_full" : "nav_building");
+}
+
 bool IsMainIndex(int index) {
     const auto main = ScreenProxy::NAV_MAIN_BUTTONS();
     return std::ranges::find(main, index) != main.end();
@@ -182,14 +187,14 @@ void BottomNavMediator::OnShowMainNavElement(const EventData& ed) {
     switch (k) {
         case ScreenProxy::NAV_BUILDING:
             ShowPrice(false);
-            widget::Show(selectedBuildingText, PresentationUtil::Trans("nav_building"));
+            widget::Show(selectedBuildingText, StripTitle(k));
             ShowStrip(true);
             BuildBuildingStrip();
             SelectSubNavCmd().RunWithAllBuildings();
             return MoveArrowTo(k);
         case ScreenProxy::NAV_STREET:
             ShowPrice(false);
-            widget::Show(selectedBuildingText, PresentationUtil::Trans("nav_surroundings_full"));
+            widget::Show(selectedBuildingText, StripTitle(k));
             ShowStrip(true);
             BuildStreetStrip();
             SelectSubNavCmd().RunWithAllStreetElements();
@@ -391,6 +396,12 @@ void BottomNavMediator::UpdateStreetButton(SubNavButton& button) {
 }
 
 void BottomNavMediator::RemoveSubButton(SubNavButton& button) {
+    // The title named the kind that is gone: it goes back to the strip's own.
+    if (button.index == prevSubnavIndexSelected) {
+        prevSubnavIndexSelected = -1;
+        ShowPrice(false);
+        widget::Show(selectedBuildingText, StripTitle(selectedMainNavIndex));
+    }
     // Gone from this frame on: destruction waits for the frame's end, and the label counts what is still shown.
     button.gameObject().SetActive(false);
     mw::GameObject::Destroy(button.gameObject());

@@ -44,6 +44,7 @@ void PointArrow(const mw::Ref<mw::GameObject>& arrow, bool folded) {
 
 void TopQuestBarMediator::Awake() {
     DefaultMediator::Awake();
+    instance = mw::Ref<TopQuestBarMediator>(this);
     if (auto* inner = container.TryGet(); inner && mobileContainer) {
         inner->SetParent(mobileContainer.Get(), false);
         if (auto* rect = inner->GetComponent<mw::RectTransform>()) rect->Stretch(0);
@@ -75,6 +76,14 @@ void TopQuestBarMediator::OnStartUpMediator(bool start) {
 
 bool TopQuestBarMediator::IsExpanded() const {
     return content && content->activeSelf() && descContainer && descContainer->activeSelf();
+}
+
+std::optional<mw::Rect> TopQuestBarMediator::ShownRect() const {
+    const auto* bar = container.TryGet();
+    if (!bar || !bar->activeInHierarchy()) return std::nullopt;
+    const auto* rect = bar->GetComponent<mw::RectTransform>();
+    if (!rect || !rect->placed()) return std::nullopt;
+    return rect->CanvasRect();
 }
 
 void TopQuestBarMediator::Refresh() {

@@ -1,11 +1,13 @@
 #pragma once
 
+#include <optional>
 #include <string_view>
 
 #include <boost/describe.hpp>
 
 #include "Vornhollow/Scripts/model/EventData.h"
 #include "Vornhollow/Scripts/view/DefaultMediator.h"
+#include "engine/core/Math.h"
 #include "engine/core/Ref.h"
 
 namespace mw {
@@ -25,6 +27,9 @@ public:
     static constexpr float ROW_HEIGHT_EXPANDED = 130;
     static constexpr float PICTURE_FOLDED = 60;
     static constexpr float PICTURE_EXPANDED = 90;
+
+    /// The bar of the main scene, for the city's plates that must keep clear of it.
+    static inline mw::Ref<TopQuestBarMediator> instance;
 
     mw::Ref<mw::GameObject> container;
     mw::Ref<mw::GameObject> mobileContainer;
@@ -47,6 +52,8 @@ public:
 
     void OnStartUpMediator(bool start) override;
     bool IsExpanded() const;
+    /// The bar's rectangle on its canvas as last laid out, folded or not; none while the bar is hidden.
+    std::optional<mw::Rect> ShownRect() const;
     void Refresh();
     void Fold();
     void Expand();

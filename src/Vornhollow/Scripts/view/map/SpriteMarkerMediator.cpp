@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <optional>
 
 #include "Vornhollow/Scripts/model/MarkerProxy.h"
 #include "Vornhollow/Scripts/model/PlayerProxy.h"
@@ -11,6 +12,7 @@
 #include "Vornhollow/Scripts/model/vo/MapElementType.h"
 #include "Vornhollow/Scripts/utils/PresentationUtil.h"
 #include "Vornhollow/Scripts/utils/UnlockDistrictUtils.h"
+#include "Vornhollow/Scripts/view/hud/TopQuestBarMediator.h"
 #include "Vornhollow/Scripts/view/map/MarkerReference.h"
 #include "engine/core/EnumNames.h"
 #include "engine/core/Log.h"
@@ -58,7 +60,8 @@ constexpr float kDistrictBackgroundScale = 4;
 constexpr float kLockScale = 7;
 constexpr float kSpinDegreesPerSecond = 30;
 
-const mw::Color kIconColor{0, 0, 0, 1};
+// The icons keep their own colours, as in the build menu, so a marker reads at a glance.
+const mw::Color kIconColor{1, 1, 1, 1};
 const mw::Color kLockColor{1, 0, 0, 1};
 const mw::Color kWhite{1, 1, 1, 1};
 
@@ -310,7 +313,8 @@ void SpriteMarkerMediator::FaceCamera(MarkerPresention& presentation, mw::Vec3 c
     if (auto* text = presentation.text.TryGet()) PlaceText(*text, presentation.pos);
 }
 
-// The plate hangs under its marker wherever the marker is on the screen, and hides while it is behind the camera.
+// The plate hangs under its marker wherever the marker is on the screen. It hides while the marker is behind the
+// camera, and while it would reach under the quest bar, which is drawn over it.
 void SpriteMarkerMediator::PlaceText(mw::GameObject& text, mw::Vec3 pos) const {
     const auto* camera = ScreenProxy::instance().mainCamera.TryGet();
     const auto* canvas = textContainer ? textContainer->GetComponent<mw::Canvas>() : nullptr;
@@ -319,7 +323,15 @@ void SpriteMarkerMediator::PlaceText(mw::GameObject& text, mw::Vec3 pos) const {
     const mw::Vec3 viewport = camera->WorldToViewportPoint(pos);
     rect->anchorMin = rect->anchorMax = {0, 0};
     rect->anchoredPosition = mw::Vec2(viewport) * canvas->size();
-    for (const auto& child : text.children()) child->SetActive(viewport.z > 0);
+    const auto* questBar = TopQuestBarMediator::instance.TryGet();
+    const std::optional<mw::Rect> bar = questBar ? questBar->ShownRect() : std::nullopt;
+    for (const auto& child : text.children()) {
+        const auto* part = child->GetComponent<mw::RectTransform>();
+        const mw::Vec2 low = rect->anchoredPosition + (part ? part->offsetMin() : mw::Vec2(0));
+        const mw::Vec2 high = rect->anchoredPosition + (part ? part->offsetMax() : mw::Vec2(0));
+        const bool underBar = bar && high.y > bar->min.y && high.x > bar->min.x && low.x < bar->max.x;
+        child->SetActive(viewport.z > 0 && !underBar);
+    }
 }
 
 void SpriteMarkerMediator::TutorialArrowCheck() {

@@ -2,6 +2,7 @@
 
 #include "Vornhollow/Scripts/model/ScreenProxy.h"
 #include "Vornhollow/Scripts/utils/TSequence.h"
+#include "Vornhollow/Scripts/view/DefaultPopup.h"
 #include "engine/core/Log.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/ComponentRegistry.h"
@@ -17,6 +18,8 @@ namespace {
 
 constexpr float kLoopSeconds = 2;
 constexpr float kHalfBounceSeconds = 1;
+
+bool CityCovered() { return DefaultPopup::modalPopup.TryGet() != nullptr; }
 
 bool HasTarget() {
     const auto& screen = ScreenProxy::instance();
@@ -87,7 +90,7 @@ void TutorialMediator::Bounce() {
 
 std::optional<mw::Vec2> TutorialMediator::TargetPoint() const {
     auto& screen = ScreenProxy::instance();
-    if (auto* target = screen.currentTutorialArrowTrans3D.TryGet()) {
+    if (auto* target = CityCovered() ? nullptr : screen.currentTutorialArrowTrans3D.TryGet()) {
         auto* camera = screen.mainCamera.TryGet();
         auto* canvas = gameObject().GetComponentInParent<mw::Canvas>();
         if (!camera || !canvas) return std::nullopt;
@@ -112,6 +115,12 @@ void TutorialMediator::LateUpdate() {
             OnHide(EventData::EMPTY());
         }
     }
+    // A popup covers the city: the hand points at a control of the popup, or waits rather than point at what the
+    // popup hides.
+    const bool covered =
+        screen.currentTutorialArrowTrans3D.TryGet() && CityCovered() && !screen.currentTutorialArrowTrans2D.TryGet();
+    if (auto* container = arrowContainer.TryGet(); container && container->activeSelf() == covered)
+        container->SetActive(!covered);
     const auto point = TargetPoint();
     if (!point) return;
     if (auto* rect = arrowContainer.TryGet() ? arrowContainer->GetComponent<mw::RectTransform>() : nullptr)

@@ -286,6 +286,21 @@ TEST_F(HudTest, AKindWhoseLastBuildingIsStillGoingUpSaysSoWhenPressed) {
               "Every open district already has this kind of building. Open a new district to build more.");
 }
 
+TEST_F(HudTest, TheStripTitleGoesBackToItsOwnWhenThePickedKindSellsOut) {
+    AddCamera();
+    auto& nav = View<BottomNavMediator>("BottomNav");
+    ScreenProxy::instance().ShowMainNavElement(ScreenProxy::NAV_BUILDING);
+    ASSERT_EQ(nav.subButtons().size(), 2u);
+    nav.subButtons()[1]->OnPress();
+    EXPECT_EQ(Text(nav.selectedBuildingText), PresentationUtil::GetBuildingName(BuildingOperation::STORE));
+
+    BuildingProxy::instance().ActivateBuilding(2);
+    BuildingProxy::instance().GetActiveBuildingDataByUid(2)->tickLeftToBuild = 0;
+    BuildingProxy::instance().TriggerEvent(BuildingProxy::EVENT_BUILDING_COMPLETED, 2);
+    ASSERT_EQ(nav.subButtons().size(), 1u) << "the only store is bought and built";
+    EXPECT_EQ(Text(nav.selectedBuildingText), PresentationUtil::Trans("nav_building"));
+}
+
 TEST_F(HudTest, TheDoubleCashButtonCountsDownOnlyWhileTheVideoBoosterRunsAndIsShown) {
     DoubleCashBoosterButton& cash = *View<BottomNavMediator>("BottomNav").doubleCashButton;
     auto& screen = ScreenProxy::instance();

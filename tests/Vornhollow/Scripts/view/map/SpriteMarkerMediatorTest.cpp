@@ -4,13 +4,21 @@
 #include "Vornhollow/Scripts/model/MarkerProxy.h"
 #include "Vornhollow/Scripts/model/ScreenProxy.h"
 #include "Vornhollow/Scripts/utils/UnlockDistrictUtils.h"
+#include "Vornhollow/Scripts/view/hud/TopQuestBarMediator.h"
 #include "Vornhollow/Scripts/view/map/MarkerReference.h"
 #include "Vornhollow/Scripts/view/map/SpriteMarkerMediator.h"
+#include "Vornhollow/Scripts/view/popups/quest/QuestDetailsCollectables.h"
 #include "engine/core/Resources.h"
+#include "engine/core/Screen.h"
 #include "engine/core/Translations.h"
+#include "engine/render/Camera.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/SceneFiles.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Label.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/UiImage.h"
+#include "engine/ui/UiSystem.h"
 
 // The drawings of the markers: where they float, what they show, and that their parts are reused.
 namespace Vornhollow {
@@ -43,6 +51,7 @@ protected:
         ScreenProxy::instance().TriggerEvent(ScreenProxy::EVENT_SCREEN_STARTUP_MEDIATORS, 1);
     }
     void TearDown() override {
+        ScreenProxy::instance().mainCamera = {};
         MarkerProxy::instance().Reset();
         mw::Translations::Get().Clear();
         CityTest::TearDown();
@@ -110,6 +119,40 @@ TEST_F(SpriteMarkers, ADistrictMarkerCountsItsBuildingsUntilItCanOpen) {
     MarkerProxy::instance().RemoveMarker(200);
     EXPECT_TRUE(view->markers.empty());
     for (const auto& part : view->poolObjects) EXPECT_FALSE(part->activeSelf());
+}
+
+TEST_F(SpriteMarkers, ADistrictPlateHidesWhileTheQuestBarCoversIt) {
+    mw::Screen::Set(720, 1280);
+    auto& eye = mw::GameObject::Create("Main Camera");
+    eye.transform().SetPosition({50, 70, 10});
+    eye.transform().LookAt({50, 16, 60});
+    ScreenProxy::instance().mainCamera = mw::Ref(&eye.AddComponent<mw::Camera>());
+    auto& hud = mw::GameObject::Create("QuestCanvas");
+    hud.AddComponent<mw::RectTransform>();
+    hud.AddComponent<mw::Canvas>();
+    auto& questBar = mw::GameObject::Create("TopQuestBar", &hud).AddComponent<TopQuestBarMediator>();
+    auto& bar = mw::GameObject::Create("Container", &hud);
+    auto& barRect = bar.AddComponent<mw::RectTransform>();
+    barRect.anchorMin = barRect.anchorMax = barRect.pivot = {0, 1};
+    barRect.sizeDelta = {1440, 400};
+    questBar.container = mw::Ref(&bar);
+    const auto plateShown = [&](float barBottom) {
+        barRect.anchoredPosition = {0, barBottom + barRect.sizeDelta.y - 2560};
+        mw::UiSystem::LayoutAll();
+        AddDistrictMarker();
+        return Drawn(200).text->children().front()->activeSelf();
+    };
+
+    ASSERT_TRUE(plateShown(2560)) << "with the bar above the screen";
+    const auto* plate = Drawn(200).text->GetComponent<mw::RectTransform>();
+    const auto* part = Drawn(200).text->children().front()->GetComponent<mw::RectTransform>();
+    const float plateTop = plate->anchoredPosition.y + part->offsetMax().y;
+    ASSERT_GT(plateTop, 0);
+    ASSERT_LT(plateTop, 2560) << "the marker is on the screen";
+    EXPECT_FALSE(plateShown(plateTop - 10)) << "the bar reaches over the plate's top";
+    EXPECT_TRUE(plateShown(plateTop + 10)) << "the bar ends just above it";
+    questBar.container->SetActive(false);
+    EXPECT_TRUE(plateShown(plateTop - 10)) << "a hidden bar covers nothing";
 }
 
 }  // namespace

@@ -62,7 +62,7 @@ FillCityCmd::Result FillCityCmd::Run() {
         for (auto* element : Components<StreetElement>(district->streetElements)) elements.push_back(element);
     }
     // Nothing but a residents building may be the first; street elements too wait for one.
-    std::ranges::stable_partition(buildings, [](BuildingReferences* building) {
+    std::stable_partition(buildings.begin(), buildings.end(), [](BuildingReferences* building) {
         return building->GetBuildingOperation() == BuildingOperation::RESIDENTS;
     });
     for (BuildingReferences* building : buildings) result.buildings += Buy(*building) ? 1 : 0;

@@ -162,6 +162,19 @@ TEST_P(QuestScreensLookTest, TheHandPointsAboveAControlAndAThingInTheCityWins) {
     const mw::Vec2 point = canvas->ScreenToCanvas({pixel.x, pixel.y});
     EXPECT_NEAR(pointer().min.y, point.y + TutorialMediator::OFFSET_3D, 1) << "the city's target wins";
 
+    // Under a popup the hand points at the popup's control, and without one it waits.
+    auto& details = *QuestDetailsPopup::instance;
+    DefaultPopup::modalPopup = mw::Ref<DefaultPopup>(&details);
+    DrawFor(1);
+    EXPECT_NEAR(pointer().min.y, target.y + TutorialMediator::OFFSET_2D, 1);
+    screen.currentTutorialArrowTrans2D = {};
+    DrawFor(1);
+    EXPECT_FALSE(hand.arrowContainer->activeSelf()) << "what the popup hides is not pointed at";
+    DefaultPopup::modalPopup = {};
+    DrawFor(1);
+    EXPECT_TRUE(hand.arrowContainer->activeSelf());
+    screen.ShowTutorialArrow2D(hint);
+
     screen.HideTutorialArrow(&house);
     EXPECT_TRUE(hand.content->activeSelf()) << "the control is still pointed at";
     screen.HideTutorialArrow();
