@@ -29,6 +29,8 @@ public:
     void Reset() { service_.reset(); }
     explicit operator bool() const { return service_ != nullptr; }
 
+    /// The service, or nullptr when nobody set one up.
+    T* TryGet() const { return service_.get(); }
     T& operator*() const { return Get(); }
     T* operator->() const { return &Get(); }
     T& Get() const {

@@ -56,7 +56,7 @@ int Complain(int status, const std::string& line) {
 long writeCalls = 0;
 
 void BreakWriteCall(std::optional<long> kill, std::optional<long> fail) {
-    auto* files = dynamic_cast<mw::PosixFileStore*>(&mw::Services::Get().files.Get());
+    auto* files = dynamic_cast<mw::PosixFileStore*>(mw::Services::Get().files.TryGet());
     if (!files || (!kill && !fail)) return;
     files->SetFaultInjector([kill, fail](std::string_view) {
         ++writeCalls;

@@ -55,6 +55,7 @@ struct DriveRun {
         std::vector<std::string> all{MARROWICK_DRIVE};
         all.insert(all.end(), arguments.begin(), arguments.end());
         std::vector<char*> argv;
+        argv.reserve(all.size() + 1);
         for (std::string& argument : all) argv.push_back(argument.data());
         argv.push_back(nullptr);
         const int error = posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), environ);

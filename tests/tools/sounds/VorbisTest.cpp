@@ -96,7 +96,7 @@ TEST_P(VorbisLoop, DecodesToItsOwnFramesAndJoinsWithoutAJump) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Lengths, VorbisLoop,
-                         ::testing::Values(std::size_t{45677}, std::size_t{3 * 4096}, std::size_t{1500}));
+                         ::testing::Values(std::size_t{45677}, std::size_t{3} * 4096, std::size_t{1500}));
 
 TEST(Vorbis, RefusesChannelsOfDifferentLengthsAndAFolderItCannotWrite) {
     const Folder folder;
