@@ -206,12 +206,12 @@ describe('the web build in a browser', () => {
   }
 
   // Taps the uncovered interface element whose path ends with the name, once it shows.
-  async function press(page, name) {
+  async function press(page, name, seconds = 30) {
     let item;
     await expectEventually(async () => {
       item = (await probe(page)).press.find((p) => !p.covered && (p.path === name || p.path.endsWith('/' + name)));
       assert.ok(item, `nothing called ${name} can be pressed`);
-    }, 30);
+    }, seconds);
     await page.touchscreen.tap(...item.at);
   }
 
@@ -219,18 +219,35 @@ describe('the web build in a browser', () => {
     const {page, context, errors} = await open();
     await page.waitForSelector('#loading', {state: 'hidden', timeout: 60000});
     await press(page, 'Accept');
-    await press(page, 'Fold');
-    // The tutorial points the camera at an empty lot: tap its marker, then buy.
-    const at = await page.evaluate(() => {
-      const seen = JSON.parse(Module.UTF8ToString(Module._marrowick_probe()));
-      const index = seen.world.findIndex((path) => path.endsWith('/background'));
-      const point = JSON.parse(Module.UTF8ToString(Module._marrowick_reveal(index)));
-      return point && point.map((v) => v / window.devicePixelRatio);
-    });
-    assert.ok(at, 'no marker to tap');
-    await new Promise((resolve) => setTimeout(resolve, 300));
-    await page.touchscreen.tap(...at);
-    await press(page, 'ButtonSc');
+    // Tap the markers in the city one after the other, as a new player does, until one offers a building to buy.
+    const markers = async () => page.evaluate(() =>
+      JSON.parse(Module.UTF8ToString(Module._marrowick_probe())).world
+          .map((path, index) => ({path, index})).filter(({path}) => path.endsWith('/background')));
+    const tried = new Set();
+    let bought = false;
+    for (const end = Date.now() + 60000; !bought && Date.now() < end;) {
+      const next = (await markers()).find(({index}) => !tried.has(index));
+      if (!next) {
+        await new Promise((resolve) => setTimeout(resolve, 500));
+        continue;
+      }
+      tried.add(next.index);
+      const at = await page.evaluate((index) => {
+        const point = JSON.parse(Module.UTF8ToString(Module._marrowick_reveal(index)));
+        return point && point.map((v) => v / window.devicePixelRatio);
+      }, next.index);
+      if (!at) continue;
+      await new Promise((resolve) => setTimeout(resolve, 300));
+      await page.touchscreen.tap(...at);
+      try {
+        await press(page, 'ButtonSc', 3);
+        bought = true;
+      } catch {
+        // Not a lot for sale: close whatever it opened (with nothing open, Esc would ask to leave the game).
+        if ((await probe(page)).press.some((p) => p.covered)) await page.keyboard.press('Escape');
+      }
+    }
+    assert.ok(bought, 'no marker offered a building');
     const progress = async () => (await probe(page)).labels.find((l) => l.path.endsWith('Plate/Progress'))?.text;
     await expectEventually(async () => assert.equal(await progress(), '1/6'), 30);
 
