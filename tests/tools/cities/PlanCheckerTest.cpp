@@ -149,8 +149,8 @@ TEST(PlanChecker, NamesTheCityTheObjectAndTheRuleOfTheFirstFault) {
 
 TEST(PlanChecker, AskForTheCountsOfACity) {
     std::string text = PlanText(0);
-    // Without its last district the city has too few districts.
-    text = text.substr(0, text.rfind("\ndistrict "));
+    // Without its last two districts the city has too few districts.
+    for (int i = 0; i < 2; ++i) text = text.substr(0, text.rfind("\ndistrict "));
     EXPECT_NE(Failure(text).find("at least 11 districts"), std::string::npos) << Failure(text);
 
     // Without its cable poles the first city gives the electricity quests nothing to mend.
