@@ -27,8 +27,10 @@ Vec4 Rgba(const Color& color) { return {color.r, color.g, color.b, color.a}; }
 // A solid standing on something low (a plot, a pavement) casts onto what it stands on; one higher up casts onto the
 // ground as if it stood no higher than this.
 constexpr float kHighestStand = 0.5f;
-// Shadows lie this far above what they fall on, so that it never hides them.
-constexpr float kShadowLift = 0.01f;
+// Shadows lie this far above what they fall on, so that it never hides them: clear of the raised plots and pavements
+// (up to 0.155 m) that a solid standing on the ground throws its shadow across, which would otherwise fight the
+// shadow for the same depth and show through it in streaks.
+constexpr float kShadowLift = 0.17f;
 
 /// Moves every point along the sun's rays onto the plane y = height.
 Mat4 FlattenOnto(float height, Vec3 towardsSun) {
@@ -248,7 +250,9 @@ void Renderer::DrawFlatShadows() {
     glEnable(GL_STENCIL_TEST);
     glStencilFunc(GL_EQUAL, 0, 0xFF);
     glStencilOp(GL_KEEP, GL_KEEP, GL_INCR);
-    glDisable(GL_CULL_FACE);
+    // Pressed flat, a closed mesh covers its outline twice over: once with the faces towards the sun and once with
+    // those away from it. The second cover is culled, which spares half the work and leaves the outline whole.
+    glEnable(GL_CULL_FACE);
     glEnable(GL_BLEND);
     glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ZERO, GL_ONE);
     glDepthMask(GL_FALSE);

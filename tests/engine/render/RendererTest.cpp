@@ -142,7 +142,7 @@ TEST_F(RendererTest, AShadowDarkensTheGroundOnceWhereTwoOverlap) {
     const Color lit = Lit(grass, kUp);
     EXPECT_TRUE(Near(GroundPixel(image, -8, 8), lit));
     // The sun stands towards -x, +z, so shadows fall towards +x, -z: about 1.9 m and 2.8 m for a height of 4.
-    const Color one = GroundPixel(image, 1.9f, -4.1f);
+    const Color one = GroundPixel(image, 1.9f, -3.9f);
     const Color both = GroundPixel(image, 1.9f, -2.6f);
     EXPECT_TRUE(Near(one, Shadowed(lit)));
     EXPECT_TRUE(Near(both, Shadowed(lit)));
