@@ -20,6 +20,7 @@ namespace mw {
 
 class OffscreenGl;
 class Random;
+class RewardLedger;
 
 /// Why a step could not be played.
 struct ScriptStepFailed : std::runtime_error {
@@ -107,7 +108,7 @@ private:
     // The monkey's pieces: one random action, and the way back to the city from wherever it ended up.
     std::string MonkeyAction(Random& random);
     std::string PressAnything(Random& random);
-    void LeaveToTheCity(Random& random, const std::string& history);
+    void LeaveToTheCity(Random& random, RewardLedger& ledger, const std::string& history);
 
     Settings settings_;
     std::ostream& out_;

@@ -1,0 +1,55 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <map>
+#include <set>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "Vornhollow/Scripts/model/vo/RewardPayment.h"
+#include "engine/scene/Probe.h"
+
+// The monkey's account of the rewards it collects. Before each action it looks at what the reward screens on show
+// announce; the game tells it of every reward it pays; after the action each payment must answer an announcement of
+// its own screen, in currency and in the amount shown, must have grown the purse by just that much, and must name a
+// reward that was not paid before, in this run or in an earlier one on the same saves.
+namespace mw {
+
+class RewardLedger {
+public:
+    /// `paidBefore`: the rewards that earlier runs on these saves were paid.
+    explicit RewardLedger(std::set<std::string> paidBefore = {});
+    /// The rewards paid as Keep left them; none when the file is missing.
+    static RewardLedger Read(const std::filesystem::path& file);
+    /// Every reward paid so far, earlier runs' too, one a line.
+    void Keep(const std::filesystem::path& file) const;
+
+    /// What the reward screens among `labels` announce now; it replaces what the last look saw.
+    void Look(const std::vector<Probe::Label>& labels);
+    /// A payment the game made since the last look.
+    void Paid(const Vornhollow::RewardPayment& payment);
+    /// Checks the payments since the last look and forgets them; throws std::runtime_error at the first fault.
+    void Settle();
+
+    /// The payments that passed, by the screen that offered them.
+    const std::map<std::string, int>& checked() const { return checked_; }
+    std::string CheckedText() const;
+
+private:
+    struct Announcement {
+        std::string_view kind;
+        Vornhollow::Currency currency;
+        std::int64_t amount;
+    };
+    void Check(const Vornhollow::RewardPayment& payment);
+
+    std::set<std::string> paidBefore_;
+    std::set<std::string> paid_;
+    std::vector<Announcement> announced_;
+    std::vector<Vornhollow::RewardPayment> payments_;
+    std::map<std::string, int> checked_;
+};
+
+}  // namespace mw
