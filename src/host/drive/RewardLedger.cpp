@@ -6,6 +6,7 @@
 #include <limits>
 #include <optional>
 #include <stdexcept>
+#include <utility>
 
 #include <fmt/format.h>
 
@@ -88,53 +89,65 @@ void RewardLedger::Keep(const std::filesystem::path& file) const {
 }
 
 void RewardLedger::Look(const std::vector<Probe::Label>& labels) {
-    announced_.clear();
-    for (const auto& label : labels)
-        for (const auto& screen : kScreens)
-            if (label.path == screen.label)
-                if (const auto amount = ShownAmount(label.text))
-                    announced_.push_back({screen.kind, screen.currency, *amount});
+    std::vector<Announcement> now;
+    for (const auto& label : labels) {
+        for (const auto& screen : kScreens) {
+            if (label.path != screen.label) continue;
+            const auto amount = ShownAmount(label.text);
+            if (!amount) continue;
+            Announcement seen{screen.kind, screen.currency, *amount, screen.label};
+            // What paid stays paid while it shows.
+            const auto before = std::ranges::find_if(
+                announced_, [&](const Announcement& a) { return a.label == seen.label && a.amount == seen.amount; });
+            seen.paid = before != announced_.end() && before->paid;
+            now.push_back(seen);
+        }
+    }
+    announced_ = std::move(now);
 }
 
-void RewardLedger::Paid(const Vornhollow::RewardPayment& payment) { payments_.push_back(payment); }
+void RewardLedger::Paid(const Vornhollow::RewardPayment& payment) {
+    std::string fault = Check(payment);
+    if (fault_.empty()) fault_ = std::move(fault);
+}
 
 void RewardLedger::Settle() {
-    auto payments = std::move(payments_);
-    payments_.clear();
-    for (const auto& payment : payments) Check(payment);
+    if (fault_.empty()) return;
+    throw std::runtime_error(std::exchange(fault_, {}));
 }
 
-void RewardLedger::Check(const Vornhollow::RewardPayment& payment) {
+std::string RewardLedger::Check(const Vornhollow::RewardPayment& payment) {
     const auto word = CurrencyWord(payment.reward.type);
     const auto amount = Shown(payment.reward.value);
+    const std::string named = Named(payment);
     if (!payment.source.empty()) {
         const std::string mark = PaidMark(payment);
         if (paidBefore_.contains(mark))
-            throw std::runtime_error(
-                fmt::format("{} paid {} {} again: a run before the restart was paid it", Named(payment), amount, word));
-        if (paid_.contains(mark))
-            throw std::runtime_error(fmt::format("{} paid {} {} a second time", Named(payment), amount, word));
+            return fmt::format("{} paid {} {} again: a run before the restart was paid it", named, amount, word);
+        if (paid_.contains(mark)) return fmt::format("{} paid {} {} a second time", named, amount, word);
     }
     if (!GrewBy(payment))
-        throw std::runtime_error(fmt::format("{} paid {} {}, but the purse went from {:.0f} to {:.0f}", Named(payment),
-                                             amount, word, payment.before, payment.after));
+        return fmt::format("{} paid {} {}, but the purse went from {:.0f} to {:.0f}", named, amount, word,
+                           payment.before, payment.after);
     const auto same = [&](const Announcement& a) {
         return a.kind == payment.kind && a.currency == payment.reward.type;
     };
+    const auto open = [&](const Announcement& a) { return same(a) && !a.paid; };
     const auto match =
-        std::ranges::find_if(announced_, [&](const Announcement& a) { return same(a) && a.amount == amount; });
+        std::ranges::find_if(announced_, [&](const Announcement& a) { return open(a) && a.amount == amount; });
     if (match == announced_.end()) {
-        const auto other = std::ranges::find_if(announced_, same);
-        if (other == announced_.end())
-            throw std::runtime_error(fmt::format("{} paid {} {} that no screen announced (or it was paid already)",
-                                                 Named(payment), amount, word));
-        throw std::runtime_error(
-            fmt::format("{} paid {} {}, but its screen announced {}", Named(payment), amount, word, other->amount));
+        if (const auto other = std::ranges::find_if(announced_, open); other != announced_.end())
+            return fmt::format("{} paid {} {}, but its screen announced {}", named, amount, word, other->amount);
+        if (std::ranges::any_of(announced_, same))
+            return fmt::format("{} paid {} {} again from a screen that had paid it already", named, amount, word);
+        return fmt::format("{} paid {} {} that no screen announced", named, amount, word);
     }
     // One screen pays each currency once, whichever of its offers was taken.
-    std::erase_if(announced_, same);
+    for (auto& announcement : announced_)
+        if (same(announcement)) announcement.paid = true;
     if (!payment.source.empty()) paid_.insert(PaidMark(payment));
     ++checked_[payment.kind];
+    return {};
 }
 
 std::string RewardLedger::CheckedText() const {

@@ -11,10 +11,11 @@
 #include "Vornhollow/Scripts/model/vo/RewardPayment.h"
 #include "engine/scene/Probe.h"
 
-// The monkey's account of the rewards it collects. Before each action it looks at what the reward screens on show
-// announce; the game tells it of every reward it pays; after the action each payment must answer an announcement of
-// its own screen, in currency and in the amount shown, must have grown the purse by just that much, and must name a
-// reward that was not paid before, in this run or in an earlier one on the same saves.
+// The monkey's account of the rewards it collects. Before every frame it looks at what the reward screens on show
+// announce; the game tells it of every reward it pays. Each payment must answer an announcement of its own screen, in
+// currency and in the amount shown, that has not paid yet (an announcement pays once for as long as it stays on
+// screen), must have grown the purse by just that much, and must name a reward that was not paid before, in this run
+// or in an earlier one on the same saves.
 namespace mw {
 
 class RewardLedger {
@@ -28,9 +29,9 @@ public:
 
     /// What the reward screens among `labels` announce now; it replaces what the last look saw.
     void Look(const std::vector<Probe::Label>& labels);
-    /// A payment the game made since the last look.
+    /// A payment the game made, checked against the last look.
     void Paid(const Vornhollow::RewardPayment& payment);
-    /// Checks the payments since the last look and forgets them; throws std::runtime_error at the first fault.
+    /// Throws std::runtime_error with the first fault found since the last settling.
     void Settle();
 
     /// The payments that passed, by the screen that offered them.
@@ -42,13 +43,16 @@ private:
         std::string_view kind;
         Vornhollow::Currency currency;
         std::int64_t amount;
+        std::string_view label;
+        bool paid = false;
     };
-    void Check(const Vornhollow::RewardPayment& payment);
+    /// The fault of a payment; empty when it is sound.
+    std::string Check(const Vornhollow::RewardPayment& payment);
 
     std::set<std::string> paidBefore_;
     std::set<std::string> paid_;
     std::vector<Announcement> announced_;
-    std::vector<Vornhollow::RewardPayment> payments_;
+    std::string fault_;
     std::map<std::string, int> checked_;
 };
 

@@ -47,15 +47,26 @@ Wallet CurrentWallet() {
 std::filesystem::path WalletPath() { return std::filesystem::path(App::dataFolder()) / kWalletFile; }
 std::filesystem::path RewardsPath() { return std::filesystem::path(App::dataFolder()) / kRewardsFile; }
 
-// Hands the game's reward payments to the ledger while the monkey runs.
+// Hands the game's reward payments, and the player's frames, to the ledger while the monkey runs. A payment comes
+// with a look at the screen as it pays: a popup may open and close within one frame.
 class LedgerHook {
 public:
-    explicit LedgerHook(RewardLedger& ledger) {
-        Vornhollow::PlayerProxy::instance().onRewardPaid = [&ledger](const auto& payment) { ledger.Paid(payment); };
+    LedgerHook(RewardLedger*& slot, RewardLedger& ledger) : slot_(slot) {
+        slot_ = &ledger;
+        Vornhollow::PlayerProxy::instance().onRewardPaid = [&ledger](const auto& payment) {
+            ledger.Look(Probe::labels());
+            ledger.Paid(payment);
+        };
     }
-    ~LedgerHook() { Vornhollow::PlayerProxy::instance().onRewardPaid = nullptr; }
+    ~LedgerHook() {
+        Vornhollow::PlayerProxy::instance().onRewardPaid = nullptr;
+        slot_ = nullptr;
+    }
     LedgerHook(const LedgerHook&) = delete;
     LedgerHook& operator=(const LedgerHook&) = delete;
+
+private:
+    RewardLedger*& slot_;
 };
 
 std::optional<Wallet> KeptWallet() {
@@ -100,7 +111,7 @@ void ScriptPlayer::Monkey(const ScriptStep& step) {
                             start.gems, kept->cash, kept->gems));
     }
     RewardLedger ledger = RewardLedger::Read(RewardsPath());
-    const LedgerHook hook(ledger);
+    const LedgerHook hook(ledger_, ledger);
     Random random(Random::Shared().NextUInt());
     std::deque<std::string> history;
     std::set<std::string> pressed;
@@ -115,14 +126,14 @@ void ScriptPlayer::Monkey(const ScriptStep& step) {
             const Wallet wallet = CurrentWallet();
             if (!std::isfinite(wallet.cash) || !std::isfinite(wallet.gems) || wallet.cash < 0 || wallet.gems < 0)
                 throw ScriptStepFailed(fmt::format("the purses hold {} cash and {} gems", wallet.cash, wallet.gems));
-            if (i % kActionsBetweenHomecomings == 0) LeaveToTheCity(random, ledger, Joined(history));
+            if (i % kActionsBetweenHomecomings == 0) LeaveToTheCity(random, Joined(history));
         } catch (const std::exception& error) {
             throw ScriptStepFailed(
                 fmt::format("action {} of {} ({}): {}", i, step.count, Joined(history), error.what()));
         }
     }
     try {
-        LeaveToTheCity(random, ledger, Joined(history));
+        LeaveToTheCity(random, Joined(history));
     } catch (const std::exception& error) {
         throw ScriptStepFailed(fmt::format("at the end of {} actions: {}", step.count, error.what()));
     }
@@ -198,13 +209,12 @@ std::string ScriptPlayer::MonkeyAction(Random& random) {
 
 // Back closes whatever popup has a way out. What has none must end by itself (a camera sequence, a city loading) or
 // offer a button that leads on (a reward's collect button); after a while the monkey presses one of those.
-void ScriptPlayer::LeaveToTheCity(Random& random, RewardLedger& ledger, const std::string& history) {
+void ScriptPlayer::LeaveToTheCity(Random& random, const std::string& history) {
     constexpr int kTries = 60;
     constexpr int kPatience = 10;
     for (int i = 0; i < kTries && !QuitSignal::Received(); ++i) {
         if (Engine::paused()) Engine::SetPaused(false, clock_.unixNow());
         if (InTheCity()) return;
-        ledger.Look(Probe::labels());
         const auto* popup = Vornhollow::DefaultPopup::modalPopup.TryGet();
         const auto* cancel = popup ? popup->cancelButton.TryGet() : nullptr;
         if (cancel && cancel->activeInHierarchy()) {
@@ -215,7 +225,7 @@ void ScriptPlayer::LeaveToTheCity(Random& random, RewardLedger& ledger, const st
         }
         Frames(static_cast<std::int64_t>(std::llround(1 / DriveClock::kFrameSeconds)));
         CheckFailures();
-        ledger.Settle();
+        if (ledger_) ledger_->Settle();
     }
     const auto* popup = Vornhollow::DefaultPopup::modalPopup.TryGet();
     throw ScriptStepFailed(fmt::format("no way back to the city from {} after {}",

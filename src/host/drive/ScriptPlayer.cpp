@@ -40,6 +40,7 @@
 #include "engine/scene/Probe.h"
 #include "host/drive/CityPlaythrough.h"
 #include "host/drive/OffscreenGl.h"
+#include "host/drive/RewardLedger.h"
 #include "host/shared/QuitSignal.h"
 
 namespace mw {
@@ -168,6 +169,7 @@ void ScriptPlayer::CheckFailures() {
 }
 
 void ScriptPlayer::Frame(bool draw) {
+    if (ledger_) ledger_->Look(Probe::labels());
     clock_.Tick();
     ++frames_;
     const bool drawing = draw && settings_.gl;

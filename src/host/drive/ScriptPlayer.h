@@ -108,13 +108,15 @@ private:
     // The monkey's pieces: one random action, and the way back to the city from wherever it ended up.
     std::string MonkeyAction(Random& random);
     std::string PressAnything(Random& random);
-    void LeaveToTheCity(Random& random, RewardLedger& ledger, const std::string& history);
+    void LeaveToTheCity(Random& random, const std::string& history);
 
     Settings settings_;
     std::ostream& out_;
     DriveClock clock_;
     std::optional<Ending> ending_;
     std::string failure_;
+    /// While the monkey runs: its account of the rewards, which looks at the screen before every frame.
+    RewardLedger* ledger_ = nullptr;
     std::int64_t frames_ = 0;
     /// Game ticks seen; shared with the listener on the screen model, which outlives the player.
     std::shared_ptr<std::int64_t> ticks_ = std::make_shared<std::int64_t>(0);

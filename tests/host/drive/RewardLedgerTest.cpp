@@ -82,7 +82,7 @@ TEST(RewardLedger, APaymentMustAnswerItsScreenOnceAndGrowThePurseByItsAmount) {
         {"the sum or its double, once",
          {{std::string(kIdleCash), "$750"}, {std::string(kIdleDouble), "Double it to $1,500!"}},
          {{"idle cash", "", {Currency::SOFT, 750}, 10, 760}, {"idle cash", "", {Currency::SOFT, 1500}, 760, 2260}},
-         "the idle cash reward paid 1500 cash that no screen announced"},
+         "the idle cash reward paid 1500 cash again from a screen that had paid it already"},
     };
     for (const auto& c : cases) {
         RewardLedger ledger;
@@ -105,7 +105,11 @@ TEST(RewardLedger, ARewardPaidInOneRunIsRefusedInTheNextAndIdleCashComesAgain) {
         RewardLedger first = RewardLedger::Read(file);  // none yet
         EXPECT_EQ(Fault(first, kDistrictPopup, {Cash(5000, 200000, 205000), Gem()}), "");
         EXPECT_EQ(Fault(first, idle, {idlePay}), "");
-        EXPECT_EQ(Fault(first, idle, {idlePay}), "") << "idle cash pays again at each popup";
+        EXPECT_EQ(Fault(first, idle, {idlePay}),
+                  "the idle cash reward paid 80 cash again from a screen that had paid it already")
+            << "while the popup stays";
+        first.Look({});  // it closes
+        EXPECT_EQ(Fault(first, idle, {idlePay}), "") << "the next popup pays again";
         EXPECT_EQ(first.CheckedText(), "4 rewards checked (district 2, idle cash 2)");
         first.Keep(file);
     }

@@ -49,8 +49,8 @@ void StatueInfoMediator::CollectOnce() {
     if (!rewardPending_) return;
     rewardPending_ = false;
     SoundProxy::instance().PlayOnce(SoundProxy::SND_CASH_REGISTER);
-    widget::Show(collectButton, false);
     CollectStatueRewardCmd().Run();
+    widget::Show(collectButton, false);
 }
 
 void StatueInfoMediator::OnBackgroundButtonPressed() {
