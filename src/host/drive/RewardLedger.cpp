@@ -10,6 +10,8 @@
 
 #include <fmt/format.h>
 
+#include "Vornhollow/Scripts/model/PlayerProxy.h"
+
 namespace mw {
 namespace {
 
@@ -31,7 +33,7 @@ constexpr Screen kScreens[] = {
     {"statue", Currency::SOFT, "StatueCanvas/StatueInfo/Content/Card/Frame/Body/Row/Collect/Reward/Value"},
     {"idle cash", Currency::SOFT, "PopupCanvas/CollectIdleCashPopup/Content/Frame/Body/Column/Earned/Lines/Value"},
     {"idle cash", Currency::SOFT, "PopupCanvas/CollectIdleCashPopup/Content/Frame/Body/Column/DoubleDesc"},
-    {"city end", Currency::HARD, "OverlayCanvas/EndScreen/Content/Collect/Lines/Upper"},
+    {"city end", Currency::HARD, "OverlayCanvas/EndScreen/Content/Collect/Lines/UpperLine/Upper"},
 };
 
 std::string_view CurrencyWord(Currency currency) { return currency == Currency::HARD ? "gems" : "cash"; }
@@ -71,6 +73,19 @@ bool GrewBy(const Vornhollow::RewardPayment& payment) {
 }
 
 }  // namespace
+
+RewardLedger::Hook::Hook(RewardLedger*& slot, RewardLedger& ledger) : slot_(slot) {
+    slot_ = &ledger;
+    Vornhollow::PlayerProxy::instance().onRewardPaid = [&ledger](const Vornhollow::RewardPayment& payment) {
+        ledger.Look(Probe::labels());
+        ledger.Paid(payment);
+    };
+}
+
+RewardLedger::Hook::~Hook() {
+    Vornhollow::PlayerProxy::instance().onRewardPaid = nullptr;
+    slot_ = nullptr;
+}
 
 RewardLedger::RewardLedger(std::set<std::string> paidBefore) : paidBefore_(std::move(paidBefore)) {}
 

@@ -20,6 +20,19 @@ namespace mw {
 
 class RewardLedger {
 public:
+    /// While it lives, hands the game's reward payments to `ledger`, each with a look at the screen as it pays (a
+    /// popup may open and close within one frame), and puts the ledger in `slot` for the player's frames to look.
+    class Hook {
+    public:
+        Hook(RewardLedger*& slot, RewardLedger& ledger);
+        ~Hook();
+        Hook(const Hook&) = delete;
+        Hook& operator=(const Hook&) = delete;
+
+    private:
+        RewardLedger*& slot_;
+    };
+
     /// `paidBefore`: the rewards that earlier runs on these saves were paid.
     explicit RewardLedger(std::set<std::string> paidBefore = {});
     /// The rewards paid as Keep left them; none when the file is missing.

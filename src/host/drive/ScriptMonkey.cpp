@@ -47,28 +47,6 @@ Wallet CurrentWallet() {
 std::filesystem::path WalletPath() { return std::filesystem::path(App::dataFolder()) / kWalletFile; }
 std::filesystem::path RewardsPath() { return std::filesystem::path(App::dataFolder()) / kRewardsFile; }
 
-// Hands the game's reward payments, and the player's frames, to the ledger while the monkey runs. A payment comes
-// with a look at the screen as it pays: a popup may open and close within one frame.
-class LedgerHook {
-public:
-    LedgerHook(RewardLedger*& slot, RewardLedger& ledger) : slot_(slot) {
-        slot_ = &ledger;
-        Vornhollow::PlayerProxy::instance().onRewardPaid = [&ledger](const auto& payment) {
-            ledger.Look(Probe::labels());
-            ledger.Paid(payment);
-        };
-    }
-    ~LedgerHook() {
-        Vornhollow::PlayerProxy::instance().onRewardPaid = nullptr;
-        slot_ = nullptr;
-    }
-    LedgerHook(const LedgerHook&) = delete;
-    LedgerHook& operator=(const LedgerHook&) = delete;
-
-private:
-    RewardLedger*& slot_;
-};
-
 std::optional<Wallet> KeptWallet() {
     std::ifstream in(WalletPath());
     Wallet wallet;
@@ -111,7 +89,7 @@ void ScriptPlayer::Monkey(const ScriptStep& step) {
                             start.gems, kept->cash, kept->gems));
     }
     RewardLedger ledger = RewardLedger::Read(RewardsPath());
-    const LedgerHook hook(ledger_, ledger);
+    const RewardLedger::Hook hook(ledger_, ledger);
     Random random(Random::Shared().NextUInt());
     std::deque<std::string> history;
     std::set<std::string> pressed;
