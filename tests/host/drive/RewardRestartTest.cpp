@@ -70,6 +70,25 @@ TEST_F(RewardRestart, TheMonkeyRefusesADistrictRewardThatAnEarlierRunWasPaid) {
         << repaying.Output();
 }
 
+// The district's popup pays a gem when it closes, and nothing offers it again: a game killed in the very frame after
+// the collect keeps it.
+TEST_F(RewardRestart, ADistrictRewardCollectedJustBeforeAKillIsKept) {
+    const fs::path data = scratch / "district";
+    mw::test::CopyFolder(mw::test::PlaySaves() / "unlock-district", data);
+    DriveRun kill = Drive(data, Script("kill.play",
+                                       "start\nwait 2\ntap background\nticks 35\nwait 2\nexpect 200\npress "
+                                       "Collect\ncrash\n"));
+    kill.Start();
+    kill.Wait();
+    ASSERT_TRUE(kill.Succeeded()) << kill.Output();
+    DriveRun restart = Drive(data, Script("look.play", "start\nwait 3\ntexts\nquit\n"), "1700000100");
+    restart.log = scratch / "restart.log";
+    restart.Start();
+    restart.Wait();
+    ASSERT_TRUE(restart.Succeeded()) << restart.Output();
+    EXPECT_NE(restart.Output().find("Counters/Gems/Value\t1\n"), std::string::npos) << restart.Output();
+}
+
 // The tutorial's quest pays a gem and 100,000. The game is killed at moments after the collect, through the time the
 // staged saves take; at every restart the gem is either paid and the reward gone, or unpaid and the reward offered.
 TEST_F(RewardRestart, AQuestRewardCollectedBeforeAKillIsPaidOnce) {
