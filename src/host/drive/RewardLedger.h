@@ -11,11 +11,11 @@
 #include "Vornhollow/Scripts/model/vo/RewardPayment.h"
 #include "engine/scene/Probe.h"
 
-// The monkey's account of the rewards it collects. Before every frame it looks at what the reward screens on show
-// announce; the game tells it of every reward it pays. Each payment must answer an announcement of its own screen, in
-// currency and in the amount shown, that has not paid yet (an announcement pays once for as long as it stays on
-// screen), must have grown the purse by just that much, and must name a reward that was not paid before, in this run
-// or in an earlier one on the same saves.
+// The account of the rewards that the monkey or the playthrough collects. Before every frame, and as each reward
+// pays, it looks at what the reward screens on show announce; the game tells it of every reward it pays. Each payment
+// must answer an announcement of its own screen, in currency and in the amount shown, that has not paid yet (an
+// announcement pays once for as long as it stays on screen), must have grown the purse by just that much, and must name
+// a reward that was not paid before, in this run or in an earlier one on the same saves.
 namespace mw {
 
 class RewardLedger {
@@ -47,8 +47,7 @@ public:
     /// Throws std::runtime_error with the first fault found since the last settling.
     void Settle();
 
-    /// The payments that passed, by the screen that offered them.
-    const std::map<std::string, int>& checked() const { return checked_; }
+    /// The payments that passed, counted by the screen that offered them.
     std::string CheckedText() const;
 
 private:

@@ -115,7 +115,8 @@ private:
     DriveClock clock_;
     std::optional<Ending> ending_;
     std::string failure_;
-    /// While the monkey runs: its account of the rewards, which looks at the screen before every frame.
+    /// While the monkey or the playthrough runs: its account of the rewards, which looks at the screen before every
+    /// frame.
     RewardLedger* ledger_ = nullptr;
     std::int64_t frames_ = 0;
     /// Game ticks seen; shared with the listener on the screen model, which outlives the player.
