@@ -15,13 +15,15 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Input.h"
 #include "engine/scene/Probe.h"
+#include "host/drive/RewardLedger.h"
 #include "host/drive/ScriptPlayer.h"
 #include "host/shared/QuitSignal.h"
 
 // The monkey: a seeded run of random presses, taps, drags, backs, pauses and time away, as a restless player would
 // make them. After each action no failure may have been caught and neither purse may be below nothing; every few
-// actions it must find its way back to the city. What the purses held at its end is kept in the data folder, so that
-// the next run on those saves can tell whether the restart lost money.
+// actions it must find its way back to the city. Each reward it collects must pay what its screen announced, once
+// (see RewardLedger). What the purses held at its end, and which rewards were paid, is kept in the data folder, so
+// that the next run on those saves can tell whether the restart lost money or pays a reward again.
 namespace mw {
 namespace {
 
@@ -29,6 +31,7 @@ constexpr int kFinger = 1;
 constexpr int kActionsBetweenHomecomings = 25;
 constexpr int kHistory = 12;
 constexpr std::string_view kWalletFile = "monkey-wallet.txt";
+constexpr std::string_view kRewardsFile = "monkey-rewards.txt";
 
 struct Wallet {
     int city = 0;
@@ -42,6 +45,7 @@ Wallet CurrentWallet() {
 }
 
 std::filesystem::path WalletPath() { return std::filesystem::path(App::dataFolder()) / kWalletFile; }
+std::filesystem::path RewardsPath() { return std::filesystem::path(App::dataFolder()) / kRewardsFile; }
 
 std::optional<Wallet> KeptWallet() {
     std::ifstream in(WalletPath());
@@ -84,15 +88,19 @@ void ScriptPlayer::Monkey(const ScriptStep& step) {
                 fmt::format("the restart lost money: {:.0f} cash and {:.0f} gems were {:.0f} and {:.0f}", start.cash,
                             start.gems, kept->cash, kept->gems));
     }
+    RewardLedger ledger = RewardLedger::Read(RewardsPath());
+    const RewardLedger::Hook hook(ledger_, ledger);
     Random random(Random::Shared().NextUInt());
     std::deque<std::string> history;
     std::set<std::string> pressed;
     for (int i = 1; i <= step.count && !QuitSignal::Received(); ++i) {
+        ledger.Look(Probe::labels());
         history.push_back(MonkeyAction(random));
         if (history.back().starts_with("press ")) pressed.insert(history.back());
         if (history.size() > kHistory) history.pop_front();
         try {
             CheckFailures();
+            ledger.Settle();
             const Wallet wallet = CurrentWallet();
             if (!std::isfinite(wallet.cash) || !std::isfinite(wallet.gems) || wallet.cash < 0 || wallet.gems < 0)
                 throw ScriptStepFailed(fmt::format("the purses hold {} cash and {} gems", wallet.cash, wallet.gems));
@@ -102,9 +110,15 @@ void ScriptPlayer::Monkey(const ScriptStep& step) {
                 fmt::format("action {} of {} ({}): {}", i, step.count, Joined(history), error.what()));
         }
     }
-    LeaveToTheCity(random, Joined(history));
+    try {
+        LeaveToTheCity(random, Joined(history));
+    } catch (const std::exception& error) {
+        throw ScriptStepFailed(fmt::format("at the end of {} actions: {}", step.count, error.what()));
+    }
     KeepWallet(CurrentWallet());
-    out_ << fmt::format("monkey: {} actions, {} different presses, back in the city\n", step.count, pressed.size());
+    ledger.Keep(RewardsPath());
+    out_ << fmt::format("monkey: {} actions, {} different presses, {}, back in the city\n", step.count, pressed.size(),
+                        ledger.CheckedText());
     out_.flush();
 }
 
@@ -189,6 +203,7 @@ void ScriptPlayer::LeaveToTheCity(Random& random, const std::string& history) {
         }
         Frames(static_cast<std::int64_t>(std::llround(1 / DriveClock::kFrameSeconds)));
         CheckFailures();
+        if (ledger_) ledger_->Settle();
     }
     const auto* popup = Vornhollow::DefaultPopup::modalPopup.TryGet();
     throw ScriptStepFailed(fmt::format("no way back to the city from {} after {}",

@@ -40,6 +40,7 @@
 #include "engine/scene/Probe.h"
 #include "host/drive/CityPlaythrough.h"
 #include "host/drive/OffscreenGl.h"
+#include "host/drive/RewardLedger.h"
 #include "host/shared/QuitSignal.h"
 
 namespace mw {
@@ -168,6 +169,7 @@ void ScriptPlayer::CheckFailures() {
 }
 
 void ScriptPlayer::Frame(bool draw) {
+    if (ledger_) ledger_->Look(Probe::labels());
     clock_.Tick();
     ++frames_;
     const bool drawing = draw && settings_.gl;
@@ -588,10 +590,15 @@ void ScriptPlayer::PlayCities(const ScriptStep& step) {
                                 },
                             .ticks = [this] { return *ticks_; }},
                            {}, out_);
+    // The rewards it collects are checked as the monkey checks them.
+    RewardLedger ledger;
+    const RewardLedger::Hook hook(ledger_, ledger);
     for (int city = 0; city < step.count && !QuitSignal::Received(); ++city) {
         if (const std::string stuck = player.PlayCity(); !stuck.empty()) throw StepFailed(stuck);
         CheckFailures();
+        ledger.Settle();
     }
+    out_ << fmt::format("play-cities: {}\n", ledger.CheckedText());
 }
 
 // Presses the visible, uncovered element whose path ends in `name`; false when there is none.

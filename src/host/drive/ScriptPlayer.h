@@ -20,6 +20,7 @@ namespace mw {
 
 class OffscreenGl;
 class Random;
+class RewardLedger;
 
 /// Why a step could not be played.
 struct ScriptStepFailed : std::runtime_error {
@@ -114,6 +115,9 @@ private:
     DriveClock clock_;
     std::optional<Ending> ending_;
     std::string failure_;
+    /// While the monkey or the playthrough runs: its account of the rewards, which looks at the screen before every
+    /// frame.
+    RewardLedger* ledger_ = nullptr;
     std::int64_t frames_ = 0;
     /// Game ticks seen; shared with the listener on the screen model, which outlives the player.
     std::shared_ptr<std::int64_t> ticks_ = std::make_shared<std::int64_t>(0);

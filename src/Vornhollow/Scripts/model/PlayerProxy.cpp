@@ -290,6 +290,13 @@ void PlayerProxy::ChangeCurrency(float n, Currency currency) {
     SetDirty();
 }
 
+void PlayerProxy::PayReward(const CurrencyData& reward, std::string kind, std::string source) {
+    if (!(reward.value > 0)) return;
+    const float before = GetCurrency(reward.type);
+    ChangeCurrency(reward);
+    if (onRewardPaid) onRewardPaid({std::move(kind), std::move(source), reward, before, GetCurrency(reward.type)});
+}
+
 void PlayerProxy::DeductCurrency(const CurrencyData& cd) {
     if (cd.type == Currency::SOFT) return ChangeSoftCurrency(-cd.value);
     if (cd.type != Currency::HARD || !playerData) return;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <any>
+#include <functional>
 #include <optional>
 #include <span>
 #include <string>
@@ -12,6 +13,7 @@
 #include "Vornhollow/Scripts/model/vo/PlayerData.h"
 #include "Vornhollow/Scripts/model/vo/PlayerReward.h"
 #include "Vornhollow/Scripts/model/vo/ResourceType.h"
+#include "Vornhollow/Scripts/model/vo/RewardPayment.h"
 #include "Vornhollow/Scripts/model/vo/SatisfactionData.h"
 #include "Vornhollow/Scripts/model/vo/TimeManipulation.h"
 #include "Vornhollow/Scripts/utils/TimeRange.h"
@@ -79,6 +81,8 @@ public:
     std::string timeUrl = "https://gateway.marrowick.example/plom/time";
     std::string countryUrl = "https://country.marrowick.example/prod/plom/country/get";
     SatisfactionData satisfactionData;
+    /// Told of every reward the player collects, once it is in the purse; a host that keeps account sets it.
+    std::function<void(const RewardPayment&)> onRewardPaid;
 
     // Load, save and city records.
     void ReadData();
@@ -131,6 +135,8 @@ public:
     void DeductSoftCurrency(float n) { ChangeSoftCurrency(-n); }
     void ChangeCurrency(float n, Currency currency);
     void ChangeCurrency(const CurrencyData& cd) { ChangeCurrency(cd.value, cd.type); }
+    /// Pays a reward the player collects, when it is worth anything: `kind` and `source` as in RewardPayment.
+    void PayReward(const CurrencyData& reward, std::string kind, std::string source);
     void DeductCurrency(const CurrencyData& cd);
     void SetIncomePerTick(float v);
     float GetIncomePerTick() const { return incomePerTick; }

@@ -131,6 +131,10 @@ StreetElement* StreetProxy::GetStreetElementByUid(int uid) const {
 
 bool StreetProxy::IsActiveStreetElement(int elementUid) const { return Recorded(elementUid); }
 
+bool StreetProxy::IsBought(const StreetElement& element) const {
+    return element.ElementIsActive() || Recorded(element.elementUID);
+}
+
 std::vector<int>& StreetProxy::GetActivatedElementUids() {
     if (!container) container.emplace();
     return container->activatedElementUids;

@@ -55,6 +55,8 @@ public:
 
     StreetElement* GetStreetElementByUid(int uid) const;
     bool IsActiveStreetElement(int elementUid) const;
+    /// Whether the element stands or is bought: what was just bought hides while a copy of it falls into place.
+    bool IsBought(const StreetElement& element) const;
     std::vector<int>& GetActivatedElementUids();
     std::vector<StreetElement*> GetStreetElementReferences() const;
     std::vector<StreetElement*> GetStreetElementsByType(MapElementType mtype, int districtLevel) const;

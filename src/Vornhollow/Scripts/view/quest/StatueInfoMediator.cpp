@@ -31,16 +31,26 @@ void StatueInfoMediator::OnBeginStatueAnimation(const EventData& data) {
     widget::Show(collectButtonValue, PresentationUtil::CurrencyLong(StatueProxy::instance().GetNextRewardSum().value));
     // Every new statue brings its own reward, so the button that hid itself for the last one comes back.
     widget::Show(collectButton, true);
+    rewardPending_ = true;
     if (auto* rect = content ? content->GetComponent<mw::RectTransform>() : nullptr)
         RectTransformHelper::SetLRTB(*rect, 0, 0, GetSafeAreaSpaceForTopAndBottom()[0], 0);
 }
 
-void StatueInfoMediator::OnEndStatueAnimation(const EventData& /*data*/) { widget::Show(content, false); }
+void StatueInfoMediator::OnEndStatueAnimation(const EventData& /*data*/) {
+    CollectOnce();
+    widget::Show(content, false);
+}
 
-void StatueInfoMediator::OnCollectRewardButton() {
+void StatueInfoMediator::OnCollectRewardButton() { CollectOnce(); }
+
+void StatueInfoMediator::OnApplicationQuit() { CollectOnce(); }
+
+void StatueInfoMediator::CollectOnce() {
+    if (!rewardPending_) return;
+    rewardPending_ = false;
     SoundProxy::instance().PlayOnce(SoundProxy::SND_CASH_REGISTER);
-    widget::Show(collectButton, false);
     CollectStatueRewardCmd().Run();
+    widget::Show(collectButton, false);
 }
 
 void StatueInfoMediator::OnBackgroundButtonPressed() {

@@ -15,7 +15,8 @@ namespace Vornhollow {
 class StatuePresentation;
 
 /// What lies over the flight around a new statue: a line about it and the button that collects its reward. A tap
-/// anywhere else ends the flight at once.
+/// anywhere else ends the flight at once. The reward is the player's once the statue stands: however the flight ends
+/// (by itself, by that tap, by a pause, by quitting), a reward not yet collected is paid then.
 class StatueInfoMediator : public DefaultMediator {
 public:
     mw::Ref<mw::Label> title;
@@ -29,12 +30,18 @@ public:
     void OnEndStatueAnimation(const EventData& data);
     void OnCollectRewardButton();
     void OnBackgroundButtonPressed();
+    void OnApplicationQuit() override;
 
     std::string_view TypeName() const override { return "StatueInfoMediator"; }
     BOOST_DESCRIBE_CLASS(StatueInfoMediator, (DefaultMediator),
                          (title, collectButton, collectButtonTitle, collectButtonValue, OnCollectRewardButton,
                           OnBackgroundButtonPressed),
                          (), ())
+
+private:
+    void CollectOnce();
+
+    bool rewardPending_ = false;
 };
 
 }  // namespace Vornhollow

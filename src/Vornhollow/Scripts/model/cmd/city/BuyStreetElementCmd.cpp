@@ -28,6 +28,8 @@ void BuyStreetElementCmd::Run(int elementUid) {
     auto& balancing = BalancingUtils::instance();
     if (balancing.GetResourceTypeByMapElementType(element->type) != ResourceType::UNDEFINED)
         return mw::Log::Error("Use BuyResourceStructureCmd for this kind of street elements");
+    // A marker tapped while the element falls into place would charge for it again.
+    if (streets.IsBought(*element)) return mw::Log::Error("BuyStreetElementCmd already bought {}", elementUid);
     const float price = balancing.GetCostsToActivate(element->type, 1);
     if (price > player.SoftCurrency()) {
         mw::Log::Debug("not enough cash");

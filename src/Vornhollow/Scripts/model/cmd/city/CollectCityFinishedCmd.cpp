@@ -10,7 +10,8 @@ namespace Vornhollow {
 
 void CollectCityFinishedCmd::Run() {
     auto& player = PlayerProxy::instance();
-    player.ChangeCurrency(static_cast<float>(kRewardGems), Currency::HARD);
+    const std::string city = "city " + std::to_string(player.GetCityIndex());
+    player.PayReward(CurrencyData::HC(kRewardGems), "city end", city + " end");
     if (CityPlayerData* city = player.GetCityPlayerData()) city->endRewardCollected = true;
     player.SetDirty();
     SoundProxy::instance().PlayOnce(SoundProxy::SND_BUY);

@@ -1,5 +1,7 @@
 #include "Vornhollow/Scripts/model/cmd/city/CollectDistrictRewardCmd.h"
 
+#include <fmt/format.h>
+
 #include "Vornhollow/Scripts/model/DistrictProxy.h"
 #include "Vornhollow/Scripts/model/PlayerProxy.h"
 #include "Vornhollow/Scripts/model/SoundProxy.h"
@@ -16,10 +18,14 @@ void CollectDistrictRewardCmd::Run(int uid) {
     auto& player = PlayerProxy::instance();
     const auto reward = DistrictProxy::instance().GetRewardForUnlock(uid);
     for (const auto& [currency, amount] : reward) {
-        player.ChangeCurrency(amount, currency);
+        player.PayReward({currency, amount}, "district",
+                         fmt::format("city {} district {}", player.GetCityIndex(), uid));
         ThirdPartyLogs::ChangeCurrency(CurrencyData(currency, amount));
     }
     player.IncKarma(1);
+    // Nothing offers the reward again: the purse that holds it is saved at once, or a game killed before the next
+    // staged save would lose it.
+    player.SaveDataImmediately();
     SoundProxy::instance().PlayOnce(SoundProxy::SND_CASH_REGISTER);
     AddDistrictMarkersCmd().Run();
     ServerLogCmd().Run("collectdistrictreward");

@@ -29,8 +29,8 @@ void BuyResourceStructureCmd::Run(int elementUid, Currency currency) {
     if (!element) return;
     const ResourceType kind = ResourceTypeUtil::GetResourceTypeByMapElementType(element->type);
     if (kind == ResourceType::UNDEFINED) return mw::Log::Error("Use BuyStreetElement for this kind of street elements");
-    // A second press on a structure that already runs would charge for nothing.
-    if (element->ElementIsActive()) return mw::Log::Error("BuyResourceStructureCmd already active {}", elementUid);
+    // A second press on a structure that already runs, or still falls into place, would charge for nothing.
+    if (streets.IsBought(*element)) return mw::Log::Error("BuyResourceStructureCmd already active {}", elementUid);
     if (BuildingProxy::instance().GetActiveBuildingDataList().empty()) {
         if (CommonAlertPopup::instance)
             CommonAlertPopup::instance->ShowWithKey("Alert/alert_need_at_least_one_residents_building");

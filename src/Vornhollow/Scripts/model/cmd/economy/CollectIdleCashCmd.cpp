@@ -18,6 +18,7 @@ namespace {
 
 // TODO(AdsHandler): AdsHandler::PLACEMENT_DOUBLE_INCODE in place of the text
 constexpr const char* kPlacementDoubleIncome = "DoubleIncome";
+constexpr const char* kIdleCash = "idle cash";
 
 // The server log carries whole numbers.
 int Whole(float cash) { return mw::TruncToInt<int>(cash); }
@@ -29,7 +30,7 @@ void CollectIdleCashCmd::RunWithSC() {
     const float cash = player.RetrieveIdleCash();
     if (cash <= 0) return mw::Log::Debug("CollectIdleCashCmd RunWithSC no idle cash to collect ");
     mw::Log::Debug("CollectIdleCashCmd RunWithSC val {}", cash);
-    player.ChangeSoftCurrency(cash);
+    player.PayReward({Currency::SOFT, cash}, kIdleCash, "");
     player.SaveDataImmediately();
     ThirdPartyLogs::ChangeCurrency(CurrencyData(Currency::SOFT, cash));
     ServerLogCmd().Run("collectidlecash1", Whole(cash));
@@ -41,7 +42,7 @@ void CollectIdleCashCmd::RunWithVid() {
     const float cash = player.RetrieveIdleCash();
     if (cash <= 0) return mw::Log::Debug("CollectIdleCashCmd RunWithVid no idle cash to collect ");
     mw::Log::Debug("CollectIdleCashCmd RunWithVid val {}", cash);
-    player.ChangeSoftCurrency(cash);
+    player.PayReward({Currency::SOFT, cash}, kIdleCash, "");
     player.SaveDataImmediately();
     ServerLogCmd().Run("requestvidreward");
     // The video's reward pays the same amount once more when the video completes.
@@ -59,7 +60,7 @@ void CollectIdleCashCmd::RunWithHC() {
     mw::Log::Debug("CollectIdleCashCmd RunWithHC val {}", cash);
     player.DeductCurrency(price);
     ThirdPartyLogs::DeductCurrency(price);
-    player.ChangeSoftCurrency(cash * 2);
+    player.PayReward({Currency::SOFT, cash * 2}, kIdleCash, "");
     ThirdPartyLogs::ChangeCurrency(CurrencyData(Currency::SOFT, cash * 2));
     ServerLogCmd().Run("collectidlecash2", Whole(std::trunc(cash) * 2));
     SoundProxy::instance().PlayOnce(SoundProxy::SND_CASH_REGISTER);

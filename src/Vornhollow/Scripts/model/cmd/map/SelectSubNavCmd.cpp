@@ -33,8 +33,9 @@ std::vector<StreetElement*> SelectSubNavCmd::InactiveElements(MapElementType onl
     const auto& balancing = BalancingUtils::instance();
     const auto& districts = DistrictProxy::instance();
     std::vector<StreetElement*> found;
-    for (StreetElement* element : StreetProxy::instance().GetStreetElementReferences()) {
-        if (element->ElementIsActive() || !districts.IsInUnlockedDistrict(*element)) continue;
+    const auto& streets = StreetProxy::instance();
+    for (StreetElement* element : streets.GetStreetElementReferences()) {
+        if (streets.IsBought(*element) || !districts.IsInUnlockedDistrict(*element)) continue;
         if (only != MapElementType::UNDEFINED && element->type != only) continue;
         const bool supply = balancing.GetResourceTypeByMapElementType(element->type) != ResourceType::UNDEFINED;
         if (supply && !suppliesNeeded) continue;

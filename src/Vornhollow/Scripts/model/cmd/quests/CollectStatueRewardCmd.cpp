@@ -11,8 +11,17 @@
 namespace Vornhollow {
 
 void CollectStatueRewardCmd::Run() {
-    const CurrencyData reward = StatueProxy::instance().GetNextRewardSum();
-    PlayerProxy::instance().ChangeCurrency(reward);
+    auto& statues = StatueProxy::instance();
+    const CurrencyData reward = statues.GetNextRewardSum();
+    // The reward is for the statue that stood up last.
+    std::string statue = "none";
+    if (statues.statueData && !statues.statueData->unlockedStatueIndexes.empty())
+        statue = std::to_string(statues.statueData->unlockedStatueIndexes.back());
+    auto& player = PlayerProxy::instance();
+    player.PayReward(reward, "statue", "city " + std::to_string(statues.cityIndex) + " statue " + statue);
+    // Nothing offers the reward again: the purse that holds it is saved at once, or a game killed before the next
+    // staged save would lose it.
+    player.SaveDataImmediately();
     ServerLogCmd().Run("collectstatuereward", std::string(mw::EnumName(reward.type)), mw::FloatText(reward.value));
 }
 

@@ -1,5 +1,9 @@
 #include "Vornhollow/Scripts/view/popups/quest/QuestCompletedPopup.h"
 
+#include <string>
+
+#include <fmt/format.h>
+
 #include "Vornhollow/Scripts/model/PlayerProxy.h"
 #include "Vornhollow/Scripts/model/QuestProxy.h"
 #include "Vornhollow/Scripts/model/SoundProxy.h"
@@ -48,10 +52,20 @@ void QuestCompletedPopup::Show(const QuestInfo& info) {
 }
 
 // The city's file holds what is owed: a second closing, or a popup shown again after a restart, finds nothing left.
+// The quest's file and the purse are saved at once, the quest's first: left to the staged saves, the purse could reach
+// the disk before the quest's file, and a game killed in between would offer the reward again and pay it twice.
 void QuestCompletedPopup::CollectOnce() {
     if (didCollectRegularReward) return;
     didCollectRegularReward = true;
-    if (const auto owed = QuestProxy::instance().TakeUnpaidReward()) CollectCurrentQuestRewardCmd().Run(owed);
+    auto& quests = QuestProxy::instance();
+    const QuestInfo* unpaid = quests.UnpaidCompletedQuest();
+    if (!unpaid) return;
+    const std::string source =
+        fmt::format("city {} quest {}", PlayerProxy::instance().GetCityIndex(), unpaid->questTitleKey);
+    const auto owed = quests.TakeUnpaidReward();
+    quests.SaveDataImmediately();
+    CollectCurrentQuestRewardCmd().Run(owed, source);
+    PlayerProxy::instance().SaveDataImmediately();
 }
 
 void QuestCompletedPopup::Hide() {

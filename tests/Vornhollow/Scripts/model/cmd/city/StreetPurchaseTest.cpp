@@ -8,6 +8,7 @@
 #include "Vornhollow/Scripts/model/cmd/city/BuyStreetElementCmd.h"
 #include "Vornhollow/Scripts/model/cmd/economy/BuyResourceStructureCmd.h"
 #include "Vornhollow/Scripts/model/cmd/economy/LevelUpResourceStructureCmd.h"
+#include "Vornhollow/Scripts/model/cmd/map/SelectSubNavCmd.h"
 #include "Vornhollow/Scripts/utils/ResourcesUtils.h"
 
 namespace Vornhollow {
@@ -94,6 +95,24 @@ TEST_F(StreetPurchase, WhatIsBoughtLosesItsMarker) {
     BuyResourceStructureCmd().Run(2, Currency::SOFT);
     EXPECT_EQ(removed, (std::vector<int>{1, 1, 2}));
     EXPECT_TRUE(markers.markers.empty());
+}
+
+// What was just bought hides while a copy of it falls into place: it offers no marker then, and a tap on one left
+// over charges nothing.
+TEST_F(StreetPurchase, WhatFallsIntoPlaceIsBoughtAlready) {
+    BuyBuildingCmd().Run(1, Currency::SOFT, false);
+    player.GetCityPlayerData()->softCurrency = 1e6f;
+    BuyStreetElementCmd().Run(1);
+    BuyResourceStructureCmd().Run(2, Currency::SOFT);
+    for (StreetElement* element : {bench, solar}) element->SetActive(false);  // as the falling copies hide them
+    EXPECT_TRUE(SelectSubNavCmd::InactiveElements(UNDEFINED).empty());
+
+    const float cash = player.SoftCurrency();
+    LogCapture log;
+    BuyStreetElementCmd().Run(1);
+    BuyResourceStructureCmd().Run(2, Currency::SOFT);
+    EXPECT_EQ(player.SoftCurrency(), cash);
+    EXPECT_EQ(log.errors.size(), 2u);
 }
 
 TEST_F(StreetPurchase, TheLargestUseCountsEveryFinishedBuilding) {

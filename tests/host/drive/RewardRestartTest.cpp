@@ -1,0 +1,128 @@
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include <fmt/format.h>
+#include <gtest/gtest.h>
+
+#include "DriveRun.h"
+#include "TestFolder.h"
+
+// Rewards across restarts, played by the program itself: the monkey's account of what was paid refuses a reward that
+// comes again, and a reward collected just before the game is killed is paid once, neither lost nor offered again.
+namespace {
+
+namespace fs = std::filesystem;
+using mw::test::DriveRun;
+
+fs::path Plays() { return mw::test::PlaySaves().parent_path(); }
+
+DriveRun Drive(const fs::path& data, const fs::path& script, std::string clock = "1700000000") {
+    return {{"--data-dir", data.string(), "--clock", std::move(clock), script.string()}, data.string() + ".log"};
+}
+
+class RewardRestart : public testing::Test {
+protected:
+    void SetUp() override {
+        scratch = mw::test::TestFolder("reward-restart");
+        fs::remove_all(scratch);
+        fs::create_directories(scratch);
+    }
+    void TearDown() override {
+        if (!HasFailure()) fs::remove_all(scratch);
+    }
+    fs::path Script(const std::string& name, const std::string& text) const {
+        const fs::path file = scratch / name;
+        mw::test::WriteWhole(file, text);
+        return file;
+    }
+
+    fs::path scratch;
+};
+
+// The district opens with its reward on screen and the monkey is let loose on it. A second run on the saves from
+// before the reward, but with the first run's account, is a restart that forgot the payment: the monkey must stop
+// when the reward is paid again.
+TEST_F(RewardRestart, TheMonkeyRefusesADistrictRewardThatAnEarlierRunWasPaid) {
+    const fs::path script =
+        Script("district.play", "start\nwait 2\ntap background\nticks 35\nwait 2\nmonkey 30\nquit\n");
+    const fs::path first = scratch / "first";
+    mw::test::CopyFolder(mw::test::PlaySaves() / "unlock-district", first);
+    DriveRun paying = Drive(first, script);
+    paying.Start();
+    paying.Wait();
+    ASSERT_TRUE(paying.Succeeded()) << paying.Output();
+    EXPECT_NE(paying.Output().find("district 2"), std::string::npos) << paying.Output();
+    EXPECT_EQ(mw::test::ReadWhole(first / "monkey-rewards.txt"),
+              "cash city 0 district 2000\ngems city 0 district 2000\n");
+
+    const fs::path again = scratch / "again";
+    mw::test::CopyFolder(mw::test::PlaySaves() / "unlock-district", again);
+    fs::copy_file(first / "monkey-rewards.txt", again / "monkey-rewards.txt");
+    DriveRun repaying = Drive(again, script);
+    repaying.Start();
+    repaying.Wait();
+    EXPECT_FALSE(repaying.Succeeded());
+    EXPECT_NE(repaying.Output().find("line 6: action "), std::string::npos) << repaying.Output();
+    EXPECT_NE(repaying.Output().find("the district reward of city 0 district 2000 paid 1 gems again: a run before "
+                                     "the restart was paid it"),
+              std::string::npos)
+        << repaying.Output();
+}
+
+// The district's popup pays a gem when it closes, and nothing offers it again: a game killed in the very frame after
+// the collect keeps it.
+TEST_F(RewardRestart, ADistrictRewardCollectedJustBeforeAKillIsKept) {
+    const fs::path data = scratch / "district";
+    mw::test::CopyFolder(mw::test::PlaySaves() / "unlock-district", data);
+    DriveRun kill = Drive(data, Script("kill.play",
+                                       "start\nwait 2\ntap background\nticks 35\nwait 2\nexpect 200\npress "
+                                       "Collect\ncrash\n"));
+    kill.Start();
+    kill.Wait();
+    ASSERT_TRUE(kill.Succeeded()) << kill.Output();
+    DriveRun restart = Drive(data, Script("look.play", "start\nwait 3\ntexts\nquit\n"), "1700000100");
+    restart.log = scratch / "restart.log";
+    restart.Start();
+    restart.Wait();
+    ASSERT_TRUE(restart.Succeeded()) << restart.Output();
+    EXPECT_NE(restart.Output().find("Counters/Gems/Value\t1\n"), std::string::npos) << restart.Output();
+}
+
+// The tutorial's quest pays a gem and 100,000. The game is killed at moments after the collect, through the time the
+// staged saves take; at every restart the gem is either paid and the reward gone, or unpaid and the reward offered.
+TEST_F(RewardRestart, AQuestRewardCollectedBeforeAKillIsPaidOnce) {
+    std::string tutorial = mw::test::ReadWhole(Plays() / "tutorial.play");
+    tutorial.resize(tutorial.find("\npress Collect\n") + 1);
+    const fs::path look = Script("look.play", "start\nwait 3\ntexts\nquit\n");
+    std::vector<DriveRun> kills;
+    std::vector<fs::path> folders;
+    for (int tenths = 0; tenths <= 40; ++tenths) {
+        const std::string name = fmt::format("kill-{}", tenths);
+        const std::string wait = tenths == 0 ? "" : fmt::format("wait {}\n", tenths / 10.0);
+        const fs::path script = Script(name + ".play", tutorial + "press Collect\n" + wait + "crash\n");
+        folders.push_back(scratch / name);
+        fs::create_directories(folders.back());
+        kills.push_back(Drive(folders.back(), script));
+    }
+    mw::test::RunAll(kills);
+    std::vector<DriveRun> restarts;
+    for (std::size_t i = 0; i < kills.size(); ++i) {
+        ASSERT_TRUE(kills[i].Succeeded()) << kills[i].Output();
+        restarts.push_back(Drive(folders[i], look, "1700000100"));
+        restarts.back().log = folders[i].string() + "-restart.log";
+    }
+    mw::test::RunAll(restarts);
+    for (std::size_t i = 0; i < restarts.size(); ++i) {
+        const std::string seen = restarts[i].Output();
+        ASSERT_TRUE(restarts[i].Succeeded()) << seen;
+        const bool offered = seen.find("PopupCanvas/QuestCompletedPopup/") != std::string::npos;
+        const bool paid = seen.find("Counters/Gems/Value\t1\n") != std::string::npos;
+        EXPECT_NE(offered, paid) << fmt::format("killed {:.1f} s after the collect: the reward is {}\n",
+                                                static_cast<double>(i) / 10,
+                                                paid ? "paid and offered again" : "neither paid nor offered")
+                                 << seen;
+    }
+}
+
+}  // namespace
