@@ -20,4 +20,24 @@ inline std::filesystem::path TestFolder(std::string_view prefix) {
     return std::filesystem::path(testing::TempDir()) / name;
 }
 
+/// The running test's own folder, made empty for it and removed after it, unless the test failed: then what it wrote
+/// is left to be looked at.
+class ScratchFolder {
+public:
+    explicit ScratchFolder(std::string_view prefix) : path_(TestFolder(prefix)) {
+        std::filesystem::remove_all(path_);
+        std::filesystem::create_directories(path_);
+    }
+    ~ScratchFolder() {
+        if (!testing::Test::HasFailure()) std::filesystem::remove_all(path_);
+    }
+    ScratchFolder(const ScratchFolder&) = delete;
+    ScratchFolder& operator=(const ScratchFolder&) = delete;
+
+    const std::filesystem::path& path() const { return path_; }
+
+private:
+    std::filesystem::path path_;
+};
+
 }  // namespace mw::test

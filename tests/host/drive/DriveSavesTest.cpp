@@ -54,9 +54,6 @@ DriveRun Drive(const fs::path& data, const fs::path& script, const fs::path& log
 class DriveSaves : public testing::Test {
 protected:
     void SetUp() override {
-        scratch = mw::test::TestFolder("drive-saves");
-        fs::remove_all(scratch);
-        fs::create_directories(scratch);
         saving = scratch / "saving.play";
         playing = scratch / "playing.play";
         fresh = scratch / "fresh.play";
@@ -64,11 +61,9 @@ protected:
         mw::test::WriteWhole(playing, kPlayingScript);
         mw::test::WriteWhole(fresh, kFreshScript);
     }
-    void TearDown() override {
-        if (!HasFailure()) fs::remove_all(scratch);
-    }
 
-    fs::path scratch;
+    mw::test::ScratchFolder folder{"drive-saves"};
+    const fs::path& scratch = folder.path();
     fs::path saving;
     fs::path playing;
     fs::path fresh;

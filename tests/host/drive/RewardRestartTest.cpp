@@ -23,21 +23,14 @@ DriveRun Drive(const fs::path& data, const fs::path& script, std::string clock =
 
 class RewardRestart : public testing::Test {
 protected:
-    void SetUp() override {
-        scratch = mw::test::TestFolder("reward-restart");
-        fs::remove_all(scratch);
-        fs::create_directories(scratch);
-    }
-    void TearDown() override {
-        if (!HasFailure()) fs::remove_all(scratch);
-    }
     fs::path Script(const std::string& name, const std::string& text) const {
         const fs::path file = scratch / name;
         mw::test::WriteWhole(file, text);
         return file;
     }
 
-    fs::path scratch;
+    mw::test::ScratchFolder folder{"reward-restart"};
+    const fs::path& scratch = folder.path();
 };
 
 // The district opens with its reward on screen and the monkey is let loose on it. A second run on the saves from

@@ -14,20 +14,6 @@
 namespace mw::sounds {
 namespace {
 
-/// A folder of the test's own, made empty before and removed after.
-class Folder {
-public:
-    Folder() : path_(test::TestFolder("vorbis")) {
-        std::filesystem::remove_all(path_);
-        std::filesystem::create_directories(path_);
-    }
-    ~Folder() { std::filesystem::remove_all(path_); }
-    const std::filesystem::path& path() const { return path_; }
-
-private:
-    std::filesystem::path path_;
-};
-
 std::vector<std::uint8_t> ReadFile(const std::filesystem::path& file) {
     std::ifstream in(file, std::ios::binary);
     return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
@@ -72,7 +58,7 @@ double SignalToNoise(const Samples& original, const std::vector<float>& interlea
 class VorbisLoop : public ::testing::TestWithParam<std::size_t> {};
 
 TEST_P(VorbisLoop, DecodesToItsOwnFramesAndJoinsWithoutAJump) {
-    const Folder folder;
+    const test::ScratchFolder folder("vorbis");
     const Loop loop(GetParam());
     const auto file = folder.path() / "loop.ogg";
     WriteVorbis(file, loop.left, loop.right, 0.4f);
@@ -99,7 +85,7 @@ INSTANTIATE_TEST_SUITE_P(Lengths, VorbisLoop,
                          ::testing::Values(std::size_t{45677}, std::size_t{3} * 4096, std::size_t{1500}));
 
 TEST(Vorbis, RefusesChannelsOfDifferentLengthsAndAFolderItCannotWrite) {
-    const Folder folder;
+    const test::ScratchFolder folder("vorbis");
     const Loop loop(1000);
     EXPECT_THROW(WriteVorbis(folder.path() / "a.ogg", loop.left, Samples(999), 0.4f), std::invalid_argument);
     EXPECT_THROW(WriteVorbis(folder.path() / "missing" / "a.ogg", loop.left, loop.right, 0.4f), std::runtime_error);
