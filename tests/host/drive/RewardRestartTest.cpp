@@ -93,7 +93,7 @@ TEST_F(RewardRestart, AQuestRewardCollectedBeforeAKillIsPaidOnce) {
     for (int tenths = 0; tenths <= 40; ++tenths) {
         const std::string name = fmt::format("kill-{}", tenths);
         const std::string wait = tenths == 0 ? "" : fmt::format("wait {}\n", tenths / 10.0);
-        const fs::path script = Script(name + ".play", tutorial + "press Collect\n" + wait + "crash\n");
+        const fs::path script = Script(name + ".play", fmt::format("{}press Collect\n{}crash\n", tutorial, wait));
         folders.push_back(scratch / name);
         fs::create_directories(folders.back());
         kills.push_back(Drive(folders.back(), script));
