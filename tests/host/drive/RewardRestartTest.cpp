@@ -82,6 +82,48 @@ TEST_F(RewardRestart, ADistrictRewardCollectedJustBeforeAKillIsKept) {
     EXPECT_NE(restart.Output().find("Counters/Gems/Value\t1\n"), std::string::npos) << restart.Output();
 }
 
+// The game is killed while the district's popup is up. The next start shows the popup again, once the cash earned
+// while away is collected, and its collect pays the reward through the monkey's account of what the screen announced;
+// a start after that is refused by the account if it offers the reward again. A save from before the debt was kept,
+// the same one without it, shows and pays nothing.
+TEST_F(RewardRestart, ADistrictRewardOnScreenWhenTheGameIsKilledIsOfferedAgainAndPaidOnce) {
+    const fs::path data = scratch / "owed";
+    mw::test::CopyFolder(mw::test::PlaySaves() / "unlock-district", data);
+    DriveRun kill =
+        Drive(data, Script("kill.play", "start\nwait 2\ntap background\nticks 35\nwait 2\nexpect 200\ncrash\n"));
+    kill.Start();
+    kill.Wait();
+    ASSERT_TRUE(kill.Succeeded()) << kill.Output();
+    const fs::path shown = scratch / "shown";
+    const fs::path old = scratch / "old";
+    mw::test::CopyFolder(data, shown);
+    mw::test::CopyFolder(data, old);
+    std::string player = mw::test::ReadWhole(old / "PlayerProxy");
+    const std::string debt = R"(,"districtRewardOwed":2000)";
+    const auto at = player.find(debt);
+    ASSERT_NE(at, std::string::npos) << player;
+    mw::test::WriteWhole(old / "PlayerProxy", player.erase(at, debt.size()));
+
+    const fs::path look = Script("look.play", "start\nwait 3\npress Collect\nwait 2\ntexts\nquit\n");
+    const fs::path collect = Script("collect.play", "start\nwait 3\nmonkey 30\nquit\n");
+    std::vector<DriveRun> runs{Drive(shown, look, "1700000100"), Drive(old, look, "1700000100"),
+                               Drive(data, collect, "1700000100")};
+    mw::test::RunAll(runs);
+    for (const DriveRun& run : runs) ASSERT_TRUE(run.Succeeded()) << run.Output();
+    EXPECT_NE(runs[0].Output().find("PopupCanvas/DistrictUnlockedPopup/"), std::string::npos) << runs[0].Output();
+    EXPECT_EQ(runs[1].Output().find("PopupCanvas/DistrictUnlockedPopup/"), std::string::npos) << runs[1].Output();
+    EXPECT_NE(runs[1].Output().find("Counters/Gems/Value\t0\n"), std::string::npos) << runs[1].Output();
+    const std::string paid = "cash city 0 district 2000\ngems city 0 district 2000\n";
+    EXPECT_EQ(mw::test::ReadWhole(data / "monkey-rewards.txt"), paid);
+
+    DriveRun again = Drive(data, collect, "1700000200");
+    again.log = scratch / "again.log";
+    again.Start();
+    again.Wait();
+    ASSERT_TRUE(again.Succeeded()) << again.Output();
+    EXPECT_EQ(mw::test::ReadWhole(data / "monkey-rewards.txt"), paid);
+}
+
 // The tutorial's quest pays a gem and 100,000. The game is killed at moments after the collect, through the time the
 // staged saves take; at every restart the gem is either paid and the reward gone, or unpaid and the reward offered.
 TEST_F(RewardRestart, AQuestRewardCollectedBeforeAKillIsPaidOnce) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string_view>
 #include <vector>
 
@@ -32,6 +33,9 @@ struct CityPlayerData {
     int karma = BalanceGlobals::KARMA_START;
     int karmaMax = BalanceGlobals::KARMA_START_MAX;
     bool endRewardCollected = false;
+    /// The district whose opening reward was shown and not yet paid: it is offered again at the next start. None in
+    /// saves from before the reward was kept, so those never pay an old reward again.
+    std::optional<int> districtRewardOwed;
 
     BoosterData* GetBooster(PlayerReward pr);
     const BoosterData* GetBooster(PlayerReward pr) const;
@@ -50,6 +54,6 @@ struct CityPlayerData {
 BOOST_DESCRIBE_STRUCT(CityPlayerData, (),
                       (addIdleCashTimeSec, idleCashToCollect, idleCashToCollectSecPassed, softCurrency,
                        idleSoftCurrency, timestampCityGoesIntoBackground, builtProgress, buildProgressTicks, isLocked,
-                       boosters, karma, karmaMax, endRewardCollected))
+                       boosters, karma, karmaMax, endRewardCollected, districtRewardOwed))
 
 }  // namespace Vornhollow

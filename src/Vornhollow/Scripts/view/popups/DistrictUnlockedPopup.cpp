@@ -38,6 +38,12 @@ void DistrictUnlockedPopup::Show(int uid) {
     DefaultPopup::Show();
     districtUid = uid;
     unpaidDistrict_ = uid;
+    // Written before the district's opening is: a game killed now finds the reward owed at its next start.
+    auto& player = PlayerProxy::instance();
+    if (CityPlayerData* city = player.GetCityPlayerData(); city && city->districtRewardOwed != uid) {
+        city->districtRewardOwed = uid;
+        player.SaveDataImmediately();
+    }
     widget::Show(title, PresentationUtil::Trans("district_new"));
     widget::Show(desc, PresentationUtil::Trans("district_unlock_desc"));
     widget::Show(collectButtonText, PresentationUtil::Trans("collect"));
@@ -45,6 +51,17 @@ void DistrictUnlockedPopup::Show(int uid) {
     ShowReward(scReward, reward, Currency::SOFT);
     ShowReward(hcReward, reward, Currency::HARD);
     SoundProxy::instance().PlayOnce(SoundProxy::SND_DISTRICT);
+}
+
+void DistrictUnlockedPopup::ShowOwed() {
+    auto& player = PlayerProxy::instance();
+    CityPlayerData* city = player.GetCityPlayerData();
+    if (!city || !city->districtRewardOwed || rewardPending()) return;
+    const int uid = *city->districtRewardOwed;
+    if (const DistrictData* data = DistrictProxy::instance().GetData(uid); data && data->IsOpen()) return Show(uid);
+    // The game stopped before the district's opening was written: it is still to be opened, and nothing is owed.
+    city->districtRewardOwed.reset();
+    player.SetDirty();
 }
 
 void DistrictUnlockedPopup::OnCollect() { Hide(); }

@@ -30,7 +30,11 @@ public:
 
     std::string_view TypeName() const override { return "DistrictUnlockedPopup"; }
 
+    /// Shows the reward of the district and keeps in the saves that it is owed until it is paid.
     void Show(int uid);
+    /// Shows again the reward that a game stopped with this popup up still owes the city; drops a debt whose
+    /// district's opening never reached the saves.
+    void ShowOwed();
     void OnCollect();
     void OnCloseButton() override;
     void OnStarted() override;

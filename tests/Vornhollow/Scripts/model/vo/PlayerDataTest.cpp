@@ -46,7 +46,8 @@ TEST_F(PlayerRecords, FilesKeepTheirKeysInOrderAndNeverTheTags) {
     EXPECT_EQ(player.back(), "abTests");
     EXPECT_EQ(std::ranges::count(player, "tags"), 0);
 
-    EXPECT_EQ(DescribedNames<CityPlayerData>().size(), 13u);
+    EXPECT_EQ(DescribedNames<CityPlayerData>().size(), 14u);
+    EXPECT_EQ(DescribedNames<CityPlayerData>().back(), "districtRewardOwed");
     EXPECT_EQ(DescribedNames<CityPlayerData>()[9], "boosters");
     EXPECT_EQ(DescribedNames<BoosterData>(),
               (std::vector<std::string>{"type", "quantity", "ticksLeft", "completeTimestamp", "isActive"}));

@@ -45,6 +45,7 @@ TEST(SavedRecords, PlayerFileKeepsEmptyCitySlotsEmptyAndNeverTheTags) {
     PlayerData player;
     player.cities[0] = CityPlayerData{.softCurrency = 2500.5f, .isLocked = false};
     player.cities[0]->SetupBoosters();
+    player.cities[0]->districtRewardOwed = 2000;
     player.cities[2] = CityPlayerData{};
     player.appVersions = {"2.9.0", "3.0.1"};
     player.timestampFirstStart = 4102444800;  // beyond 32 bits
@@ -61,6 +62,8 @@ TEST(SavedRecords, PlayerFileKeepsEmptyCitySlotsEmptyAndNeverTheTags) {
     EXPECT_EQ(read.cities[0]->boosters.size(), 16u);
     EXPECT_TRUE(read.cities[2].has_value());
     EXPECT_TRUE(read.cities[2]->isLocked);
+    EXPECT_EQ(read.cities[0]->districtRewardOwed, 2000);
+    EXPECT_EQ(read.cities[2]->districtRewardOwed, std::nullopt);
     EXPECT_FALSE(read.cities[1].has_value());
     EXPECT_FALSE(read.cities[9].has_value());
     EXPECT_EQ(read.appVersions, player.appVersions);
@@ -79,7 +82,8 @@ TEST(SavedRecords, ThePlayerFileWritesEveryKeyInOrder) {
               R"("idleCashToCollect":0,"idleCashToCollectSecPassed":0,"softCurrency":2500.5,"idleSoftCurrency":0,)"
               R"("timestampCityGoesIntoBackground":0,"builtProgress":0,"buildProgressTicks":0,"isLocked":true,)"
               R"("boosters":[{"type":2,"quantity":0,"ticksLeft":0,"completeTimestamp":0,"isActive":false}],)"
-              R"("karma":150,"karmaMax":300,"endRewardCollected":false},null,null,null,null,null,null,null,null,null],)"
+              R"("karma":150,"karmaMax":300,"endRewardCollected":false,"districtRewardOwed":null},)"
+              R"(null,null,null,null,null,null,null,null,null],)"
               R"("hardCurrency":7,"cityIndex":0,"firstSetupTimestamp":0,"timestampAppGoesIntoBackground":0,)"
               R"("softCurrency":0,"timestampFirstStart":0,"lastUnlockedStatueTimestamp":0,"didTutorial":false,)"
               R"("didShowCitySelect":false,"didShowCityIntro":false,"purchasedNoBuildtimeOffer":false,)"

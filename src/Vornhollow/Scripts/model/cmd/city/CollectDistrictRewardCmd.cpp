@@ -23,8 +23,9 @@ void CollectDistrictRewardCmd::Run(int uid) {
         ThirdPartyLogs::ChangeCurrency(CurrencyData(currency, amount));
     }
     player.IncKarma(1);
-    // Nothing offers the reward again: the purse that holds it is saved at once, or a game killed before the next
-    // staged save would lose it.
+    // The purse and the debt share one file: written at once, the reward is either paid or still owed, never both.
+    if (CityPlayerData* city = player.GetCityPlayerData(); city && city->districtRewardOwed == uid)
+        city->districtRewardOwed.reset();
     player.SaveDataImmediately();
     SoundProxy::instance().PlayOnce(SoundProxy::SND_CASH_REGISTER);
     AddDistrictMarkersCmd().Run();

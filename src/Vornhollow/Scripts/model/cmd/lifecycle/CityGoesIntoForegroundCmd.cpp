@@ -21,6 +21,7 @@
 #include "Vornhollow/Scripts/utils/TimeRange.h"
 #include "Vornhollow/Scripts/utils/TimeUtil.h"
 #include "Vornhollow/Scripts/view/DefaultPopup.h"
+#include "Vornhollow/Scripts/view/popups/DistrictUnlockedPopup.h"
 #include "Vornhollow/Scripts/view/popups/economy/CollectIdleCashPopup.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
@@ -67,6 +68,11 @@ void CityGoesIntoForegroundCmd::Run() {
     if (s >= kMinSecondsForIdleCash && !inTutorial && cash > 0 && player.AddIdleCashToCollect(s, cash) > 0) {
         if (auto* popup = CollectIdleCashPopup::instance.TryGet())
             ScreenProxy::instance().AddExecuteWhenNoPopupIsPresent(mw::Action(popup, &CollectIdleCashPopup::Show));
+    }
+    // A district's reward still on screen when the game was killed is offered again.
+    if (const CityPlayerData* city = player.GetCityPlayerData(); city && city->districtRewardOwed) {
+        if (auto* popup = DistrictUnlockedPopup::instance.TryGet())
+            ScreenProxy::instance().AddExecuteWhenNoPopupIsPresent(mw::Action(popup, &DistrictUnlockedPopup::ShowOwed));
     }
     if (s > 2) CatchUpTicksCmd().Run(s - 1);
     SetUsingResources();

@@ -221,5 +221,37 @@ TEST_F(DistrictUnlock, TheRewardIsPaidExactlyOnceHoweverThePopupCloses) {
     }
 }
 
+// The debt is written with the popup and cleared with the payment. At the next start, an owed reward of an open
+// district is shown again and paid once; one whose district's opening never reached the saves is dropped unpaid.
+TEST_F(DistrictUnlock, AnOwedRewardIsOfferedAgainOnlyForAnOpenDistrictAndPaidOnce) {
+    const auto savedDebt = [] {
+        return mw::Services::Get().files->ReadText("PlayerProxy").value_or("").find(R"("districtRewardOwed":200)") !=
+               std::string::npos;
+    };
+    BuyHomes(3);
+    UnlockDistrictCmd().Run(200);
+    EXPECT_TRUE(savedDebt());
+    popup().Hide();
+    EXPECT_FALSE(savedDebt());
+    EXPECT_EQ(player.GetCityPlayerData()->districtRewardOwed, std::nullopt);
+    const float gems = player.HardCurrency();
+    popup().ShowOwed();
+    EXPECT_FALSE(DefaultPopup::modalPopup) << "nothing is owed any more";
+
+    player.GetCityPlayerData()->districtRewardOwed = 300;
+    popup().ShowOwed();
+    EXPECT_FALSE(DefaultPopup::modalPopup) << "the third district is still locked";
+    EXPECT_EQ(player.GetCityPlayerData()->districtRewardOwed, std::nullopt);
+
+    player.GetCityPlayerData()->districtRewardOwed = 200;
+    popup().ShowOwed();
+    ASSERT_EQ(DefaultPopup::modalPopup, DistrictUnlockedPopup::instance);
+    popup().OnCollect();
+    popup().ShowOwed();
+    EXPECT_FALSE(DefaultPopup::modalPopup);
+    EXPECT_EQ(player.HardCurrency(), gems + 1);
+    EXPECT_FALSE(savedDebt());
+}
+
 }  // namespace
 }  // namespace Vornhollow
