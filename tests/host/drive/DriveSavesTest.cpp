@@ -62,6 +62,21 @@ protected:
         mw::test::WriteWhole(fresh, kFreshScript);
     }
 
+    // Saves twice on a copy of every file in `name`, with `option` set past the last write call, and counts the write
+    // calls that the saves made.
+    void CountWriteCalls(const std::string& name, const std::string& option, int& calls) const {
+        const fs::path data = scratch / name;
+        mw::test::CopyFolder(EveryFile(), data);
+        DriveRun run = Drive(data, saving, data.string() + ".log", {option, "1000000"});
+        run.Start();
+        run.Wait();
+        ASSERT_TRUE(run.Succeeded()) << run.Output();
+        std::smatch counted;
+        const std::string said = run.Output();
+        ASSERT_TRUE(std::regex_search(said, counted, std::regex("made ([0-9]+) write calls"))) << said;
+        calls = std::stoi(counted[1]);
+    }
+
     mw::test::ScratchFolder folder{"drive-saves"};
     const fs::path& scratch = folder.path();
     fs::path saving;
@@ -72,15 +87,8 @@ protected:
 // A kill before any one system call of any write: every file is then whole, each kill point differs from the one
 // before in at most the file whose rename came between them, and the game starts from what is left.
 TEST_F(DriveSaves, AKillAtAnyWriteCallLeavesEveryFileWholeAndTheGameStarts) {
-    mw::test::CopyFolder(EveryFile(), scratch / "whole");
-    DriveRun whole = Drive(scratch / "whole", saving, scratch / "whole.log", {"--kill-at-write", "1000000"});
-    whole.Start();
-    whole.Wait();
-    ASSERT_TRUE(whole.Succeeded()) << whole.Output();
-    std::smatch counted;
-    const std::string said = whole.Output();
-    ASSERT_TRUE(std::regex_search(said, counted, std::regex("made ([0-9]+) write calls"))) << said;
-    const int calls = std::stoi(counted[1]);
+    int calls = 0;
+    ASSERT_NO_FATAL_FAILURE(CountWriteCalls("whole", "--kill-at-write", calls));
     ASSERT_GE(calls, 6 * 10);  // every save file, twice over
 
     std::vector<DriveRun> kills;
@@ -131,15 +139,8 @@ TEST_F(DriveSaves, AKillAtAnyWriteCallLeavesEveryFileWholeAndTheGameStarts) {
 // One failing system call, anywhere in the writes of two saves, as on a disk that is full for a moment: it is
 // reported, it leaves every file whole, and it spoils at most the one file it hit.
 TEST_F(DriveSaves, AWriteCallThatFailsIsReportedAndLeavesEveryFileWhole) {
-    mw::test::CopyFolder(EveryFile(), scratch / "sound");
-    DriveRun sound = Drive(scratch / "sound", saving, scratch / "sound.log", {"--fail-at-write", "1000000"});
-    sound.Start();
-    sound.Wait();
-    ASSERT_TRUE(sound.Succeeded()) << sound.Output();
-    std::smatch counted;
-    const std::string said = sound.Output();
-    ASSERT_TRUE(std::regex_search(said, counted, std::regex("made ([0-9]+) write calls"))) << said;
-    const int calls = std::stoi(counted[1]);
+    int calls = 0;
+    ASSERT_NO_FATAL_FAILURE(CountWriteCalls("sound", "--fail-at-write", calls));
     const auto expected = Files(scratch / "sound");
 
     std::vector<DriveRun> runs;
