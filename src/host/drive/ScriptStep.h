@@ -23,6 +23,7 @@ struct ScriptStep {
         Expect,
         ExpectKey,
         ExpectFailure,
+        ExpectSound,
         Texts,
         Targets,
         Screenshot,
