@@ -74,6 +74,8 @@ mw::SpriteRenderer& AddSprite(mw::GameObject& object, const std::string& sprite,
     renderer.size = {size, size};
     renderer.sortingLayer = layer;
     renderer.color = color;
+    // A marker behind a roof must still be seen, or it could only be tapped blindly through the roof.
+    renderer.overSolids = true;
     return renderer;
 }
 
