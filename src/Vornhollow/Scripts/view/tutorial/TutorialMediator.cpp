@@ -1,5 +1,7 @@
 #include "Vornhollow/Scripts/view/tutorial/TutorialMediator.h"
 
+#include <algorithm>
+
 #include "Vornhollow/Scripts/model/ScreenProxy.h"
 #include "Vornhollow/Scripts/utils/TSequence.h"
 #include "Vornhollow/Scripts/view/DefaultPopup.h"
@@ -20,6 +22,17 @@ constexpr float kLoopSeconds = 2;
 constexpr float kHalfBounceSeconds = 1;
 
 bool CityCovered() { return DefaultPopup::modalPopup.TryGet() != nullptr; }
+
+// The part of the screen the bars leave free, as a share of its width and height from the lower left.
+constexpr float kFreeLeft = 0.1f;
+constexpr float kFreeRight = 0.9f;
+constexpr float kFreeBottom = 0.2f;
+constexpr float kFreeTop = 0.75f;
+
+bool InFreeView(const mw::Camera& camera, mw::Vec3 world) {
+    const mw::Vec3 at = camera.WorldToViewportPoint(world);
+    return at.z > 0 && at.x >= kFreeLeft && at.x <= kFreeRight && at.y >= kFreeBottom && at.y <= kFreeTop;
+}
 
 bool HasTarget() {
     const auto& screen = ScreenProxy::instance();
@@ -100,7 +113,9 @@ std::optional<mw::Vec2> TutorialMediator::TargetPoint() const {
     if (auto* target = screen.currentTutorialArrowTrans2D.TryGet()) {
         auto* rect = target->GetComponent<mw::RectTransform>();
         if (!rect) return std::nullopt;
-        return rect->CanvasRect().Center() + mw::Vec2(0, OFFSET_2D);
+        // The fingertip touches the control's upper edge: a full offset above a low button lands on the row over it.
+        const mw::Rect area = rect->CanvasRect();
+        return mw::Vec2(area.Center().x, std::min(area.Center().y + OFFSET_2D, area.max.y));
     }
     return std::nullopt;
 }
@@ -121,10 +136,28 @@ void TutorialMediator::LateUpdate() {
         screen.currentTutorialArrowTrans3D.TryGet() && CityCovered() && !screen.currentTutorialArrowTrans2D.TryGet();
     if (auto* container = arrowContainer.TryGet(); container && container->activeSelf() == covered)
         container->SetActive(!covered);
+    if (!covered) BringTargetIntoView();
     const auto point = TargetPoint();
     if (!point) return;
     if (auto* rect = arrowContainer.TryGet() ? arrowContainer->GetComponent<mw::RectTransform>() : nullptr)
         rect->anchoredPosition = *point;
+}
+
+// A hand at the edge of the screen pointing at something out of view leads nowhere: the camera goes to each new
+// target of the city once, and the player is free to look away from it afterwards.
+void TutorialMediator::BringTargetIntoView() {
+    auto& screen = ScreenProxy::instance();
+    auto* target = screen.currentTutorialArrowTrans3D.TryGet();
+    if (!target) return;
+    // Markers' parts are pooled: the same icon can stand over another lot later, and is a new target there.
+    const mw::Vec3 at = target->transform().position();
+    if (target == broughtIntoView.TryGet() && at == broughtIntoViewAt) return;
+    const auto* camera = screen.mainCamera.TryGet();
+    if (!camera || !screen.mtc) return;
+    broughtIntoView = mw::Ref<mw::GameObject>(target);
+    broughtIntoViewAt = at;
+    if (InFreeView(*camera, at)) return;
+    screen.FocusCamOn(at.x, at.y, at.z);
 }
 
 void TutorialMediator::OnDestroy() { StopAnimation(); }

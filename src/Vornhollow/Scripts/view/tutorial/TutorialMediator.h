@@ -26,6 +26,9 @@ public:
     mw::Ref<mw::GameObject> arrowContainer;
     std::shared_ptr<TSequence> sequence;
     bool hasAnimation = false;
+    /// The last target of the city that the camera was brought to, if it had to be.
+    mw::Ref<mw::GameObject> broughtIntoView;
+    mw::Vec3 broughtIntoViewAt{0};
 
     std::string_view TypeName() const override { return "TutorialMediator"; }
 
@@ -46,6 +49,7 @@ private:
     void StopAnimation();
     void Bounce();
     void Hide();
+    void BringTargetIntoView();
 };
 
 }  // namespace Vornhollow

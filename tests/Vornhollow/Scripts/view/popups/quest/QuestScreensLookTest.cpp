@@ -145,9 +145,10 @@ TEST_P(QuestScreensLookTest, TheHandPointsAboveAControlAndAThingInTheCityWins) {
     Snapshot("TutorialArrow");
     ASSERT_TRUE(hand.content->activeSelf());
     const auto pointer = [&] { return hand.arrowContainer->GetComponent<mw::RectTransform>()->CanvasRect(); };
-    const mw::Vec2 target = hint.GetComponent<mw::RectTransform>()->CanvasRect().Center();
+    const mw::Rect hintArea = hint.GetComponent<mw::RectTransform>()->CanvasRect();
+    const mw::Vec2 target(hintArea.Center().x, hintArea.max.y);
     EXPECT_NEAR((pointer().min.x + pointer().max.x) / 2, target.x, 1);
-    EXPECT_NEAR(pointer().min.y, target.y + TutorialMediator::OFFSET_2D, 1);
+    EXPECT_NEAR(pointer().min.y, target.y, 1) << "the fingertip on the button's upper edge, not on what is above it";
 
     mw::GameObject& eye = mw::GameObject::Create("Eye");
     auto& camera = eye.AddComponent<mw::Camera>();
@@ -166,7 +167,7 @@ TEST_P(QuestScreensLookTest, TheHandPointsAboveAControlAndAThingInTheCityWins) {
     auto& details = *QuestDetailsPopup::instance;
     DefaultPopup::modalPopup = mw::Ref<DefaultPopup>(&details);
     DrawFor(1);
-    EXPECT_NEAR(pointer().min.y, target.y + TutorialMediator::OFFSET_2D, 1);
+    EXPECT_NEAR(pointer().min.y, target.y, 1);
     screen.currentTutorialArrowTrans2D = {};
     DrawFor(1);
     EXPECT_FALSE(hand.arrowContainer->activeSelf()) << "what the popup hides is not pointed at";
