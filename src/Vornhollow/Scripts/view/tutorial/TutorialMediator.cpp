@@ -8,6 +8,7 @@
 #include "engine/core/Log.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/ComponentRegistry.h"
+#include "engine/scene/TouchCamera.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
@@ -53,6 +54,8 @@ void TutorialMediator::OnStartUpMediator(bool start) {
 }
 
 void TutorialMediator::OnShow(const EventData&) {
+    // Each showing is a new request to look: a marker's pooled icon may stand somewhere else by now.
+    broughtIntoView = {};
     if (auto* shown = content.TryGet()) shown->SetActive(true);
     StartAnimation();
 }
@@ -143,19 +146,18 @@ void TutorialMediator::LateUpdate() {
         rect->anchoredPosition = *point;
 }
 
-// A hand at the edge of the screen pointing at something out of view leads nowhere: the camera goes to each new
-// target of the city once, and the player is free to look away from it afterwards.
+// A hand at the edge of the screen pointing at something out of view leads nowhere: the camera goes to the target
+// of the city once each time it is shown, and the player is free to look away from it afterwards.
 void TutorialMediator::BringTargetIntoView() {
     auto& screen = ScreenProxy::instance();
     auto* target = screen.currentTutorialArrowTrans3D.TryGet();
-    if (!target) return;
-    // Markers' parts are pooled: the same icon can stand over another lot later, and is a new target there.
-    const mw::Vec3 at = target->transform().position();
-    if (target == broughtIntoView.TryGet() && at == broughtIntoViewAt) return;
+    if (!target || target == broughtIntoView.TryGet()) return;
+    // While another camera flies (a statue's), the city's camera waits: the target is brought into view after.
     const auto* camera = screen.mainCamera.TryGet();
-    if (!camera || !screen.mtc) return;
+    const auto* touch = screen.mtc.TryGet();
+    if (!camera || !touch || !camera->isActiveAndEnabled() || !touch->isActiveAndEnabled()) return;
     broughtIntoView = mw::Ref<mw::GameObject>(target);
-    broughtIntoViewAt = at;
+    const mw::Vec3 at = target->transform().position();
     if (InFreeView(*camera, at)) return;
     screen.FocusCamOn(at.x, at.y, at.z);
 }

@@ -26,9 +26,8 @@ public:
     mw::Ref<mw::GameObject> arrowContainer;
     std::shared_ptr<TSequence> sequence;
     bool hasAnimation = false;
-    /// The last target of the city that the camera was brought to, if it had to be.
+    /// The target of the city looked at since it was last shown; the camera was brought to it if it had to be.
     mw::Ref<mw::GameObject> broughtIntoView;
-    mw::Vec3 broughtIntoViewAt{0};
 
     std::string_view TypeName() const override { return "TutorialMediator"; }
 

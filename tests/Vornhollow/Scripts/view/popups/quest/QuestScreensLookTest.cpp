@@ -12,6 +12,7 @@
 #include "engine/core/Time.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/Scene.h"
+#include "engine/scene/TouchCamera.h"
 #include "engine/services/Services.h"
 
 // The quest bar and popups drawn from their screen files on the shipped screens and languages: nothing sticks out,
@@ -180,6 +181,40 @@ TEST_P(QuestScreensLookTest, TheHandPointsAboveAControlAndAThingInTheCityWins) {
     EXPECT_TRUE(hand.content->activeSelf()) << "the control is still pointed at";
     screen.HideTutorialArrow();
     EXPECT_FALSE(hand.content->activeSelf());
+}
+
+TEST_P(QuestScreensLookTest, ACityTargetOutOfViewBringsTheCameraToItOnceEachTimeItIsShown) {
+    auto& hand =
+        *mw::SceneManager::active().FindRoot("TutorialCanvas")->Find("TutorialArrow")->GetComponent<TutorialMediator>();
+    hand.OnStartUpMediator(true);
+    mw::GameObject& eye = mw::GameObject::Create("Eye");
+    eye.transform().SetPosition({0, 50, -50});
+    eye.transform().SetEulerAngles({45, 0, 0});
+    auto& screen = ScreenProxy::instance();
+    screen.mainCamera = &eye.AddComponent<mw::Camera>();
+    screen.mtc = &eye.AddComponent<mw::TouchCamera>();
+    screen.mtc->SetBounds({-1000, -1000}, {1000, 1000});
+    const auto inView = [&](const mw::GameObject& object) {
+        const mw::Vec3 at = screen.mainCamera->WorldToViewportPoint(object.transform().position());
+        return at.z > 0 && at.x > 0 && at.x < 1 && at.y > 0 && at.y < 1;
+    };
+    mw::GameObject& far = mw::GameObject::Create("Far");
+    far.transform().SetPosition({300, 0, 200});
+    ASSERT_FALSE(inView(far));
+    screen.ShowTutorialArrow3D(far);
+    DrawFor(90);
+    EXPECT_TRUE(inView(far)) << "the hand would point off the screen";
+
+    // The player looks away: the hand does not pull the camera back until its target is shown anew.
+    screen.mtc->CenterOn({0, 0, 0});
+    DrawFor(30);
+    EXPECT_FALSE(inView(far));
+    screen.ShowTutorialArrow3D(far);
+    DrawFor(90);
+    EXPECT_TRUE(inView(far));
+    screen.HideTutorialArrow();
+    screen.mainCamera = {};
+    screen.mtc = {};
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, QuestScreensLookTest, look::Screens(), look::Name);
