@@ -69,9 +69,10 @@ TEST_F(RewardRestart, TheMonkeyRefusesADistrictRewardThatAnEarlierRunWasPaid) {
 TEST_F(RewardRestart, ADistrictRewardCollectedJustBeforeAKillIsKept) {
     const fs::path data = scratch / "district";
     mw::test::CopyFolder(mw::test::PlaySaves() / "unlock-district", data);
-    DriveRun kill = Drive(data, Script("kill.play",
-                                       "start\nwait 2\ntap background\nticks 35\nwait 2\nexpect 200\npress "
-                                       "Collect\ncrash\n"));
+    DriveRun kill =
+        Drive(data, Script("kill.play",
+                           "start\nwait 2\ntap background\nticks 35\nwait 2\nexpect-under Rewards/Cash 200,000\npress "
+                           "Collect\ncrash\n"));
     kill.Start();
     kill.Wait();
     ASSERT_TRUE(kill.Succeeded()) << kill.Output();
@@ -90,8 +91,9 @@ TEST_F(RewardRestart, ADistrictRewardCollectedJustBeforeAKillIsKept) {
 TEST_F(RewardRestart, ADistrictRewardOnScreenWhenTheGameIsKilledIsOfferedAgainAndPaidOnce) {
     const fs::path data = scratch / "owed";
     mw::test::CopyFolder(mw::test::PlaySaves() / "unlock-district", data);
-    DriveRun kill =
-        Drive(data, Script("kill.play", "start\nwait 2\ntap background\nticks 35\nwait 2\nexpect 200\ncrash\n"));
+    DriveRun kill = Drive(
+        data, Script("kill.play",
+                     "start\nwait 2\ntap background\nticks 35\nwait 2\nexpect-under Rewards/Cash 200,000\ncrash\n"));
     kill.Start();
     kill.Wait();
     ASSERT_TRUE(kill.Succeeded()) << kill.Output();
