@@ -238,6 +238,13 @@ describe('the web build in a browser', () => {
     assert.ok(bought, 'no marker offered a building');
     const progress = async () => (await probe(page)).labels.find((l) => l.path.endsWith('Plate/Progress'))?.text;
     await expectEventually(async () => assert.equal(await progress(), '1/6'), 30);
+    // The city's music plays, and the taps that opened the lot and bought it were heard.
+    const heard = await page.evaluate(() => {
+      const audio = Module.marrowickAudio;
+      return {music: Boolean(audio?.music?.wanted), effects: audio ? audio.buffers.size : 0};
+    });
+    assert.ok(heard.music, 'no music plays');
+    assert.ok(heard.effects >= 2, `${heard.effects} effects were played`);
 
     await page.reload();
     await page.waitForSelector('#loading', {state: 'hidden', timeout: 60000});
