@@ -235,6 +235,11 @@ void PlayerProxy::SetCityGoesIntoBackground() {
 
 void PlayerProxy::SetCityGoesIntoForeground() {
     mw::Log::Debug("PlayerProxy SetCityGoesIntoForeground");
+    // The time away is booked by now; a game killed later must not book it again at its next start.
+    if (CityPlayerData* city = GetCityPlayerData()) {
+        city->timestampCityGoesIntoBackground = TimeUtil::CurrentSec();
+        SetDirty();
+    }
     TriggerEvent(EVENT_CITY_GOES_INTO_FOREGROUND);
 }
 
