@@ -24,6 +24,7 @@ struct ScriptStep {
         ExpectUnder,
         ExpectKey,
         ExpectFailure,
+        ExpectSound,
         Texts,
         Targets,
         Screenshot,
