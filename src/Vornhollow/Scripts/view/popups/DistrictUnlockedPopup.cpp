@@ -29,7 +29,6 @@ void ShowReward(const mw::Ref<CommonBar>& bar, const mw::OrderedMap<Currency, fl
 }  // namespace
 
 void DistrictUnlockedPopup::OnStarted() {
-    instance = mw::Ref<DistrictUnlockedPopup>(this);
     scaleContent = false;
     constantWidth = false;
 }

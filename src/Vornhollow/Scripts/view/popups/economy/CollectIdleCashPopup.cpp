@@ -39,7 +39,6 @@ int IdleSecondsToShow() {
 }  // namespace
 
 void CollectIdleCashPopup::OnStarted() {
-    instance = mw::Ref<CollectIdleCashPopup>(this);
     scaleContent = false;
     constantWidth = false;
 }
@@ -105,9 +104,10 @@ void CollectIdleCashPopup::OnCollectDoubleButtonVid() {
 }
 
 void CollectIdleCashPopup::OnCollectDoubleButtonHc() {
-    const CurrencyData price = BalancingUtils::instance().GetCostsForDoubleIncome();
-    if (!PlayerProxy::instance().CanAfford(price)) return ShakeUtil::Shake(doubleGemsButtonRow.TryGet(), price.type);
-    CollectIdleCashCmd().RunWithHC();
+    CollectIdleCashCmd command;
+    if (const auto missing = ShortOf(command.CheckWithHC()))
+        return ShakeUtil::Shake(doubleGemsButtonRow.TryGet(), *missing);
+    command.RunWithHC();
     // TODO(ReceiveGemRewards): ReceiveGemRewards().Run()
     DefaultPopup::Hide();
 }

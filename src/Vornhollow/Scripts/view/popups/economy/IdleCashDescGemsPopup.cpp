@@ -16,7 +16,6 @@ namespace Vornhollow {
 MW_REGISTER_COMPONENT(IdleCashDescGemsPopup);
 
 void IdleCashDescGemsPopup::OnStarted() {
-    instance = mw::Ref<IdleCashDescGemsPopup>(this);
     if (auto* shown = content.TryGet()) smileys = IdleCashSmiley::Collect(*shown);
 }
 

@@ -31,7 +31,6 @@ constexpr int kMinVideoGainSec = 60;
 }  // namespace
 
 void IdleCashDescPopup::OnStarted() {
-    instance = mw::Ref<IdleCashDescPopup>(this);
     if (auto* shown = content.TryGet()) smileys = IdleCashSmiley::Collect(*shown);
 }
 
