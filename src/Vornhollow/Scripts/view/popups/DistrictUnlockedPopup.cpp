@@ -44,7 +44,6 @@ void DistrictUnlockedPopup::Show(int uid) {
         player.SaveDataImmediately();
     }
     widget::Show(title, PresentationUtil::Trans("district_new"));
-    widget::Show(desc, PresentationUtil::Trans("district_unlock_desc"));
     widget::Show(collectButtonText, PresentationUtil::Trans("collect"));
     const auto reward = DistrictProxy::instance().GetRewardForUnlock(uid);
     ShowReward(scReward, reward, Currency::SOFT);

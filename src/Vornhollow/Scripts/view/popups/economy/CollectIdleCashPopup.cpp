@@ -50,12 +50,8 @@ void CollectIdleCashPopup::Show() {
 
     const float cash = PlayerProxy::instance().GetIdleCashToCollect();
     widget::Show(titleText, Trans("idleCashPopup_title"));
-    widget::Show(descText, Trans("hey_boss"));
     widget::Show(incomeValueText, PresentationUtil::CurrencyLong(cash));
-    widget::Show(incomeTitleText, Trans("income"));
-    widget::Show(watchAdButtonText, Trans("watch_ad"));
     widget::Show(multDescText, Trans("collect_double", PresentationUtil::CurrencyLong(cash + cash)));
-    widget::Show(orText, Trans("or"));
     ShowGemDoubleRow(cash);
     ShowGemBoostRow();
     ServerLogCmd().Run("showidlecashpopup", minutes, mw::TruncToInt<int>(cash));
@@ -85,7 +81,6 @@ void CollectIdleCashPopup::ShowGemBoostRow() {
     if (!day7 && !lifetime) return;
     int gems = day7 ? BalanceGlobals::DAY7_OFFLINE_REWARD_GEMS : 0;
     // TODO(PurchaseProxy): when lifetime, gems += PurchaseProxy::instance().lifetimeGemsPack.hc
-    widget::Show(gemsTitleText, Trans("gemboost"));
     widget::Show(gemsValueText, "+" + PresentationUtil::Abbriviate(static_cast<float>(gems)));
 }
 

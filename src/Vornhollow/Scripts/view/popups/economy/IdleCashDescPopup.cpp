@@ -43,8 +43,6 @@ void IdleCashDescPopup::Show() {
     widget::Show(topRowDesc,
                  PresentationUtil::Trans("idle_cash_info", m, PresentationUtil::GetTime(player.GetMaxIdleSec())));
     widget::Show(idleCashValue, m);
-    widget::Show(smileyRowTitle, PresentationUtil::Trans("mood_multiplicator"));
-    widget::Show(timeRowTitle, PresentationUtil::Trans("max_idle_time_title"));
     if (auto* bar = idleTimerProgressBar.TryGet()) bar->UpdateIdleTime();
     UpdateVidButton();
 }
