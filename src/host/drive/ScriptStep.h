@@ -22,6 +22,7 @@ struct ScriptStep {
         Resume,
         Away,
         Expect,
+        ExpectUnder,
         ExpectKey,
         ExpectFailure,
         Texts,
