@@ -190,9 +190,9 @@ TEST(PlanChecker, KeepsTheRoadsOneNetwork) {
 
 TEST(PlanChecker, WideLinesPushTheBlocksBeyondThemOut) {
     const Plan plan = PlanReader::Read(PlanText(3), "plan");
-    // The railway on line 5 and the river on line 8 add 40 and 50 m.
+    // The river on line 5 and the railway on line 8 add 50 and 40 m.
     EXPECT_FLOAT_EQ(Layout::BlockCorner(plan, {0, 4}).z, 110 + 4 * 60);
-    EXPECT_FLOAT_EQ(Layout::BlockCorner(plan, {0, 5}).z, 110 + 5 * 60 + 40);
+    EXPECT_FLOAT_EQ(Layout::BlockCorner(plan, {0, 5}).z, 110 + 5 * 60 + 50);
     EXPECT_FLOAT_EQ(Layout::BlockCorner(plan, {0, 8}).z, 110 + 8 * 60 + 90);
     const Streets streets(plan);
     const auto count = [&](RoadPiece::Kind kind) {
