@@ -39,6 +39,7 @@ constexpr int kHeight = 1280;
 constexpr double kClock = 1700000000;
 
 mw::ScriptPlayer* player = nullptr;
+mw::OffscreenGl* gl = nullptr;
 
 std::vector<mw::ScriptStep> Steps(const std::string& text) {
     auto script = mw::ScriptParser::Parse(text);
@@ -107,6 +108,28 @@ void DrawnFrame(benchmark::State& state) {
 // The driver draws on threads of its own: the processor time is the whole process's.
 BENCHMARK(DrawnFrame)->Unit(benchmark::kMillisecond)->UseRealTime()->MeasureProcessCPUTime();
 
+// The yardstick for the drawn frame: the world of the same view with nothing but its triangles, in one flat colour,
+// with no smoothing, no shadows, no interface and no game step.
+void BareTriangles(benchmark::State& state) {
+    const mw::RenderSettings real = mw::RenderWorld::settings();
+    mw::RenderSettings bare = real;
+    bare.bare = true;
+    bare.samples = 1;
+    bare.shadowMap = false;
+    mw::RenderWorld::SetSettings(bare);
+    const auto draw = [] {
+        gl->BeginDraw();
+        mw::RenderWorld::DrawFrame(kWidth, kHeight);
+        gl->Finish();
+    };
+    constexpr int kWarmUp = 3;
+    for (int i = 0; i < kWarmUp; ++i) draw();
+    for (auto _ : state) draw();
+    mw::RenderWorld::SetSettings(real);
+    state.counters["triangles"] = static_cast<double>(mw::RenderWorld::lastFrame().triangles);
+}
+BENCHMARK(BareTriangles)->Unit(benchmark::kMillisecond)->UseRealTime()->MeasureProcessCPUTime();
+
 // Goes back and forth between the city of the saves and the one before it, and opens and closes ten building
 // popups in each, as a tap and the back key do; the resident set after the first four changes and after all fifty.
 void CityChangesAndPopups(benchmark::State& state) {
@@ -156,11 +179,12 @@ int main(int argc, char** argv) {
     }
     try {
         const auto lock = mw::HostSetup::Apply(options, 1);
-        mw::OffscreenGl gl(kWidth, kHeight);
+        mw::OffscreenGl offscreen(kWidth, kHeight);
+        gl = &offscreen;
         mw::Http::SetTransport(std::make_unique<mw::WaitingHttpTransport>());
         mw::HostSetup::StartGame(true);
         {
-            mw::ScriptPlayer game({options.clock, kWidth, kHeight, &gl, {}}, std::cout);
+            mw::ScriptPlayer game({options.clock, kWidth, kHeight, gl, {}}, std::cout);
             player = &game;
             Play("start\nwait 3");
             benchmark::RunSpecifiedBenchmarks();

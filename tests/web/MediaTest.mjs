@@ -3,7 +3,6 @@
 // must play and stop an effect and stream music. usage: node --test tests/web/MediaTest.mjs (after the web build)
 
 import assert from 'node:assert/strict';
-import {execFileSync} from 'node:child_process';
 import {mkdtempSync, readFileSync, rmSync} from 'node:fs';
 import {createServer} from 'node:http';
 import {tmpdir} from 'node:os';
@@ -13,20 +12,10 @@ import {fileURLToPath} from 'node:url';
 
 import {chromium} from 'playwright-core';
 
+import {findChromium} from './chromium.mjs';
+
 const root = path.resolve(path.dirname(fileURLToPath(import.meta.url)), '../..');
 const buildFolder = process.env.MARROWICK_WEB_BUILD || path.join(root, 'build/web');
-
-function findChromium() {
-  if (process.env.CHROMIUM) return process.env.CHROMIUM;
-  for (const name of ['chromium', 'chromium-browser', 'google-chrome']) {
-    try {
-      return execFileSync('sh', ['-c', 'command -v ' + name], {encoding: 'utf8'}).trim();
-    } catch {
-      // not this one
-    }
-  }
-  throw new Error('No chromium on the PATH: run scripts/setup, or name one in CHROMIUM');
-}
 
 // The check's page and program, and the peer it talks to.
 function peer() {

@@ -6,13 +6,13 @@
 // usage: node --test tests/web/PageTest.mjs   (after building the web preset)
 
 import assert from 'node:assert/strict';
-import {execFileSync} from 'node:child_process';
 import path from 'node:path';
 import {after, before, describe, test} from 'node:test';
 import {fileURLToPath} from 'node:url';
 
 import {chromium} from 'playwright-core';
 
+import {findChromium} from './chromium.mjs';
 import {serve} from './serve.mjs';
 
 const root = path.resolve(path.dirname(fileURLToPath(import.meta.url)), '../..');
@@ -20,18 +20,6 @@ const buildFolder = process.env.MARROWICK_WEB_BUILD || path.join(root, 'build/we
 const viewport = {width: 540, height: 960};
 const clearColour = [0x24, 0x54, 0x6b];  // the self-check's
 const triangleColour = [0xf5, 0xb0, 0x40];
-
-function findChromium() {
-  if (process.env.CHROMIUM) return process.env.CHROMIUM;
-  for (const name of ['chromium', 'chromium-browser', 'google-chrome']) {
-    try {
-      return execFileSync('sh', ['-c', 'command -v ' + name], {encoding: 'utf8'}).trim();
-    } catch {
-      // not this one
-    }
-  }
-  throw new Error('No chromium on the PATH: run scripts/setup, or name one in CHROMIUM');
-}
 
 // Reads the colours of a screenshot at the given points, and how many colours it has, in the page itself.
 async function readScreenshot(page, points) {

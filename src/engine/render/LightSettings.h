@@ -32,6 +32,12 @@ struct RenderSettings {
     int shadowMapSize = 2048;
     /// Samples per pixel where the GPU offers them; 1 turns smoothing off.
     int samples = 4;
+    /// The world is drawn at no more than this many pixels per point and stretched over the window, which spares a
+    /// dense screen most of its cost; the interface keeps the window's own pixels. 0 draws it at the window's.
+    float worldPixelRatio = 0;
+    /// Only the triangles of the world in one flat colour: no light, no shadows, no sprites. Not a look but a
+    /// yardstick, which the benchmarks time the real frame against.
+    bool bare = false;
 };
 
 }  // namespace mw

@@ -1,9 +1,11 @@
 #include "engine/render/RenderWorld.h"
 
 #include <algorithm>
+#include <utility>
 #include <vector>
 
 #include "engine/Engine.h"
+#include "engine/core/Screen.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Gl.h"
 #include "engine/render/Image.h"
@@ -46,12 +48,20 @@ Renderer* GetRenderer() {
     return s.renderer.get();
 }
 
-RenderTexture& Screen(int width, int height) {
+RenderTexture& WorldPicture(int width, int height) {
     State& s = state();
     if (!s.screen || s.screen->width() != width || s.screen->height() != height) {
         s.screen = std::make_unique<RenderTexture>(width, height, s.settings.samples);
     }
     return *s.screen;
+}
+
+/// The size of the window's world picture: the window's own, or smaller on a screen denser than the settings allow.
+std::pair<int, int> WorldSize(int width, int height, float cap) {
+    const float ratio = Screen::pixelRatio();
+    if (cap <= 0 || ratio <= cap) return {width, height};
+    const float scale = cap / ratio;
+    return {std::max(1, RoundToInt(float(width) * scale)), std::max(1, RoundToInt(float(height) * scale))};
 }
 
 /// Whether the bound framebuffer (a window) smooths with as many samples as our own picture would, and has depth and
@@ -136,9 +146,11 @@ void RenderWorld::DrawFrame(int width, int height) {
 
     std::vector<Camera*> cameras(s.cameras.items().begin(), s.cameras.items().end());
     std::ranges::stable_sort(cameras, {}, [](const Camera* camera) { return camera->depth; });
-    const bool straight = DrawsStraightIntoBound(s.settings.samples);
+    const auto [worldWidth, worldHeight] = WorldSize(width, height, s.settings.worldPixelRatio);
+    const bool fullSize = worldWidth == width && worldHeight == height;
+    const bool straight = fullSize && DrawsStraightIntoBound(s.settings.samples);
     RenderTexture window = RenderTexture::Borrowed(bound, width, height);
-    RenderTexture& screen = straight ? window : Screen(width, height);
+    RenderTexture& screen = straight ? window : WorldPicture(worldWidth, worldHeight);
     bool drewScreen = false;
     for (const Camera* camera : cameras) {
         RenderTexture& target = camera->targetTexture ? *camera->targetTexture : screen;

@@ -53,6 +53,8 @@ Image MakeWhiteDot() {
     return image;
 }
 
+constexpr Color kBareColor = Color::Hex(0x7C7B96);
+
 bool Sees(const CameraView& camera, int layer) {
     return layer >= 0 && layer < 32 && (camera.cullingMask & (1u << layer)) != 0;
 }
@@ -61,6 +63,9 @@ bool Sees(const CameraView& camera, int layer) {
 
 Renderer::Renderer(RenderSettings settings) {
     lit_ = std::make_unique<ShaderProgram>("lit", shaders::kMeshVertex, shaders::kLitFragment);
+    litShadowMapped_ =
+        std::make_unique<ShaderProgram>("lit with a shadow map", shaders::WithShadowMap(shaders::kMeshVertex),
+                                        shaders::WithShadowMap(shaders::kLitFragment));
     flat_ = std::make_unique<ShaderProgram>("flat shadow", shaders::kMeshVertex, shaders::kFlatColorFragment);
     depth_ = std::make_unique<ShaderProgram>("shadow depth", shaders::kMeshVertex, shaders::kDepthFragment);
     sprite_ = std::make_unique<ShaderProgram>("sprite", shaders::kSpriteVertex, shaders::kSpriteFragment);
@@ -98,7 +103,7 @@ void Renderer::Render(const CameraView& camera, const DrawList& list, RenderText
     viewProjection_ = camera.ViewProjection();
     Cull(camera, list);
 
-    if (settings_.shadowMap) DrawShadowMap();
+    if (settings_.shadowMap && !settings_.bare) DrawShadowMap();
     target.BindForDrawing();
     glViewport(x, y, width, height);
     glEnable(GL_SCISSOR_TEST);
@@ -108,11 +113,15 @@ void Renderer::Render(const CameraView& camera, const DrawList& list, RenderText
     glDepthFunc(GL_LEQUAL);
     glFrontFace(GL_CW);
 
-    DrawSolids();
-    if (!settings_.shadowMap) DrawFlatShadows();
-    const Vec3 eye = glm::inverse(camera.view)[3];
-    DrawSeeThrough(eye);
-    DrawSprites(camera, list);
+    if (settings_.bare) {
+        DrawBare();
+    } else {
+        DrawSolids();
+        if (!settings_.shadowMap) DrawFlatShadows();
+        const Vec3 eye = glm::inverse(camera.view)[3];
+        DrawSeeThrough(eye);
+        DrawSprites(camera, list);
+    }
 
     glDisable(GL_SCISSOR_TEST);
     glBindVertexArray(0);
@@ -180,7 +189,8 @@ float Renderer::ShadowHeight(const Bounds& caster) const {
     return std::clamp(caster.min.y, light.groundHeight, light.groundHeight + kHighestStand) + kShadowLift;
 }
 
-void Renderer::SetLight(ShaderProgram& program) {
+void Renderer::UseLit() {
+    ShaderProgram& program = settings_.shadowMap ? *litShadowMapped_ : *lit_;
     program.Use();
     program.Set("uViewProjection", viewProjection_);
     program.Set("uFlatten", 0);
@@ -195,7 +205,6 @@ void Renderer::SetLight(ShaderProgram& program) {
     program.Set("uShadowColor", Rgba(light.shadow));
     program.Set("uRampDark", Rgb(light.rampDark));
     program.Set("uRampLight", Rgb(light.rampLight));
-    program.Set("uUseShadowMap", settings_.shadowMap ? 1 : 0);
     program.Set("uShadowMap", kShadowUnit);
     shadowMap_->BindTexture(kShadowUnit);
 }
@@ -240,8 +249,21 @@ void Renderer::DrawSolids() {
     glDisable(GL_BLEND);
     glDepthMask(GL_TRUE);
     glDisable(GL_STENCIL_TEST);
-    SetLight(*lit_);
+    UseLit();
     DrawMeshRuns(solids_);
+}
+
+void Renderer::DrawBare() {
+    glEnable(GL_CULL_FACE);
+    glDisable(GL_BLEND);
+    glDepthMask(GL_TRUE);
+    glDisable(GL_STENCIL_TEST);
+    flat_->Use();
+    flat_->Set("uViewProjection", viewProjection_);
+    flat_->Set("uFlatten", 0);
+    flat_->Set("uColor", Rgba(kBareColor));
+    DrawMeshRuns(solids_);
+    DrawMeshRuns(seeThrough_);
 }
 
 void Renderer::DrawFlatShadows() {
@@ -277,7 +299,7 @@ void Renderer::DrawSeeThrough(Vec3 eye) {
     glEnable(GL_BLEND);
     glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     glDepthMask(GL_FALSE);
-    SetLight(*lit_);
+    UseLit();
     DrawMeshRuns(seeThrough_);
     glDepthMask(GL_TRUE);
 }
@@ -339,8 +361,13 @@ void Renderer::DrawSprites(const CameraView& camera, const DrawList& list) {
     for (std::size_t first = 0; first < sprites_.size();) {
         const SpriteDraw& head = *sprites_[first];
         std::size_t end = first + 1;
-        while (end < sprites_.size() && sprites_[end]->texture == head.texture && sprites_[end]->facing == head.facing)
+        while (end < sprites_.size() && sprites_[end]->texture == head.texture &&
+               sprites_[end]->facing == head.facing && sprites_[end]->overSolids == head.overSolids)
             ++end;
+        if (head.overSolids)
+            glDisable(GL_DEPTH_TEST);
+        else
+            glEnable(GL_DEPTH_TEST);
         (head.texture ? *head.texture : *whiteDot_).Bind(0);
         sprite_->Set("uFacesCamera", head.facing == SpriteFacing::Camera ? 1 : 0);
         BindInstances(first);
@@ -350,6 +377,7 @@ void Renderer::DrawSprites(const CameraView& camera, const DrawList& list) {
         stats_.triangles += 2L * static_cast<long>(end - first);
         first = end;
     }
+    glEnable(GL_DEPTH_TEST);
     glDepthMask(GL_TRUE);
 }
 

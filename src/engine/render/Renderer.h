@@ -51,10 +51,13 @@ private:
 
     void Clear(const CameraView& camera);
     void Cull(const CameraView& camera, const DrawList& list);
-    void SetLight(ShaderProgram& program);
+    /// Makes the lit program of the settings current, with the light and the shadow map.
+    void UseLit();
     void DrawShadowMap();
     void DrawSolids();
     void DrawFlatShadows();
+    /// The solid and see-through meshes in one flat colour, with nothing else.
+    void DrawBare();
     void DrawSeeThrough(Vec3 eye);
     void DrawSprites(const CameraView& camera, const DrawList& list);
     /// Uploads `draws` as instances and draws each run of one mesh in one call; `flatten` presses them into shadows.
@@ -66,6 +69,7 @@ private:
 
     RenderSettings settings_;
     std::unique_ptr<ShaderProgram> lit_;
+    std::unique_ptr<ShaderProgram> litShadowMapped_;
     std::unique_ptr<ShaderProgram> flat_;
     std::unique_ptr<ShaderProgram> depth_;
     std::unique_ptr<ShaderProgram> sprite_;

@@ -14,16 +14,22 @@ layout(location = 7) in vec4 aTint;
 layout(location = 8) in vec4 aExtra;
 
 uniform mat4 uViewProjection;
-uniform mat4 uShadowMatrix;
 uniform vec3 uSunDirection;
+uniform vec3 uSun;
+uniform vec3 uSky;
+uniform vec3 uGround;
 // 1 for flat shadows: the mesh is pressed along the sun's rays onto the height in aExtra.y.
 uniform int uFlatten;
-
-out vec3 vNormal;
-out vec4 vColor;
-out float vHeight;
-out float vRamp;
+#ifdef SHADOW_MAP
+uniform mat4 uShadowMatrix;
 out vec4 vShadowCoord;
+out float vFacing;
+#endif
+
+// The colour as the light makes it, before the walls darken towards the ground.
+out vec3 vLitColor;
+// Alpha, how much of a wall the face is, its height in the world and its ramp blend.
+out vec4 vSurface;
 
 void main() {
     mat4 model = mat4(aModel0, aModel1, aModel2, aModel3);
@@ -31,11 +37,17 @@ void main() {
     mat3 m = mat3(model);
     // The cofactor matrix turns normals correctly under any scale, without an inverse per vertex.
     mat3 cofactor = mat3(cross(m[1], m[2]), cross(m[2], m[0]), cross(m[0], m[1]));
-    vNormal = cofactor * aNormal * (dot(m[0], cofactor[0]) < 0.0 ? -1.0 : 1.0);
-    vColor = aColor * aTint;
-    vHeight = world.y;
-    vRamp = aExtra.x;
+    vec3 n = normalize(cofactor * aNormal * (dot(m[0], cofactor[0]) < 0.0 ? -1.0 : 1.0));
+    // The faces are flat, so the light is the same all over one: it is worked once a corner, not once a pixel.
+    float facing = dot(n, uSunDirection);
+    vec3 light = mix(uGround, uSky, n.y * 0.5 + 0.5) + uSun * max(facing, 0.0);
+    vec4 color = aColor * aTint;
+    vLitColor = color.rgb * light;
+    vSurface = vec4(color.a, 1.0 - abs(n.y), world.y, aExtra.x);
+#ifdef SHADOW_MAP
     vShadowCoord = uShadowMatrix * world;
+    vFacing = facing;
+#endif
     if (uFlatten == 1) world.xyz -= uSunDirection / max(uSunDirection.y, 0.05) * (world.y - aExtra.y);
     gl_Position = uViewProjection * world;
 }
@@ -43,48 +55,42 @@ void main() {
 
 const char* const kLitFragment = R"(#version 300 es
 precision highp float;
-precision highp sampler2DShadow;
 
-in vec3 vNormal;
-in vec4 vColor;
-in float vHeight;
-in float vRamp;
-in vec4 vShadowCoord;
+in vec3 vLitColor;
+in vec4 vSurface;
 
-uniform vec3 uSunDirection;
-uniform vec3 uSun;
-uniform vec3 uSky;
-uniform vec3 uGround;
 uniform float uWallShadeAtGround;
 uniform float uWallShadeHeight;
 uniform float uGroundHeight;
-uniform vec4 uShadowColor;
 uniform vec3 uRampDark;
 uniform vec3 uRampLight;
-uniform int uUseShadowMap;
+#ifdef SHADOW_MAP
+precision highp sampler2DShadow;
+in vec4 vShadowCoord;
+in float vFacing;
+uniform vec4 uShadowColor;
 uniform sampler2DShadow uShadowMap;
 
-out vec4 fragColor;
-
-float Shadowed(float facing) {
-    if (uUseShadowMap == 0 || facing <= 0.0) return 0.0;
+float Shadowed() {
+    if (vFacing <= 0.0) return 0.0;
     vec3 coord = vShadowCoord.xyz / vShadowCoord.w;
     if (any(lessThan(coord, vec3(0.0))) || any(greaterThan(coord, vec3(1.0)))) return 0.0;
     return 1.0 - texture(uShadowMap, coord);
 }
+#endif
+
+out vec4 fragColor;
 
 void main() {
-    vec3 n = normalize(vNormal);
-    float facing = dot(n, uSunDirection);
-    vec3 light = mix(uGround, uSky, n.y * 0.5 + 0.5) + uSun * max(facing, 0.0);
-    float wall = 1.0 - abs(n.y);
-    float low = mix(uWallShadeAtGround, 1.0, clamp((vHeight - uGroundHeight) / uWallShadeHeight, 0.0, 1.0));
-    vec3 color = vColor.rgb * light * mix(1.0, low, wall);
+    float low = mix(uWallShadeAtGround, 1.0, clamp((vSurface.z - uGroundHeight) / uWallShadeHeight, 0.0, 1.0));
+    vec3 color = vLitColor * mix(1.0, low, vSurface.y);
     float brightness = dot(color, vec3(0.299, 0.587, 0.114));
-    color = mix(color, mix(uRampDark, uRampLight, clamp(brightness, 0.0, 1.0)), vRamp);
+    color = clamp(mix(color, mix(uRampDark, uRampLight, clamp(brightness, 0.0, 1.0)), vSurface.w), 0.0, 1.0);
+#ifdef SHADOW_MAP
     // Shadows lay over the finished colour, as the flat ones blend over the frame.
-    color = mix(clamp(color, 0.0, 1.0), uShadowColor.rgb, uShadowColor.a * Shadowed(facing));
-    fragColor = vec4(color, vColor.a);
+    color = mix(color, uShadowColor.rgb, uShadowColor.a * Shadowed());
+#endif
+    fragColor = vec4(color, vSurface.x);
 }
 )";
 
@@ -160,5 +166,10 @@ uniform sampler2D uTexture;
 out vec4 fragColor;
 void main() { fragColor = vec4(texture(uTexture, vUv).rgb, 1.0); }
 )";
+
+std::string WithShadowMap(std::string_view source) {
+    const std::size_t lineEnd = source.find('\n') + 1;
+    return std::string(source.substr(0, lineEnd)) + "#define SHADOW_MAP\n" + std::string(source.substr(lineEnd));
+}
 
 }  // namespace mw::shaders

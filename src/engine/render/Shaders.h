@@ -1,7 +1,12 @@
 #pragma once
 
+#include <string>
+#include <string_view>
+
 // The GLSL ES 3.00 sources of the drawing passes. Attributes 0-2 are the vertex, 3-8 the instance (model matrix,
-// tint, extra), as Renderer binds them.
+// tint, extra), as Renderer binds them. The mesh and lit sources take the shadow map's part with SHADOW_MAP defined
+// (WithShadowMap).
+
 namespace mw::shaders {
 
 extern const char* const kMeshVertex;
@@ -12,5 +17,8 @@ extern const char* const kSpriteVertex;
 extern const char* const kSpriteFragment;
 extern const char* const kCopyVertex;
 extern const char* const kCopyFragment;
+
+/// `source` with SHADOW_MAP defined after its version line.
+std::string WithShadowMap(std::string_view source);
 
 }  // namespace mw::shaders

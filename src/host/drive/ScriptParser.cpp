@@ -35,6 +35,7 @@ constexpr StepKind kSteps[] = {
     {"resume", Kind::Resume, Argument::None, ""},
     {"away", Kind::Away, Argument::Seconds, "away 3600"},
     {"expect", Kind::Expect, Argument::Text, "expect Welcome"},
+    {"expect-under", Kind::ExpectUnder, Argument::Text, "expect-under Counters/Cash 400,000"},
     {"expect-key", Kind::ExpectKey, Argument::Text, "expect-key quest_completed"},
     {"expect-failure", Kind::ExpectFailure, Argument::None, ""},
     {"texts", Kind::Texts, Argument::None, ""},

@@ -59,6 +59,13 @@ bool Names(std::string_view path, std::string_view name) {
     return path.size() > name.size() && path.ends_with(name) && path[path.size() - name.size() - 1] == '/';
 }
 
+// Whether the object at `path` is the one called `name` or lies anywhere below it.
+bool IsUnder(std::string_view path, std::string_view name) {
+    for (std::size_t end = path.find('/'); end != std::string_view::npos; end = path.find('/', end + 1))
+        if (Names(path.substr(0, end), name)) return true;
+    return Names(path, name);
+}
+
 }  // namespace
 
 const ScriptPlayer::Entry ScriptPlayer::kHandlers[] = {
@@ -76,6 +83,7 @@ const ScriptPlayer::Entry ScriptPlayer::kHandlers[] = {
     {Kind::Resume, &ScriptPlayer::Resume},
     {Kind::Away, &ScriptPlayer::Away},
     {Kind::Expect, &ScriptPlayer::Expect},
+    {Kind::ExpectUnder, &ScriptPlayer::ExpectUnder},
     {Kind::ExpectKey, &ScriptPlayer::ExpectKey},
     {Kind::ExpectFailure, &ScriptPlayer::ExpectFailure},
     {Kind::Texts, &ScriptPlayer::Texts},
@@ -388,10 +396,53 @@ void ScriptPlayer::Away(const ScriptStep& step) {
     Engine::SetPaused(false, clock_.unixNow());
 }
 
+// A whole label, so that "24" is not found in "1240".
 void ScriptPlayer::Expect(const ScriptStep& step) {
     for (const auto& label : Probe::labels())
-        if (label.text.find(step.text) != std::string::npos) return;
-    throw StepFailed(fmt::format("no text on screen contains '{}'", step.text));
+        if (label.text == step.text) return;
+    throw StepFailed(fmt::format("no text on screen is '{}'", step.text));
+}
+
+namespace {
+
+// A letter, a digit, any byte of a character beyond ASCII, or a separator inside a number ("1,240", "2.5").
+bool Joins(std::string_view text, std::size_t at) {
+    const auto c = static_cast<unsigned char>(text[at]);
+    if (std::isalnum(c) || c >= 0x80) return true;
+    const bool digitBefore = at > 0 && std::isdigit(static_cast<unsigned char>(text[at - 1]));
+    const bool digitAfter = at + 1 < text.size() && std::isdigit(static_cast<unsigned char>(text[at + 1]));
+    return (c == ',' || c == '.') && digitBefore && digitAfter;
+}
+
+// Whether `words` stand in `label` whole: nothing that would join them to a longer word or number touches them.
+bool StandsIn(std::string_view label, std::string_view words) {
+    for (auto at = label.find(words); at != std::string_view::npos; at = label.find(words, at + 1)) {
+        const auto end = at + words.size();
+        const bool openBefore = at == 0 || !Joins(label, at - 1) || !Joins(words, 0);
+        const bool openAfter = end == label.size() || !Joins(label, end) || !Joins(words, words.size() - 1);
+        if (openBefore && openAfter) return true;
+    }
+    return false;
+}
+
+}  // namespace
+
+// Words that stand whole in a label at or below the object named by the first word.
+void ScriptPlayer::ExpectUnder(const ScriptStep& step) {
+    const std::string_view line = step.text;
+    const auto space = line.find_first_of(" \t");
+    if (space == std::string_view::npos)
+        throw StepFailed("'expect-under' needs an object and a text, such as 'expect-under Counters/Cash 400,000'");
+    const std::string_view name = line.substr(0, space);
+    const std::string_view text = line.substr(line.find_first_not_of(" \t", space));
+    bool named = false;
+    for (const auto& label : Probe::labels()) {
+        if (!IsUnder(label.path, name)) continue;
+        if (StandsIn(label.text, text)) return;
+        named = true;
+    }
+    if (!named) throw StepFailed(fmt::format("no text on screen is under '{}'", name));
+    throw StepFailed(fmt::format("no text under '{}' shows '{}'", name, text));
 }
 
 namespace {

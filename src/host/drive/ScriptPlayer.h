@@ -91,6 +91,7 @@ private:
     void Resume(const ScriptStep&);
     void Away(const ScriptStep&);
     void Expect(const ScriptStep&);
+    void ExpectUnder(const ScriptStep&);
     void ExpectKey(const ScriptStep&);
     void ExpectFailure(const ScriptStep&);
     void Texts(const ScriptStep&);

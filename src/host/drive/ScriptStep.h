@@ -21,6 +21,7 @@ struct ScriptStep {
         Resume,
         Away,
         Expect,
+        ExpectUnder,
         ExpectKey,
         ExpectFailure,
         Texts,

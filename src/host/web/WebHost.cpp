@@ -12,6 +12,7 @@
 #include "engine/core/Screen.h"
 #include "engine/core/Time.h"
 #include "engine/net/Http.h"
+#include "engine/render/RenderWorld.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
 #include "host/web/TestPattern.h"
@@ -24,6 +25,9 @@ namespace {
 
 // Below every pass the engine has.
 constexpr int kPatternOrder = -1000;
+// The most pixels per point that the world is drawn at. A phone's screen of 3 would cost the world nine times the
+// pixels of 1 for a picture that looks hardly sharper; the interface keeps the screen's own.
+constexpr float kWorldPixelRatio = 1.25f;
 
 }  // namespace
 
@@ -43,7 +47,9 @@ bool WebHost::Start(bool selfCheck) {
     attributes.alpha = false;
     attributes.depth = true;
     attributes.stencil = true;
-    attributes.antialias = true;
+    // On a screen denser than the world's cap, the world arrives as a finished picture: smoothing the canvas too would
+    // only cost. Otherwise the world draws straight into the smoothed canvas.
+    attributes.antialias = emscripten_get_device_pixel_ratio() <= kWorldPixelRatio;
     attributes.powerPreference = EM_WEBGL_POWER_PREFERENCE_HIGH_PERFORMANCE;
     context_ = emscripten_webgl_create_context("#canvas", &attributes);
     if (context_ <= 0) {
@@ -68,6 +74,9 @@ bool WebHost::Start(bool selfCheck) {
     }
     // The same start as the desktop programs; the first scene arrives over the next frames.
     Startup::StartDrawing();
+    RenderSettings settings = RenderWorld::settings();
+    settings.worldPixelRatio = kWorldPixelRatio;
+    RenderWorld::SetSettings(settings);
     Startup::UseSceneFiles();
     SceneManager::LoadAdditive("PreloaderScene");
     return true;

@@ -176,6 +176,31 @@ TEST_F(RenderWorldTest, AWindowThatSmoothsAsTheWorldWouldIsDrawnIntoStraightAndL
     EXPECT_LT(differing, int(straight.pixels.size()) / 100);
 }
 
+TEST_F(RenderWorldTest, OnADenseScreenTheWorldIsDrawnAtTheCappedRatioAndStretchedOverTheWindow) {
+    RenderWorld::SetSettings({.samples = 1, .worldPixelRatio = 1.5f});
+    MakeCamera(Vec3(0, 20, 0.01f), Vec3(0));
+    MakeBox("Ground", Vec3(0, -2, 0)).gameObject().transform().SetLocalScale(Vec3(40, 1, 40));
+    MakeBox("Red", Vec3(0), kRed).castShadows = false;
+
+    // A screen no denser than the cap draws the world at the window's size.
+    Screen::Set(kWidth, kHeight, 1.5f);
+    const Image full = Frame();
+    EXPECT_EQ(RenderWorld::ReadFrame().width, kWidth);
+    const int fullCalls = RenderWorld::lastFrame().drawCalls;
+
+    Screen::Set(kWidth, kHeight, 3);
+    const Image stretched = Frame();
+    const Image world = RenderWorld::ReadFrame();
+    EXPECT_EQ(world.width, kWidth / 2);
+    EXPECT_EQ(world.height, kHeight / 2);
+    EXPECT_EQ(RenderWorld::lastFrame().drawCalls, fullCalls);
+    // The half-size picture covers the whole window: the red box in the middle, the ground at the corners.
+    ASSERT_EQ(stretched.width, kWidth);
+    for (const auto& [x, y] : {std::pair{kWidth / 2, kHeight / 2}, {2, 2}, {kWidth - 3, kHeight - 3}})
+        EXPECT_TRUE(Near(stretched.At(x, y), full.At(x, y), 0.05f)) << x << "," << y;
+    EXPECT_TRUE(Near(stretched.At(kWidth / 2, kHeight / 2), world.At(kWidth / 4, kHeight / 4), 0.05f));
+}
+
 TEST_F(RenderWorldTest, ACameraRendersOnceIntoItsTextureOnRequest) {
     MakeBox("Red", Vec3(100, 0, 0), kRed).castShadows = false;
     Camera& preview = MakeCamera(Vec3(100, 1, -6), Vec3(100, 1, 0));

@@ -154,7 +154,7 @@ TEST_F(ScriptPlayerTest, TapBringsTheObjectIntoViewAndTapsWhereTheCameraSays) {
 TEST_F(ScriptPlayerTest, ExpectTextsAndTargetsReadTheProbe) {
     OfferButtons();
     Probe::AddLabels([] { return std::vector<Probe::Label>{{"Canvas/Top/Cash", "Cash: 1,500"}}; });
-    EXPECT_EQ(Play("expect 1,500\ntexts\ntargets\n"), ScriptPlayer::Ending::Quit) << failure;
+    EXPECT_EQ(Play("expect Cash: 1,500\ntexts\ntargets\n"), ScriptPlayer::Ending::Quit) << failure;
     EXPECT_EQ(out.str(),
               "Canvas/Top/Cash\tCash: 1,500\n"
               "press\tCanvas/Menu/PlayButton\tPlay\n"
@@ -162,7 +162,44 @@ TEST_F(ScriptPlayerTest, ExpectTextsAndTargetsReadTheProbe) {
               "press\tCanvas/Menu/Hidden\tFar\n");
 
     EXPECT_EQ(Play("start\n\nexpect 2,000\n"), ScriptPlayer::Ending::Failed);
-    EXPECT_EQ(failure, "line 3: no text on screen contains '2,000'");
+    EXPECT_EQ(failure, "line 3: no text on screen is '2,000'");
+}
+
+// "24" is never found in "1240": `expect` wants a whole label, `expect-under` whole words and numbers in a label at or
+// below the object it names.
+TEST_F(ScriptPlayerTest, ExpectMatchesWholeLabelsOrWholeWordsUnderANamedObject) {
+    Probe::AddLabels([] {
+        return std::vector<Probe::Label>{{"Canvas/Top/Cash/Amount", "$1,240"},
+                                         {"Canvas/Top/Gems/Amount", "24 gems"},
+                                         {"Canvas/Popup/Title", "1240"}};
+    });
+    const struct {
+        const char* line;
+        const char* failure;  // empty when the line passes
+    } cases[] = {
+        {"expect 1240", ""},
+        {"expect $1,240", ""},
+        {"expect 24", "no text on screen is '24'"},
+        {"expect 1,240", "no text on screen is '1,240'"},
+        {"expect-under Cash 1,240", ""},
+        {"expect-under Top/Cash/Amount $1,240", ""},
+        {"expect-under Gems 24", ""},
+        {"expect-under Canvas 24 gems", ""},
+        {"expect-under Cash 240", "no text under 'Cash' shows '240'"},
+        {"expect-under Cash 1", "no text under 'Cash' shows '1'"},
+        {"expect-under Popup 24", "no text under 'Popup' shows '24'"},
+        {"expect-under Gems 24 gem", "no text under 'Gems' shows '24 gem'"},
+        {"expect-under Ash 1,240", "no text on screen is under 'Ash'"},  // a part of a name is no name
+        {"expect-under Cash",
+         "'expect-under' needs an object and a text, such as 'expect-under Counters/Cash 400,000'"},
+    };
+    for (const auto& c : cases) {
+        const std::string expected = c.failure;
+        EXPECT_EQ(Play(c.line), expected.empty() ? ScriptPlayer::Ending::Quit : ScriptPlayer::Ending::Failed) << c.line;
+        if (!expected.empty()) {
+            EXPECT_EQ(failure, "line 1: " + expected) << c.line;
+        }
+    }
 }
 
 // A key's text in the current language, its placeholders standing for whatever the game filled in.

@@ -88,6 +88,29 @@ TEST_F(PlayerModel, ALoadMovesOldFieldsIntoTheCitiesAndResetsLockedCash) {
     EXPECT_EQ(player.GetKarmaBooster(static_cast<PlayerReward>(17)), nullptr);
 }
 
+// A file from a game that kept fewer city slots: the cities it has keep their state, and only the missing ones
+// start afresh.
+TEST_F(PlayerModel, AShorterCityListKeepsItsCitiesAndFillsInTheRest) {
+    const std::string saved = R"({"cityIndex": 2, "hardCurrency": 3, "cities": [
+        {"softCurrency": 1234, "isLocked": false},
+        {"softCurrency": 5678, "isLocked": false, "builtProgress": 1},
+        {"softCurrency": 90, "isLocked": false}]})";
+    player.ReadData(saved);
+    EXPECT_EQ(player.GetCityIndex(), 2);
+    EXPECT_EQ(player.HardCurrency(), 3);
+    const float cash[] = {1234, 5678, 90, 500000};
+    for (int i = 0; i < 4; ++i) {
+        const CityPlayerData* city = player.GetCityPlayerData(i);
+        ASSERT_NE(city, nullptr) << "city " << i;
+        EXPECT_EQ(city->softCurrency, cash[i]) << "city " << i;
+        EXPECT_EQ(city->isLocked, i == 3) << "city " << i;
+    }
+    EXPECT_EQ(player.GetCityPlayerData(1)->GetBuildProgressPercent(), 100);
+    EXPECT_EQ(player.GetCityPlayerData(4), nullptr);
+    auto& files = static_cast<mw::MemoryFileStore&>(*mw::Services::Get().files);
+    EXPECT_FALSE(files.Aside("damaged", "PlayerProxy")) << "nothing of the file was left out";
+}
+
 TEST_F(PlayerModel, DamagedOrImpossibleSavesNeverCrash) {
     player.ReadData(std::string("{\"hardCurrency\": 7,"));
     EXPECT_EQ(player.HardCurrency(), 0);

@@ -74,6 +74,8 @@ mw::SpriteRenderer& AddSprite(mw::GameObject& object, const std::string& sprite,
     renderer.size = {size, size};
     renderer.sortingLayer = layer;
     renderer.color = color;
+    // A marker behind a roof must still be seen, or it could only be tapped blindly through the roof.
+    renderer.overSolids = true;
     return renderer;
 }
 
@@ -336,9 +338,16 @@ void SpriteMarkerMediator::PlaceText(mw::GameObject& text, mw::Vec3 pos) const {
 
 void SpriteMarkerMediator::TutorialArrowCheck() {
     auto& quests = QuestProxy::instance();
-    const bool building = quests.CompareCurrentJob(QuestJobType::SELECT_BUILDINGMARKER, QuestElementType::BUILDING, -1);
+    // A purchase step with no popup open (the popup went with a restart) points at the markers to tap again.
+    const bool building =
+        quests.CompareCurrentJob(QuestJobType::SELECT_BUILDINGMARKER, QuestElementType::BUILDING, -1) ||
+        quests.CompareCurrentJob(QuestJobType::BUY_BUILDING, QuestElementType::BUILDING, -1);
     const bool district = quests.CompareCurrentJob(QuestJobType::SELECT_DISTRICTMARKER, QuestElementType::DISTRICT, -1);
-    if (building || district) {
+    // The bench steps are led by the hand too (the tutorial's street strip offers benches alone): without it a new
+    // player has no sign of what to tap.
+    const bool bench =
+        quests.CompareCurrentJob(QuestJobType::SELECT_STREETELEMENTMARKER, QuestElementType::STREETELEMENT, -1);
+    if (building || district || bench) {
         const QuestTask* task =
             quests.GetTaskToComplete(QuestJobType::SELECT_BUILDINGMARKER, QuestElementType::BUILDING, -1);
         const int target = task ? task->questTaskElementUid : -1;
@@ -346,7 +355,8 @@ void SpriteMarkerMediator::TutorialArrowCheck() {
             auto* icon = drawing.icon.TryGet();
             if (!icon || !icon->activeSelf()) continue;
             const bool fits = (building && drawing.type == MarkerType::BUILDING && (target <= 0 || target == uid)) ||
-                              (district && drawing.type == MarkerType::DISTRICT);
+                              (district && drawing.type == MarkerType::DISTRICT) ||
+                              (bench && drawing.type == MarkerType::STREET_ELEMENT);
             if (!fits) continue;
             tutorialArrowTrans = icon;
             ScreenProxy::instance().ShowTutorialArrow3D(*icon);

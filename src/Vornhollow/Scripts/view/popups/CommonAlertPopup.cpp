@@ -138,7 +138,8 @@ CommonAlertPopup& CommonAlertPopup::ShowTimerFix(int sec, bool show) {
 CommonAlertPopup& CommonAlertPopup::ShowTimerCountdown(std::shared_ptr<ITimerDelegate> td, Action completeCallback) {
     timerDelegate = std::move(td);
     timerCompleteCallback = std::move(completeCallback);
-    if (auto* timer = timerProgressBar.TryGet()) timer->SetFixedTime(timerDelegate->GetSeconds());
+    timerStartSeconds = timerDelegate->GetSeconds();
+    if (auto* timer = timerProgressBar.TryGet()) timer->SetCountdown(timerStartSeconds, timerStartSeconds);
     SetActive(timerContainer, true);
     ScreenProxy::instance().StartListening(ScreenProxy::EVENT_SCREEN_TICK, {this, &CommonAlertPopup::OnTick});
     return *this;
@@ -148,7 +149,7 @@ void CommonAlertPopup::OnTick(const EventData& /*ed*/) {
     // A tick's listeners are those present when it began, so an alert hidden earlier in the same tick still hears it.
     if (!timerDelegate) return;
     const int s = timerDelegate->GetSeconds();
-    if (auto* timer = timerProgressBar.TryGet()) timer->SetFixedTime(s);
+    if (auto* timer = timerProgressBar.TryGet()) timer->SetCountdown(s, timerStartSeconds);
     if (s > 0 || !timerCompleteCallback) return;
     StopCountdown();
     const auto complete = std::move(timerCompleteCallback);

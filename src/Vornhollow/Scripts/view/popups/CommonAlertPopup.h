@@ -123,6 +123,8 @@ private:
     void StopCountdown();
 
     std::shared_ptr<ITimerDelegate> timerDelegate;
+    /// The seconds the countdown showed when it began: the bar fills from there to its end.
+    int timerStartSeconds = 0;
     Action timerCompleteCallback;
     Action hideCallback;
     bool persistPopupWhenButtonIsPressed = false;

@@ -2,6 +2,7 @@
 
 #include "Vornhollow/CityFixture.h"
 #include "Vornhollow/Scripts/model/MarkerProxy.h"
+#include "Vornhollow/Scripts/model/QuestProxy.h"
 #include "Vornhollow/Scripts/model/ScreenProxy.h"
 #include "Vornhollow/Scripts/utils/UnlockDistrictUtils.h"
 #include "Vornhollow/Scripts/view/hud/TopQuestBarMediator.h"
@@ -97,6 +98,30 @@ TEST_F(SpriteMarkers, MarkersFloatAtTheirHeightsAndTakeTheTapOnTheirRosette) {
         EXPECT_EQ(drawn.icon->GetComponent<mw::SpriteRenderer>()->sprite, c.sprite);
         EXPECT_EQ(drawn.background->GetComponent<MarkerReference>()->uid, c.uid);
         EXPECT_FALSE(drawn.lockImg);
+    }
+}
+
+TEST_F(SpriteMarkers, TheTutorialHandPointsAtAMarkerOfTheKindItsStepWants) {
+    auto& quests = QuestProxy::instance();
+    auto& bench = AddStreetElement(7, MapElementType::BENCH);
+    struct Case {
+        QuestJobType job;
+        QuestElementType subject;
+        int pointedUid;
+    };
+    // A purchase step with no popup open is one the player must start again from a building's marker.
+    for (const Case& c : {Case{QuestJobType::SELECT_STREETELEMENTMARKER, QuestElementType::STREETELEMENT, 7},
+                          Case{QuestJobType::BUY_BUILDING, QuestElementType::ANY, 1}}) {
+        SCOPED_TRACE(static_cast<int>(c.job));
+        quests.ReadData(0, std::nullopt);
+        QuestJob job(c.job);
+        job.AddTask(c.subject, -1);
+        quests.SetNewCurrentQuest(QuestProxy::QUEST_NAME_TUTORIAL, job, QuestInfo{});
+        MarkerProxy::instance().AddMarkerForStreetElement({&bench});
+        MarkerProxy::instance().AddMarkerForBuilding({hotel});
+        EXPECT_EQ(ScreenProxy::instance().currentTutorialArrowTrans3D.TryGet(), Drawn(c.pointedUid).icon.TryGet());
+        MarkerProxy::instance().RemoveAllMarkers();
+        quests.Reset();
     }
 }
 
