@@ -31,7 +31,8 @@ public:
     /// Called by the host at start-up, and by tests.
     static void Set(Facts facts) { state() = std::move(facts); }
 
-    /// Sends the app to the background as the system's home gesture would, when the host can; the host then pauses.
+    /// Leaves the game at the player's word, in the host's way: where there is a background to go to, as the system's
+    /// home gesture would (the host then pauses); a desktop window quits, with the save. Nothing where neither exists.
     static void SendToBackground() {
         if (backgroundHandler()) backgroundHandler()();
     }

@@ -28,7 +28,8 @@
 // null. Maps are neither written nor read. Read: a missing key keeps the field's default, an unknown key is ignored,
 // and a value of the wrong type (or out of range) keeps the default and is reported as a warning naming the source
 // and the path. null reads as the default for texts, lists and records (which may be absent), and as an empty
-// pointer or optional; for a number or a truth value it is reported.
+// pointer or optional; for a number or a truth value it is reported. A fixed-size list must have its size, except a
+// list of optional slots, which may be shorter.
 namespace mw {
 
 /// Types of fields that records do not store. Specialise for a type of your own to leave its fields out.
@@ -205,8 +206,11 @@ void Read(const JsonNode& node, T& value, Reader& reader) {
         value = std::move(elements);
     } else if constexpr (IsArray<T>::value) {
         if (!node.IsArray()) return reader.Problem(node, "a list");
-        if (node.Size() != value.size()) return reader.Problem(node, "a list of " + std::to_string(value.size()));
-        for (std::size_t i = 0; i < value.size(); ++i) Read(node.Element(i), value[i], reader);
+        // Slots that may be empty may also be left off the end: a shorter list fills the first ones only.
+        constexpr bool kSlots = IsOptional<typename T::value_type>::value;
+        const bool fits = kSlots ? node.Size() <= value.size() : node.Size() == value.size();
+        if (!fits) return reader.Problem(node, "a list of " + std::to_string(value.size()));
+        for (std::size_t i = 0; i < node.Size(); ++i) Read(node.Element(i), value[i], reader);
     } else if constexpr (IsShared<T>::value) {
         if (node.IsNull()) return value.reset();
         // A fresh record, so that a pointer shared with others is never changed behind their backs.

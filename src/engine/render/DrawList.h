@@ -37,6 +37,8 @@ struct SpriteDraw {
     /// The part of the texture shown: u0, v0, u1, v1 with v from the top.
     Vec4 uv{0, 0, 1, 1};
     SpriteFacing facing = SpriteFacing::Camera;
+    /// Drawn over whatever solid stands in front of it, as a sign that must always be seen.
+    bool overSolids = false;
     /// Sprites draw by layer, then order within the layer, then from far to near.
     int sortingLayer = 0;
     int order = 0;

@@ -361,8 +361,13 @@ void Renderer::DrawSprites(const CameraView& camera, const DrawList& list) {
     for (std::size_t first = 0; first < sprites_.size();) {
         const SpriteDraw& head = *sprites_[first];
         std::size_t end = first + 1;
-        while (end < sprites_.size() && sprites_[end]->texture == head.texture && sprites_[end]->facing == head.facing)
+        while (end < sprites_.size() && sprites_[end]->texture == head.texture &&
+               sprites_[end]->facing == head.facing && sprites_[end]->overSolids == head.overSolids)
             ++end;
+        if (head.overSolids)
+            glDisable(GL_DEPTH_TEST);
+        else
+            glEnable(GL_DEPTH_TEST);
         (head.texture ? *head.texture : *whiteDot_).Bind(0);
         sprite_->Set("uFacesCamera", head.facing == SpriteFacing::Camera ? 1 : 0);
         BindInstances(first);
@@ -372,6 +377,7 @@ void Renderer::DrawSprites(const CameraView& camera, const DrawList& list) {
         stats_.triangles += 2L * static_cast<long>(end - first);
         first = end;
     }
+    glEnable(GL_DEPTH_TEST);
     glDepthMask(GL_TRUE);
 }
 

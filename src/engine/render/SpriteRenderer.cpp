@@ -26,6 +26,7 @@ bool SpriteRenderer::Describe(SpriteDraw& draw) const {
     draw.tint = color;
     draw.uv = uv;
     draw.facing = facing;
+    draw.overSolids = overSolids;
     draw.sortingLayer = sortingLayer;
     draw.order = sortingOrder;
     draw.layer = gameObject().layer();

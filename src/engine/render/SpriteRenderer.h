@@ -25,6 +25,8 @@ public:
     /// In metres, before the object's scale.
     Vec2 size{1, 1};
     SpriteFacing facing = SpriteFacing::Camera;
+    /// Drawn over the solids in front of it, as a sign that must never hide behind a roof.
+    bool overSolids = false;
     int sortingLayer = 0;
     int sortingOrder = 0;
     /// The part of the picture shown: u0, v0, u1, v1 with v from the top.
@@ -37,8 +39,8 @@ public:
 
     RegistrySlot slot;
 
-    BOOST_DESCRIBE_CLASS(SpriteRenderer, (Component), (sprite, color, size, facing, sortingLayer, sortingOrder, uv), (),
-                         ())
+    BOOST_DESCRIBE_CLASS(SpriteRenderer, (Component),
+                         (sprite, color, size, facing, overSolids, sortingLayer, sortingOrder, uv), (), ())
 protected:
     void OnEnable() override;
     void OnDisable() override;

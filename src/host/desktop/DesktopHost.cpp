@@ -8,6 +8,7 @@
 #include <SDL.h>
 
 #include "engine/Engine.h"
+#include "engine/core/App.h"
 #include "engine/core/Failure.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
@@ -29,6 +30,12 @@ double UnixNow() { return std::chrono::duration<double>(std::chrono::system_cloc
 
 DesktopHost::DesktopHost(DesktopWindow& window) : window_(window) {
     Resize();
+    // A window has no background to go to: a player who confirms leaving the game quits it, as closing it would.
+    App::SetSendToBackground([] {
+        SDL_Event quit{};
+        quit.type = SDL_QUIT;
+        SDL_PushEvent(&quit);
+    });
     // Content that cannot load leaves nothing to play: the window closes with the reason, and nothing is saved.
     Failure::SetListener([this](std::string_view where, std::string_view what) {
         if (where != "scene load") return;
@@ -37,7 +44,10 @@ DesktopHost::DesktopHost(DesktopWindow& window) : window_(window) {
     });
 }
 
-DesktopHost::~DesktopHost() { Failure::SetListener({}); }
+DesktopHost::~DesktopHost() {
+    App::SetSendToBackground(nullptr);
+    Failure::SetListener({});
+}
 
 void DesktopHost::Run() {
     const auto frame =

@@ -7,8 +7,8 @@
 union SDL_Event;
 
 // The window's frame loop: 30 frames a second, paced by sleeping; no frames at all while the window is minimised or
-// the app is in the background, when it only waits for events. Closing the window or a quit signal ends the loop
-// with the game's quit, which saves.
+// the app is in the background, when it only waits for events. Closing the window, a quit signal or the game's
+// own leave (the player confirming that they want to go) ends the loop with the game's quit, which saves.
 namespace mw {
 
 class DesktopWindow;

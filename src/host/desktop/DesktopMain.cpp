@@ -49,7 +49,6 @@ int main(int argc, char** argv) {
     SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
     try {
         mw::DesktopWindow window("Marrowick");
-        mw::App::SetSendToBackground([&window] { window.Minimise(); });
         mw::Services::Get().clipboard.Set(std::make_unique<mw::SdlClipboard>());
         mw::Http::SetTransport(std::make_unique<mw::CurlHttpTransport>());
         mw::Audio::SetDevice(mw::MixerAudioDevice::Open());  // none: the game runs silent
@@ -57,7 +56,6 @@ int main(int argc, char** argv) {
         mw::DesktopHost host(window);
         host.Run();
         mw::HostSetup::StopGame();  // while the context still exists
-        mw::App::SetSendToBackground(nullptr);
         mw::Audio::SetDevice(nullptr);
         mw::Http::SetTransport(nullptr);
     } catch (const std::exception& error) {

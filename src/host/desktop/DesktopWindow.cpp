@@ -108,6 +108,4 @@ void DesktopWindow::BeginDraw() {
 
 void DesktopWindow::Present() { SDL_GL_SwapWindow(window_); }
 
-void DesktopWindow::Minimise() { SDL_MinimizeWindow(window_); }
-
 }  // namespace mw

@@ -26,8 +26,6 @@ public:
     /// Binds and clears the window's framebuffer for the draw passes.
     void BeginDraw();
     void Present();
-    /// Minimises the window: the app goes to the background, which the host takes as a pause.
-    void Minimise();
 
 private:
     SDL_Window* window_ = nullptr;

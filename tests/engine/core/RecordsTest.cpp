@@ -245,4 +245,24 @@ TEST(Records, NestedListsTruthValuesArraysAndOptionals) {
     EXPECT_EQ(back.position[0], 0.5f);  // a list of the wrong length keeps the default
 }
 
+struct Slots {
+    std::array<std::optional<int>, 3> slots;
+};
+BOOST_DESCRIBE_STRUCT(Slots, (), (slots))
+
+// Optional slots may be left off the end; more slots than there are is still a problem.
+TEST(Records, AShorterListOfOptionalSlotsFillsTheFirstOnes) {
+    Slots back;
+    const auto shorter = FromJson(R"({"slots":[4,null]})", back);
+    ASSERT_TRUE(shorter);
+    EXPECT_EQ(shorter.problems, 0);
+    EXPECT_EQ(back.slots[0], 4);
+    EXPECT_FALSE(back.slots[1]);
+    EXPECT_FALSE(back.slots[2]);
+    Slots longer;
+    const auto tooLong = FromJson(R"({"slots":[1,2,3,4]})", longer);
+    EXPECT_EQ(tooLong.problems, 1);
+    EXPECT_FALSE(longer.slots[0]);
+}
+
 }  // namespace

@@ -234,6 +234,21 @@ TEST_F(RendererTest, SpritesDrawInSortingOrderAndFaceTheCamera) {
     EXPECT_TRUE(Near(GroundPixel(Draw(TopDown()), 3.5f, 0), kBlack));
 }
 
+TEST_F(RendererTest, ASignOverSolidsShowsThroughTheBoxInFrontOfIt) {
+    Image red(4, 4, kRed);
+    const Texture redTexture(red);
+    Add(MeshBuilder().Box(Vec3(-5, 10, -5), Vec3(5, 12, 5), kWhite).Build());
+    for (const bool over : {false, true}) {
+        list.sprites.clear();
+        SpriteDraw& draw = list.sprites.emplace_back();
+        draw.texture = &redTexture;
+        draw.model = glm::translate(Mat4(1), Vec3(0, 2, 0)) * glm::scale(Mat4(1), Vec3(4));
+        draw.overSolids = over;
+        const Color seen = GroundPixel(Draw(TopDown()), 0, 0);
+        EXPECT_TRUE(Near(seen, over ? kRed : Lit(kWhite, kUp))) << "drawn over solids: " << over;
+    }
+}
+
 TEST(RenderTextureTest, SmoothsEdgesWhereTheGpuOffersSamples) {
     if (!test::MakeHeadlessGl()) GTEST_SKIP() << "no EGL display for a GLES 3 context";
     Renderer renderer;

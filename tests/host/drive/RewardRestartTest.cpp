@@ -1,4 +1,5 @@
 #include <filesystem>
+#include <regex>
 #include <string>
 #include <vector>
 
@@ -68,9 +69,10 @@ TEST_F(RewardRestart, TheMonkeyRefusesADistrictRewardThatAnEarlierRunWasPaid) {
 TEST_F(RewardRestart, ADistrictRewardCollectedJustBeforeAKillIsKept) {
     const fs::path data = scratch / "district";
     mw::test::CopyFolder(mw::test::PlaySaves() / "unlock-district", data);
-    DriveRun kill = Drive(data, Script("kill.play",
-                                       "start\nwait 2\ntap background\nticks 35\nwait 2\nexpect 200\npress "
-                                       "Collect\ncrash\n"));
+    DriveRun kill =
+        Drive(data, Script("kill.play",
+                           "start\nwait 2\ntap background\nticks 35\nwait 2\nexpect-under Rewards/Cash 200,000\npress "
+                           "Collect\ncrash\n"));
     kill.Start();
     kill.Wait();
     ASSERT_TRUE(kill.Succeeded()) << kill.Output();
@@ -89,8 +91,9 @@ TEST_F(RewardRestart, ADistrictRewardCollectedJustBeforeAKillIsKept) {
 TEST_F(RewardRestart, ADistrictRewardOnScreenWhenTheGameIsKilledIsOfferedAgainAndPaidOnce) {
     const fs::path data = scratch / "owed";
     mw::test::CopyFolder(mw::test::PlaySaves() / "unlock-district", data);
-    DriveRun kill =
-        Drive(data, Script("kill.play", "start\nwait 2\ntap background\nticks 35\nwait 2\nexpect 200\ncrash\n"));
+    DriveRun kill = Drive(
+        data, Script("kill.play",
+                     "start\nwait 2\ntap background\nticks 35\nwait 2\nexpect-under Rewards/Cash 200,000\ncrash\n"));
     kill.Start();
     kill.Wait();
     ASSERT_TRUE(kill.Succeeded()) << kill.Output();
@@ -156,6 +159,67 @@ TEST_F(RewardRestart, AQuestRewardCollectedBeforeAKillIsPaidOnce) {
         EXPECT_NE(offered, paid) << fmt::format("killed {:.1f} s after the collect: the reward is {}\n",
                                                 static_cast<double>(i) / 10,
                                                 paid ? "paid and offered again" : "neither paid nor offered")
+                                 << seen;
+    }
+}
+
+// The city earns 264 a minute, and a run of it left its files at the quit. The next run is away two hours and
+// collects 31,680. It is killed before each of its write calls, the collect's and the staged saves' after it
+// included; a restart half a minute later either offers the cash again, unpaid, or shows it paid and offers nothing:
+// the time away is never booked twice.
+TEST_F(RewardRestart, IdleCashCollectedBeforeAKillIsPaidOnce) {
+    const fs::path saved = scratch / "saved";
+    mw::test::CopyFolder(Plays() / "idle-cash-saves", saved);
+    DriveRun first = Drive(saved, Script("first.play", "start\nwait 3\nticks 5\nquit\n"));
+    first.Start();
+    first.Wait();
+    ASSERT_TRUE(first.Succeeded()) << first.Output();
+
+    const fs::path play = Script("collect.play",
+                                 "start\nwait 1\naway 7200\nwait 1\nexpect $31,680\n"
+                                 "press Collect\nwait 10\nquit\n");
+    const auto collecting = [&](const fs::path& data, const std::string& killAt) {
+        mw::test::CopyFolder(saved, data);
+        DriveRun run = Drive(data, play, "1700000010");
+        run.arguments.insert(run.arguments.begin(), {"--kill-at-write", killAt});
+        return run;
+    };
+    DriveRun count = collecting(scratch / "counted", "1000000");
+    count.Start();
+    count.Wait();
+    ASSERT_TRUE(count.Succeeded()) << count.Output();
+    std::smatch made;
+    const std::string said = count.Output();
+    ASSERT_TRUE(std::regex_search(said, made, std::regex("made ([0-9]+) write calls"))) << said;
+    const int calls = std::stoi(made[1]);
+
+    std::vector<DriveRun> kills;
+    for (int call = 1; call <= calls; ++call) {
+        kills.push_back(collecting(scratch / fmt::format("kill-{}", call), std::to_string(call)));
+    }
+    mw::test::RunAll(kills);
+    const fs::path look = Script("look.play", "start\nwait 3\ntexts\nquit\n");
+    std::vector<DriveRun> restarts;
+    for (int call = 1; call <= calls; ++call) {
+        const DriveRun& kill = kills[static_cast<std::size_t>(call - 1)];
+        ASSERT_TRUE(kill.Killed()) << "call " << call << ": " << kill.Output();
+        restarts.push_back(Drive(scratch / fmt::format("kill-{}", call), look, "1700007250"));
+        restarts.back().log = scratch / fmt::format("restart-{}.log", call);
+    }
+    mw::test::RunAll(restarts);
+    // The purse holds 401,344 before the collect; half a minute of rent adds little next to 31,680.
+    constexpr long kPaidCash = 401344 + 31680 / 2;
+    const std::regex cash("Counters/Cash/Value\t([0-9,]+)\n");
+    for (int call = 1; call <= calls; ++call) {
+        const std::string seen = restarts[static_cast<std::size_t>(call - 1)].Output();
+        std::smatch shown;
+        ASSERT_TRUE(std::regex_search(seen, shown, cash)) << "call " << call << ": " << seen;
+        std::string digits = shown[1];
+        std::erase(digits, ',');
+        const bool paid = std::stol(digits) >= kPaidCash;
+        const bool offered = seen.find("PopupCanvas/CollectIdleCashPopup/") != std::string::npos;
+        EXPECT_NE(paid, offered) << "killed at write call " << call << ": the cash is "
+                                 << (paid ? "paid and offered again" : "neither paid nor offered") << "\n"
                                  << seen;
     }
 }

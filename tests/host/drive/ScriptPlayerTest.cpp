@@ -14,6 +14,7 @@
 #include "engine/render/Image.h"
 #include "engine/scene/Input.h"
 #include "engine/scene/Probe.h"
+#include "engine/scene/TouchInputController.h"
 #include "host/drive/OffscreenGl.h"
 #include "host/drive/ScriptParser.h"
 #include "host/drive/ScriptPlayer.h"
@@ -138,7 +139,7 @@ TEST_F(ScriptPlayerTest, PressFailsOnWhatIsMissingCoveredOrOffTheScreen) {
 TEST_F(ScriptPlayerTest, TapBringsTheObjectIntoViewAndTapsWhereTheCameraSays) {
     std::string revealed;
     Probe::AddWorld([] { return std::vector<Probe::WorldTarget>{{"City/Buildings/Townhall"}}; },
-                    [&](std::string_view path) -> std::optional<Vec2> {
+                    [&](std::string_view path, int) -> std::optional<Vec2> {
                         revealed = path;
                         return Vec2(360, 640);
                     });
@@ -151,10 +152,42 @@ TEST_F(ScriptPlayerTest, TapBringsTheObjectIntoViewAndTapsWhereTheCameraSays) {
     EXPECT_EQ(failure, "line 2: nothing called 'Harbour' can be tapped");
 }
 
+// Markers share a path; reach brings each into view, and a tap or a reach fails where a finger would press the
+// interface or miss the screen.
+TEST_F(ScriptPlayerTest, ReachBringsEveryObjectOfANameClearOfTheInterface) {
+    std::vector<int> revealed;
+    std::vector<Vec2> places{{360, 640}, {700, 100}};
+    Probe::AddWorld(
+        [] {
+            return std::vector<Probe::WorldTarget>{{"Markers/background"}, {"City/Townhall"}, {"Markers/background"}};
+        },
+        [&](std::string_view path, int nth) -> std::optional<Vec2> {
+            revealed.push_back(nth);
+            return path == "City/Townhall" ? places[0] : places[static_cast<std::size_t>(nth)];
+        });
+    TouchInputController::IsOverInterface() = [](Vec2 at) { return at.x > 600 && at.y < 200; };  // a side button
+
+    EXPECT_EQ(Play("start\nreach background\n"), ScriptPlayer::Ending::Failed);
+    EXPECT_EQ(failure, "line 2: 'background' (Markers/background) stays under the interface at 700, 100");
+    EXPECT_EQ(revealed, (std::vector<int>{0, 1}));
+    places[1] = {360, 1300};
+    EXPECT_EQ(Play("start\nreach background\n"), ScriptPlayer::Ending::Failed);
+    EXPECT_EQ(failure, "line 2: 'background' (Markers/background) stays off the screen at 360, 1300");
+    places[1] = {100, 100};
+    EXPECT_EQ(Play("start\nreach background\n"), ScriptPlayer::Ending::Quit) << failure;
+    EXPECT_NE(out.str().find("reach\tbackground\t2\n"), std::string::npos) << out.str();
+    places[0] = {650, 50};
+    EXPECT_EQ(Play("start\ntap Townhall\n"), ScriptPlayer::Ending::Failed);
+    EXPECT_EQ(failure, "line 2: 'Townhall' (City/Townhall) stays under the interface at 650, 50");
+    EXPECT_EQ(Play("start\nreach Harbour\n"), ScriptPlayer::Ending::Failed);
+    EXPECT_EQ(failure, "line 2: nothing called 'Harbour' is in the world");
+    TouchInputController::IsOverInterface() = nullptr;
+}
+
 TEST_F(ScriptPlayerTest, ExpectTextsAndTargetsReadTheProbe) {
     OfferButtons();
     Probe::AddLabels([] { return std::vector<Probe::Label>{{"Canvas/Top/Cash", "Cash: 1,500"}}; });
-    EXPECT_EQ(Play("expect 1,500\ntexts\ntargets\n"), ScriptPlayer::Ending::Quit) << failure;
+    EXPECT_EQ(Play("expect Cash: 1,500\ntexts\ntargets\n"), ScriptPlayer::Ending::Quit) << failure;
     EXPECT_EQ(out.str(),
               "Canvas/Top/Cash\tCash: 1,500\n"
               "press\tCanvas/Menu/PlayButton\tPlay\n"
@@ -162,7 +195,44 @@ TEST_F(ScriptPlayerTest, ExpectTextsAndTargetsReadTheProbe) {
               "press\tCanvas/Menu/Hidden\tFar\n");
 
     EXPECT_EQ(Play("start\n\nexpect 2,000\n"), ScriptPlayer::Ending::Failed);
-    EXPECT_EQ(failure, "line 3: no text on screen contains '2,000'");
+    EXPECT_EQ(failure, "line 3: no text on screen is '2,000'");
+}
+
+// "24" is never found in "1240": `expect` wants a whole label, `expect-under` whole words and numbers in a label at or
+// below the object it names.
+TEST_F(ScriptPlayerTest, ExpectMatchesWholeLabelsOrWholeWordsUnderANamedObject) {
+    Probe::AddLabels([] {
+        return std::vector<Probe::Label>{{"Canvas/Top/Cash/Amount", "$1,240"},
+                                         {"Canvas/Top/Gems/Amount", "24 gems"},
+                                         {"Canvas/Popup/Title", "1240"}};
+    });
+    const struct {
+        const char* line;
+        const char* failure;  // empty when the line passes
+    } cases[] = {
+        {"expect 1240", ""},
+        {"expect $1,240", ""},
+        {"expect 24", "no text on screen is '24'"},
+        {"expect 1,240", "no text on screen is '1,240'"},
+        {"expect-under Cash 1,240", ""},
+        {"expect-under Top/Cash/Amount $1,240", ""},
+        {"expect-under Gems 24", ""},
+        {"expect-under Canvas 24 gems", ""},
+        {"expect-under Cash 240", "no text under 'Cash' shows '240'"},
+        {"expect-under Cash 1", "no text under 'Cash' shows '1'"},
+        {"expect-under Popup 24", "no text under 'Popup' shows '24'"},
+        {"expect-under Gems 24 gem", "no text under 'Gems' shows '24 gem'"},
+        {"expect-under Ash 1,240", "no text on screen is under 'Ash'"},  // a part of a name is no name
+        {"expect-under Cash",
+         "'expect-under' needs an object and a text, such as 'expect-under Counters/Cash 400,000'"},
+    };
+    for (const auto& c : cases) {
+        const std::string expected = c.failure;
+        EXPECT_EQ(Play(c.line), expected.empty() ? ScriptPlayer::Ending::Quit : ScriptPlayer::Ending::Failed) << c.line;
+        if (!expected.empty()) {
+            EXPECT_EQ(failure, "line 1: " + expected) << c.line;
+        }
+    }
 }
 
 // A key's text in the current language, its placeholders standing for whatever the game filled in.

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <string>
 #include <vector>
 
 namespace mw {
@@ -26,6 +27,14 @@ public:
     static std::shared_ptr<TSequence> BlinkShort(mw::GameObject& object);
     /// A blink, and then the object is destroyed.
     static void BlinkAndDestroy(mw::GameObject& object);
+
+    /// The blink that all others are made of: a timer sequence named `name` that toggles the objects `toggles` times,
+    /// `delay` seconds of game speed apart. Cut short, each object takes the state the toggles end in.
+    static std::shared_ptr<TSequence> Toggle(const std::vector<mw::GameObject*>& objects, std::string name, float delay,
+                                             int toggles);
+    /// The same on the tween clock, unhurried by the game speed and with no end state: after `start` seconds, `toggles`
+    /// toggles with `step` seconds after each.
+    static void ToggleTweened(mw::GameObject& object, float start, float step, int toggles);
 };
 
 }  // namespace Vornhollow

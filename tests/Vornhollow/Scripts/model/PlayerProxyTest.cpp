@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "Vornhollow/GameReset.h"
 #include "Vornhollow/LogCapture.h"
 #include "Vornhollow/Scripts/model/PlayerProxy.h"
 #include "Vornhollow/Scripts/model/vo/PlayerRewardUtil.h"
@@ -16,17 +17,8 @@ constexpr int kNow = 1700000000;
 
 class PlayerModel : public testing::Test {
 protected:
-    void SetUp() override {
-        mw::Time::Reset(kNow);
-        mw::Services::Get().UseMemory();
-        player.playerData.reset();
-        player.RemoveAllEvents();
-        player.dirty = false;
-    }
-    void TearDown() override {
-        mw::Services::Get().Clear();
-        mw::Time::Reset();
-    }
+    void SetUp() override { test::ResetGame(kNow); }
+    void TearDown() override { test::ResetGame(); }
     static void Advance(double seconds) { mw::Time::BeginFrame(seconds, mw::Time::UnixNow() + seconds); }
     int Count(const std::string& event) {
         auto counter = std::make_shared<int>(0);
@@ -86,6 +78,29 @@ TEST_F(PlayerModel, ALoadMovesOldFieldsIntoTheCitiesAndResetsLockedCash) {
     EXPECT_EQ(speed->completeTimestamp, kNow + 120);
     EXPECT_EQ(speed->ticksLeft, 0);
     EXPECT_EQ(player.GetKarmaBooster(static_cast<PlayerReward>(17)), nullptr);
+}
+
+// A file from a game that kept fewer city slots: the cities it has keep their state, and only the missing ones
+// start afresh.
+TEST_F(PlayerModel, AShorterCityListKeepsItsCitiesAndFillsInTheRest) {
+    const std::string saved = R"({"cityIndex": 2, "hardCurrency": 3, "cities": [
+        {"softCurrency": 1234, "isLocked": false},
+        {"softCurrency": 5678, "isLocked": false, "builtProgress": 1},
+        {"softCurrency": 90, "isLocked": false}]})";
+    player.ReadData(saved);
+    EXPECT_EQ(player.GetCityIndex(), 2);
+    EXPECT_EQ(player.HardCurrency(), 3);
+    const float cash[] = {1234, 5678, 90, 500000};
+    for (int i = 0; i < 4; ++i) {
+        const CityPlayerData* city = player.GetCityPlayerData(i);
+        ASSERT_NE(city, nullptr) << "city " << i;
+        EXPECT_EQ(city->softCurrency, cash[i]) << "city " << i;
+        EXPECT_EQ(city->isLocked, i == 3) << "city " << i;
+    }
+    EXPECT_EQ(player.GetCityPlayerData(1)->GetBuildProgressPercent(), 100);
+    EXPECT_EQ(player.GetCityPlayerData(4), nullptr);
+    auto& files = static_cast<mw::MemoryFileStore&>(*mw::Services::Get().files);
+    EXPECT_FALSE(files.Aside("damaged", "PlayerProxy")) << "nothing of the file was left out";
 }
 
 TEST_F(PlayerModel, DamagedOrImpossibleSavesNeverCrash) {

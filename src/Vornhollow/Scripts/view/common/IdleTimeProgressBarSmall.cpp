@@ -1,5 +1,7 @@
 #include "Vornhollow/Scripts/view/common/IdleTimeProgressBarSmall.h"
 
+#include <algorithm>
+
 #include "Vornhollow/Scripts/utils/PresentationUtil.h"
 #include "Vornhollow/Scripts/utils/TimeRange.h"
 #include "Vornhollow/Scripts/view/common/WidgetParts.h"
@@ -15,6 +17,11 @@ void IdleTimeProgressBarSmall::SetFixedTime(int seconds) { Show(false, seconds, 
 
 void IdleTimeProgressBarSmall::SetTimeLeft(const TimeRange& tr) {
     Show(true, tr.SecondsLeft(), static_cast<float>(tr.PercentCompleted()) / 100);
+}
+
+void IdleTimeProgressBarSmall::SetCountdown(int seconds, int fromSeconds) {
+    const float passed = fromSeconds > 0 ? 1 - static_cast<float>(seconds) / static_cast<float>(fromSeconds) : 1;
+    Show(true, std::max(seconds, 0), std::clamp(passed, 0.0f, 1.0f));
 }
 
 void IdleTimeProgressBarSmall::Show(bool running, int seconds, float fill) {

@@ -13,8 +13,8 @@ class Label;
 class UiImage;
 }  // namespace mw
 
-// A small clock with a time and a bar: a fixed duration on a grey clock, or the time left of a running range on a
-// lit one with the bar filled as far as the range has passed.
+// A small clock with a time and a bar: a fixed duration on a grey clock, or the time left of a running range or
+// countdown on a lit one with the bar filled as far as it has passed.
 namespace Vornhollow {
 
 struct TimeRange;
@@ -30,6 +30,8 @@ public:
 
     void SetFixedTime(int seconds);
     void SetTimeLeft(const TimeRange& tr);
+    /// A running countdown of `seconds` left out of the `fromSeconds` it started with: the bar fills as it runs.
+    void SetCountdown(int seconds, int fromSeconds);
 
     BOOST_DESCRIBE_CLASS(IdleTimeProgressBarSmall, (mw::Component),
                          (timeText, progressBarCurrent, clockActive, clockInactive), (), ())

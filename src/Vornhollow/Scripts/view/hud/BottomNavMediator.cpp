@@ -137,6 +137,8 @@ void BottomNavMediator::Listen(bool start) {
     buildings.Listen(start, BuildingProxy::EVENT_BUILDING_ACTIVATED, {this, &BottomNavMediator::OnBuildingChanged});
     StreetProxy::instance().Listen(start, StreetProxy::EVENT_ELEMENT_ACTIVATED,
                                    {this, &BottomNavMediator::OnElementActivated});
+    DistrictProxy::instance().Listen(start, DistrictProxy::EVENT_UNLOCK_DISTRICT,
+                                     {this, &BottomNavMediator::OnDistrictUnlocked});
     auto& chf = CHFProxy::instance();
     chf.Listen(start, CHFProxy::EVENT_OCCURRENCE_ADDED, {this, &BottomNavMediator::OnBadgesChanged});
     chf.Listen(start, CHFProxy::EVENT_OCCURRENCE_REMOVED, {this, &BottomNavMediator::OnBadgesChanged});
@@ -409,11 +411,25 @@ void BottomNavMediator::RemoveSubButton(SubNavButton& button) {
     UpdateEverythingBuilt();
 }
 
+// A new district brings new kinds and counts: the open strip is listed again, in place.
+void BottomNavMediator::OnDistrictUnlocked(const EventData& /*ed*/) {
+    if (auto* strip = subElementContainer.TryGet(); !strip || !strip->activeSelf()) return;
+    if (selectedMainNavIndex != ScreenProxy::NAV_BUILDING && selectedMainNavIndex != ScreenProxy::NAV_STREET) return;
+    ClearSubButtons();
+    prevSubnavIndexSelected = -1;
+    widget::Show(selectedBuildingText, StripTitle(selectedMainNavIndex));
+    ShowPrice(false);
+    if (selectedMainNavIndex == ScreenProxy::NAV_BUILDING) return BuildBuildingStrip();
+    BuildStreetStrip();
+}
+
 void BottomNavMediator::OnUnselectAll(const EventData& /*ed*/) {
     if (selectedMainNavIndex == -1) return;
     if (MainNavButton* button = FindMainButton(selectedMainNavIndex)) button->SetSelected(false);
     ClearSubButtons();
     ShowStrip(false);
+    // The pointer belongs to the strip: with none open it would point at nothing.
+    widget::Show(arrowObj, false);
     selectedMainNavIndex = -1;
 }
 

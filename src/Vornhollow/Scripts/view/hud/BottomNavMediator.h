@@ -63,6 +63,7 @@ public:
     void OnTick(const EventData& ed);
     void OnSettingsUpdated(const EventData& ed);
     void OnBuildingChanged(const EventData& ed);
+    void OnDistrictUnlocked(const EventData& ed);
     void OnElementActivated(const EventData& ed);
     void OnBadgesChanged(const EventData& ed);
 

@@ -8,6 +8,8 @@
 #include "Vornhollow/Scripts/model/PlayerProxy.h"
 #include "Vornhollow/Scripts/model/QuestProxy.h"
 #include "Vornhollow/Scripts/model/ScreenProxy.h"
+#include "Vornhollow/Scripts/model/SoundProxy.h"
+#include "Vornhollow/Scripts/model/cmd/map/SelectSomethingOnMapCmd.h"
 #include "Vornhollow/Scripts/model/vo/BuildingOperation.h"
 #include "Vornhollow/Scripts/model/vo/MapElementType.h"
 #include "Vornhollow/Scripts/utils/PresentationUtil.h"
@@ -23,6 +25,7 @@
 #include "engine/scene/BoxCollider.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/Prefab.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/RectTransform.h"
@@ -74,6 +77,8 @@ mw::SpriteRenderer& AddSprite(mw::GameObject& object, const std::string& sprite,
     renderer.size = {size, size};
     renderer.sortingLayer = layer;
     renderer.color = color;
+    // A marker behind a roof must still be seen, or it could only be tapped blindly through the roof.
+    renderer.overSolids = true;
     return renderer;
 }
 
@@ -251,7 +256,13 @@ mw::GameObject& SpriteMarkerMediator::Lock(mw::Vec3 pos) {
 
 mw::GameObject& SpriteMarkerMediator::Text(const std::string& text, mw::Vec3 pos) {
     auto& plate = Pooled("text", [&]() -> mw::GameObject& {
-        return mw::Prefab::Load(DISTRICT_PLATE).Instantiate(textContainer.TryGet());
+        auto& made = mw::Prefab::Load(DISTRICT_PLATE).Instantiate(textContainer.TryGet());
+        const mw::Ref<mw::GameObject> ref(&made);
+        for (mw::Button* button : made.GetComponentsInChildren<mw::Button>(true))
+            button->onClick.AddListener([me = mw::Ref<SpriteMarkerMediator>(this), ref] {
+                if (me && ref) me->OnPlatePressed(*ref);
+            });
+        return made;
     });
     for (mw::Label* label : plate.GetComponentsInChildren<mw::Label>(true)) {
         label->key.clear();
@@ -259,6 +270,16 @@ mw::GameObject& SpriteMarkerMediator::Text(const std::string& text, mw::Vec3 pos
     }
     PlaceText(plate, pos);
     return plate;
+}
+
+// The plate lies on the interface, where the city's taps do not reach: its press goes down the tap road as a tap
+// on the rosette of its marker would.
+void SpriteMarkerMediator::OnPlatePressed(mw::GameObject& plate) {
+    for (const auto& [uid, drawing] : markers) {
+        if (drawing.text.TryGet() != &plate || !drawing.background) continue;
+        SoundProxy::instance().PlayButton();
+        return SelectSomethingOnMapCmd().Run({drawing.background});
+    }
 }
 
 void SpriteMarkerMediator::SwitchOff(const MarkerPresention& presentation) {
@@ -336,9 +357,16 @@ void SpriteMarkerMediator::PlaceText(mw::GameObject& text, mw::Vec3 pos) const {
 
 void SpriteMarkerMediator::TutorialArrowCheck() {
     auto& quests = QuestProxy::instance();
-    const bool building = quests.CompareCurrentJob(QuestJobType::SELECT_BUILDINGMARKER, QuestElementType::BUILDING, -1);
+    // A purchase step with no popup open (the popup went with a restart) points at the markers to tap again.
+    const bool building =
+        quests.CompareCurrentJob(QuestJobType::SELECT_BUILDINGMARKER, QuestElementType::BUILDING, -1) ||
+        quests.CompareCurrentJob(QuestJobType::BUY_BUILDING, QuestElementType::BUILDING, -1);
     const bool district = quests.CompareCurrentJob(QuestJobType::SELECT_DISTRICTMARKER, QuestElementType::DISTRICT, -1);
-    if (building || district) {
+    // The bench steps are led by the hand too (the tutorial's street strip offers benches alone): without it a new
+    // player has no sign of what to tap.
+    const bool bench =
+        quests.CompareCurrentJob(QuestJobType::SELECT_STREETELEMENTMARKER, QuestElementType::STREETELEMENT, -1);
+    if (building || district || bench) {
         const QuestTask* task =
             quests.GetTaskToComplete(QuestJobType::SELECT_BUILDINGMARKER, QuestElementType::BUILDING, -1);
         const int target = task ? task->questTaskElementUid : -1;
@@ -346,7 +374,8 @@ void SpriteMarkerMediator::TutorialArrowCheck() {
             auto* icon = drawing.icon.TryGet();
             if (!icon || !icon->activeSelf()) continue;
             const bool fits = (building && drawing.type == MarkerType::BUILDING && (target <= 0 || target == uid)) ||
-                              (district && drawing.type == MarkerType::DISTRICT);
+                              (district && drawing.type == MarkerType::DISTRICT) ||
+                              (bench && drawing.type == MarkerType::STREET_ELEMENT);
             if (!fits) continue;
             tutorialArrowTrans = icon;
             ScreenProxy::instance().ShowTutorialArrow3D(*icon);

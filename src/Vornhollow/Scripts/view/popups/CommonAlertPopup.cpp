@@ -30,10 +30,7 @@ void SetText(const mw::Ref<mw::Label>& label, const std::string& text) {
 
 }  // namespace
 
-void CommonAlertPopup::OnStarted() {
-    instance = mw::Ref<CommonAlertPopup>(this);
-    constantWidth = false;
-}
+void CommonAlertPopup::OnStarted() { constantWidth = false; }
 
 CommonAlertPopup& CommonAlertPopup::Show(const std::string& msg) {
     SetText(title, PresentationUtil::Trans("Alert/alert_title_info"));
@@ -138,7 +135,8 @@ CommonAlertPopup& CommonAlertPopup::ShowTimerFix(int sec, bool show) {
 CommonAlertPopup& CommonAlertPopup::ShowTimerCountdown(std::shared_ptr<ITimerDelegate> td, Action completeCallback) {
     timerDelegate = std::move(td);
     timerCompleteCallback = std::move(completeCallback);
-    if (auto* timer = timerProgressBar.TryGet()) timer->SetFixedTime(timerDelegate->GetSeconds());
+    timerStartSeconds = timerDelegate->GetSeconds();
+    if (auto* timer = timerProgressBar.TryGet()) timer->SetCountdown(timerStartSeconds, timerStartSeconds);
     SetActive(timerContainer, true);
     ScreenProxy::instance().StartListening(ScreenProxy::EVENT_SCREEN_TICK, {this, &CommonAlertPopup::OnTick});
     return *this;
@@ -148,7 +146,7 @@ void CommonAlertPopup::OnTick(const EventData& /*ed*/) {
     // A tick's listeners are those present when it began, so an alert hidden earlier in the same tick still hears it.
     if (!timerDelegate) return;
     const int s = timerDelegate->GetSeconds();
-    if (auto* timer = timerProgressBar.TryGet()) timer->SetFixedTime(s);
+    if (auto* timer = timerProgressBar.TryGet()) timer->SetCountdown(s, timerStartSeconds);
     if (s > 0 || !timerCompleteCallback) return;
     StopCountdown();
     const auto complete = std::move(timerCompleteCallback);

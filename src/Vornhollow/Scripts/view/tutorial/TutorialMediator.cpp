@@ -1,11 +1,14 @@
 #include "Vornhollow/Scripts/view/tutorial/TutorialMediator.h"
 
+#include <algorithm>
+
 #include "Vornhollow/Scripts/model/ScreenProxy.h"
 #include "Vornhollow/Scripts/utils/TSequence.h"
 #include "Vornhollow/Scripts/view/DefaultPopup.h"
 #include "engine/core/Log.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/ComponentRegistry.h"
+#include "engine/scene/TouchCamera.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
@@ -20,6 +23,17 @@ constexpr float kLoopSeconds = 2;
 constexpr float kHalfBounceSeconds = 1;
 
 bool CityCovered() { return DefaultPopup::modalPopup.TryGet() != nullptr; }
+
+// The part of the screen the bars leave free, as a share of its width and height from the lower left.
+constexpr float kFreeLeft = 0.1f;
+constexpr float kFreeRight = 0.9f;
+constexpr float kFreeBottom = 0.2f;
+constexpr float kFreeTop = 0.75f;
+
+bool InFreeView(const mw::Camera& camera, mw::Vec3 world) {
+    const mw::Vec3 at = camera.WorldToViewportPoint(world);
+    return at.z > 0 && at.x >= kFreeLeft && at.x <= kFreeRight && at.y >= kFreeBottom && at.y <= kFreeTop;
+}
 
 bool HasTarget() {
     const auto& screen = ScreenProxy::instance();
@@ -40,6 +54,8 @@ void TutorialMediator::OnStartUpMediator(bool start) {
 }
 
 void TutorialMediator::OnShow(const EventData&) {
+    // Each showing is a new request to look: a marker's pooled icon may stand somewhere else by now.
+    broughtIntoView = {};
     if (auto* shown = content.TryGet()) shown->SetActive(true);
     StartAnimation();
 }
@@ -100,7 +116,9 @@ std::optional<mw::Vec2> TutorialMediator::TargetPoint() const {
     if (auto* target = screen.currentTutorialArrowTrans2D.TryGet()) {
         auto* rect = target->GetComponent<mw::RectTransform>();
         if (!rect) return std::nullopt;
-        return rect->CanvasRect().Center() + mw::Vec2(0, OFFSET_2D);
+        // The fingertip touches the control's upper edge: a full offset above a low button lands on the row over it.
+        const mw::Rect area = rect->CanvasRect();
+        return mw::Vec2(area.Center().x, std::min(area.Center().y + OFFSET_2D, area.max.y));
     }
     return std::nullopt;
 }
@@ -121,10 +139,27 @@ void TutorialMediator::LateUpdate() {
         screen.currentTutorialArrowTrans3D.TryGet() && CityCovered() && !screen.currentTutorialArrowTrans2D.TryGet();
     if (auto* container = arrowContainer.TryGet(); container && container->activeSelf() == covered)
         container->SetActive(!covered);
+    if (!covered) BringTargetIntoView();
     const auto point = TargetPoint();
     if (!point) return;
     if (auto* rect = arrowContainer.TryGet() ? arrowContainer->GetComponent<mw::RectTransform>() : nullptr)
         rect->anchoredPosition = *point;
+}
+
+// A hand at the edge of the screen pointing at something out of view leads nowhere: the camera goes to the target
+// of the city once each time it is shown, and the player is free to look away from it afterwards.
+void TutorialMediator::BringTargetIntoView() {
+    auto& screen = ScreenProxy::instance();
+    auto* target = screen.currentTutorialArrowTrans3D.TryGet();
+    if (!target || target == broughtIntoView.TryGet()) return;
+    // While another camera flies (a statue's), the city's camera waits: the target is brought into view after.
+    const auto* camera = screen.mainCamera.TryGet();
+    const auto* touch = screen.mtc.TryGet();
+    if (!camera || !touch || !camera->isActiveAndEnabled() || !touch->isActiveAndEnabled()) return;
+    broughtIntoView = mw::Ref<mw::GameObject>(target);
+    const mw::Vec3 at = target->transform().position();
+    if (InFreeView(*camera, at)) return;
+    screen.FocusCamOn(at.x, at.y, at.z);
 }
 
 void TutorialMediator::OnDestroy() { StopAnimation(); }

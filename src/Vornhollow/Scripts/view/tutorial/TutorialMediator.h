@@ -26,6 +26,8 @@ public:
     mw::Ref<mw::GameObject> arrowContainer;
     std::shared_ptr<TSequence> sequence;
     bool hasAnimation = false;
+    /// The target of the city looked at since it was last shown; the camera was brought to it if it had to be.
+    mw::Ref<mw::GameObject> broughtIntoView;
 
     std::string_view TypeName() const override { return "TutorialMediator"; }
 
@@ -46,6 +48,7 @@ private:
     void StopAnimation();
     void Bounce();
     void Hide();
+    void BringTargetIntoView();
 };
 
 }  // namespace Vornhollow

@@ -42,8 +42,6 @@ class HudTest : public CityTest {
 protected:
     void SetUp() override {
         CityTest::SetUp();
-        DefaultPopup::modalPopup = {};
-        ScreenProxy::instance().RemoveAllEvents();
         ASSERT_TRUE(UseTestContent());
         mw::SceneFiles::Build("screens/hud/Hud.xml");
         mw::SceneFiles::Build("screens/popups/PopupCanvas.xml");
@@ -51,22 +49,14 @@ protected:
         shop = &AddBuilding(2, BuildingOperation::STORE);
         bench = &AddStreetElement(1, MapElementType::BENCH);
         district = &AddDistrict("First", 1, 1, {home, shop}, {bench});
-        District& next = AddDistrict("Next", 2, 2, {});
-        LoadCity({home, shop});
+        hotel = &AddBuilding(3, BuildingOperation::HOTEL, 2, 2);
+        District& next = AddDistrict("Next", 2, 2, {hotel});
+        LoadCity({home, shop, hotel});
         StreetProxy::instance().AddSE(bench);
         LoadDistricts({district, &next});
         Frames(1);
         ScreenProxy::instance().TriggerEvent(ScreenProxy::EVENT_SCREEN_STARTUP_MEDIATORS, 1);
         Frames(1);
-    }
-    void TearDown() override {
-        DefaultPopup::modalPopup = {};
-        TSequence::KillAll();
-        ScreenProxy::instance().RemoveAllEvents();
-        ScreenProxy::instance().CurrentMainNavIndex = -1;
-        ScreenProxy::instance().mainCamera = {};
-        ScreenProxy::instance().mtc = {};
-        CityTest::TearDown();
     }
     template <class T>
     static T& View(const char* name) {
@@ -88,6 +78,7 @@ protected:
     PlayerProxy& player = PlayerProxy::instance();
     BuildingReferences* home = nullptr;
     BuildingReferences* shop = nullptr;
+    BuildingReferences* hotel = nullptr;
     StreetElement* bench = nullptr;
     District* district = nullptr;
 };
@@ -171,6 +162,32 @@ TEST_F(HudTest, TheStreetEntryOffersBenchesAndEverythingBuiltWhenNoneAreLeft) {
     EXPECT_TRUE(nav.subButtons().empty());
     EXPECT_TRUE(nav.everythingBuiltText->gameObject().activeSelf());
     EXPECT_EQ(Text(nav.everythingBuiltText), "Everything here is built!");
+}
+
+TEST_F(HudTest, AnOpenStripListsTheKindsOfADistrictAsSoonAsItOpens) {
+    AddCamera();
+    auto& nav = View<BottomNavMediator>("BottomNav");
+    player.GetCityPlayerData()->softCurrency = 1e9f;
+    for (int uid : {1, 2}) BuyBuildingCmd().Run(uid, Currency::SOFT, false);
+    auto& screen = ScreenProxy::instance();
+    screen.ShowMainNavElement(ScreenProxy::NAV_BUILDING);
+    ASSERT_TRUE(nav.subButtons().empty());
+    ASSERT_TRUE(nav.everythingBuiltText->gameObject().activeSelf());
+
+    DistrictProxy::instance().UnlockDistrict(2, false);
+    ASSERT_EQ(nav.subButtons().size(), 1u);
+    EXPECT_EQ(nav.subButtons()[0]->operation, BuildingOperation::HOTEL);
+    EXPECT_FALSE(nav.everythingBuiltText->gameObject().activeSelf());
+}
+
+TEST_F(HudTest, ThePointerOverTheMainButtonsGoesWithTheStrip) {
+    auto& nav = View<BottomNavMediator>("BottomNav");
+    auto& screen = ScreenProxy::instance();
+    screen.ShowMainNavElement(ScreenProxy::NAV_STREET);
+    EXPECT_TRUE(nav.arrowObj->activeSelf());
+    screen.ShowMainNavElement(ScreenProxy::NAV_STREET);
+    EXPECT_FALSE(nav.subElementContainer->activeSelf());
+    EXPECT_FALSE(nav.arrowObj->activeSelf());
 }
 
 TEST_F(HudTest, TheInventoryBadgeFollowsTheStockOnTheNextTick) {

@@ -2,6 +2,7 @@
 
 #include "Vornhollow/CityFixture.h"
 #include "Vornhollow/Scripts/model/MarkerProxy.h"
+#include "Vornhollow/Scripts/model/QuestProxy.h"
 #include "Vornhollow/Scripts/model/ScreenProxy.h"
 #include "Vornhollow/Scripts/utils/UnlockDistrictUtils.h"
 #include "Vornhollow/Scripts/view/hud/TopQuestBarMediator.h"
@@ -14,6 +15,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/SceneFiles.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/RectTransform.h"
@@ -34,8 +36,6 @@ protected:
         texts.Clear();
         texts.Add("en", R"({"unlock": "Unlock"})", "en.json");
         texts.SetLanguage("en");
-        ScreenProxy::instance().RemoveAllEvents();
-        MarkerProxy::instance().RemoveAllEvents();
         MarkerProxy::instance().ReadData(0);
 
         hotel = &AddBuilding(1, BuildingOperation::HOTEL);
@@ -51,8 +51,6 @@ protected:
         ScreenProxy::instance().TriggerEvent(ScreenProxy::EVENT_SCREEN_STARTUP_MEDIATORS, 1);
     }
     void TearDown() override {
-        ScreenProxy::instance().mainCamera = {};
-        MarkerProxy::instance().Reset();
         mw::Translations::Get().Clear();
         CityTest::TearDown();
     }
@@ -100,6 +98,30 @@ TEST_F(SpriteMarkers, MarkersFloatAtTheirHeightsAndTakeTheTapOnTheirRosette) {
     }
 }
 
+TEST_F(SpriteMarkers, TheTutorialHandPointsAtAMarkerOfTheKindItsStepWants) {
+    auto& quests = QuestProxy::instance();
+    auto& bench = AddStreetElement(7, MapElementType::BENCH);
+    struct Case {
+        QuestJobType job;
+        QuestElementType subject;
+        int pointedUid;
+    };
+    // A purchase step with no popup open is one the player must start again from a building's marker.
+    for (const Case& c : {Case{QuestJobType::SELECT_STREETELEMENTMARKER, QuestElementType::STREETELEMENT, 7},
+                          Case{QuestJobType::BUY_BUILDING, QuestElementType::ANY, 1}}) {
+        SCOPED_TRACE(static_cast<int>(c.job));
+        quests.ReadData(0, std::nullopt);
+        QuestJob job(c.job);
+        job.AddTask(c.subject, -1);
+        quests.SetNewCurrentQuest(QuestProxy::QUEST_NAME_TUTORIAL, job, QuestInfo{});
+        MarkerProxy::instance().AddMarkerForStreetElement({&bench});
+        MarkerProxy::instance().AddMarkerForBuilding({hotel});
+        EXPECT_EQ(ScreenProxy::instance().currentTutorialArrowTrans3D.TryGet(), Drawn(c.pointedUid).icon.TryGet());
+        MarkerProxy::instance().RemoveAllMarkers();
+        quests.Reset();
+    }
+}
+
 TEST_F(SpriteMarkers, ADistrictMarkerCountsItsBuildingsUntilItCanOpen) {
     AddDistrictMarker();
     const auto& locked = Drawn(200);
@@ -119,6 +141,17 @@ TEST_F(SpriteMarkers, ADistrictMarkerCountsItsBuildingsUntilItCanOpen) {
     MarkerProxy::instance().RemoveMarker(200);
     EXPECT_TRUE(view->markers.empty());
     for (const auto& part : view->poolObjects) EXPECT_FALSE(part->activeSelf());
+}
+
+TEST_F(SpriteMarkers, APressOnADistrictsPlateIsATapOnItsMarker) {
+    for (auto* home : homes) BuildingProxy::instance().ActivateBuilding(home->uid);
+    for (auto* home : homes) BuildingProxy::instance().GetActiveBuildingDataByUid(home->uid)->tickLeftToBuild = 0;
+    AddDistrictMarker();
+    ASSERT_EQ(DistrictProxy::instance().GetUnlockedDistrictsUids(), std::vector<int>{100});
+    auto* button = Drawn(200).text->GetComponentInChildren<mw::Button>();
+    ASSERT_TRUE(button) << "the plate takes presses";
+    button->onClick.Invoke();
+    EXPECT_EQ(DistrictProxy::instance().GetUnlockedDistrictsUids(), (std::vector<int>{100, 200}));
 }
 
 TEST_F(SpriteMarkers, ADistrictPlateHidesWhileTheQuestBarCoversIt) {

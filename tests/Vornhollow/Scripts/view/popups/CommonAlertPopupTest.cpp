@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "../../../LogCapture.h"
+#include "Vornhollow/Scripts/view/common/IdleTimeProgressBarSmall.h"
 #include "Vornhollow/Scripts/view/popups/CommonAlertPopup.h"
 #include "engine/Engine.h"
 #include "engine/core/Resources.h"
@@ -152,6 +153,18 @@ TEST_F(CommonAlertPopupTest, ACountdownAtZeroCompletesOnceOnTheNextTick) {
     alert->OnTick(EventData::EMPTY());
     alert->OnTick(EventData::EMPTY());
     EXPECT_EQ(completed, 1);
+}
+
+TEST_F(CommonAlertPopupTest, TheCountdownsBarFillsAsItsTimeRunsOut) {
+    auto countdown = std::make_shared<Countdown>(40);
+    alert->Show("Building").ShowTimerCountdown(countdown, [] {});
+    const mw::UiImage& fill = *alert->timerProgressBar->progressBarCurrent;
+    EXPECT_FLOAT_EQ(fill.fillAmount, 0);
+    for (const auto& [left, filled] : {std::pair{30, 0.25f}, {10, 0.75f}, {0, 1.0f}}) {
+        countdown->seconds = left;
+        alert->OnTick(EventData::EMPTY());
+        EXPECT_FLOAT_EQ(fill.fillAmount, filled) << left << " seconds left";
+    }
 }
 
 TEST_F(CommonAlertPopupTest, ATickAfterTheAlertHidHasNoTimerToRead) {

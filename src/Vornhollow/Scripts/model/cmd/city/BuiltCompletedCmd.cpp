@@ -7,11 +7,10 @@
 #include "Vornhollow/Scripts/model/cmd/city/UpdateBuildCityProgressCmd.h"
 #include "Vornhollow/Scripts/model/cmd/economy/UpdatePopulationCmd.h"
 #include "Vornhollow/Scripts/model/cmd/traffic/UpdateCHFValueCmd.h"
+#include "Vornhollow/Scripts/utils/BlinkGameobjectUtil.h"
 #include "Vornhollow/Scripts/utils/TSequence.h"
 #include "Vornhollow/Scripts/view/common/map/BuildingReferences.h"
 #include "engine/core/Log.h"
-#include "engine/tween/TweenSequence.h"
-#include "engine/tween/Tweens.h"
 
 namespace Vornhollow {
 namespace {
@@ -26,17 +25,9 @@ void BuiltCompletedCmd::RemoveScaffoldingAnimated(int buildingUid) {
     BuildingReferences* building = BuildingProxy::instance().GetBuildingRefByUid(buildingUid);
     if (!building) return;
     const std::vector<mw::GameObject*> parts = building->GetScaffoldingSubObjects();
-    for (std::size_t k = 0; k < parts.size(); ++k) {
-        mw::Ref<mw::GameObject> part(parts[k]);
-        mw::TweenSequence& sequence = mw::Tweens::Sequence();
-        sequence.AppendInterval(static_cast<float>(k) * kPartDelay);
-        for (int blink = 0; blink < kBlinks; ++blink) {
-            sequence.AppendCallback([part] {
-                if (part) part->SetActive(!part->activeSelf());
-            });
-            sequence.AppendInterval(kBlinkStep);
-        }
-    }
+    for (std::size_t k = 0; k < parts.size(); ++k)
+        if (parts[k])
+            BlinkGameobjectUtil::ToggleTweened(*parts[k], static_cast<float>(k) * kPartDelay, kBlinkStep, kBlinks);
     mw::Ref<BuildingReferences> ref(building);
     TSequence::Sequence()->SetDelay(static_cast<float>(parts.size()) * kPartDelay + 1).AppendCallback([ref] {
         if (ref) ref->RemoveScaffolding();

@@ -1,6 +1,7 @@
 #include "Vornhollow/Scripts/model/cmd/map/SelectSomethingOnMapCmd.h"
 
-#include <functional>
+#include <string_view>
+#include <vector>
 
 #include "Vornhollow/Scripts/model/BuildingProxy.h"
 #include "Vornhollow/Scripts/model/QuestProxy.h"
@@ -35,9 +36,43 @@ namespace {
 /// The ground of the city: never a target, not even through its parent.
 bool Skipped(const mw::GameObject& obj) { return obj.name() == "Terrain"; }
 
-bool WithParent(mw::GameObject& obj, const std::function<bool(mw::GameObject&)>& check) {
-    if (check(obj)) return true;
-    return obj.parent() && check(*obj.parent());
+using Check = bool (SelectSomethingOnMapCmd::*)(mw::GameObject&);
+
+/// Whether a check looks at the hit alone, or at its parent too when the hit itself does not fit.
+enum class Reach { Hit, HitThenParent };
+
+struct Step {
+    Check check;
+    Reach reach;
+};
+
+/// One kind of thing a tap can mean. Each pass visits every hit before the next pass starts, so a kind higher in
+/// the table always wins over a lower one, wherever its hit lies in the list; within a pass the steps run per hit.
+struct Pass {
+    std::string_view kind;
+    std::vector<Step> steps;
+};
+
+const std::vector<Pass>& Passes() {
+    using C = SelectSomethingOnMapCmd;
+    using enum Reach;
+    // TODO(PeoplePresentation): a pass "people" after the markers, {&C::ChecKHitForPeople, HitThenParent}:
+    //   ShowPeoplePopupCmd().Run(presentation) for the first hit carrying a PeoplePresentation.
+    static const std::vector<Pass> passes{
+        {"marker", {{&C::CheckHitForMarker, HitThenParent}}},
+        {"quest object", {{&C::CheckHitForQuests, Hit}}},
+        {"city object",
+         {{&C::CheckHitForResource, Hit},
+          {&C::CheckHitForPublicTransportation, HitThenParent},
+          {&C::CheckHitForRest, HitThenParent}}},
+        {"district ground", {{&C::CheckHitForDistrict, Hit}}},
+    };
+    return passes;
+}
+
+bool Take(SelectSomethingOnMapCmd& cmd, const Step& step, mw::GameObject& obj) {
+    if ((cmd.*step.check)(obj)) return true;
+    return step.reach == Reach::HitThenParent && obj.parent() && (cmd.*step.check)(*obj.parent());
 }
 
 void OnDistrictMarker(int uid) {
@@ -71,22 +106,16 @@ void SelectSomethingOnMapCmd::Run(const std::vector<mw::Ref<mw::GameObject>>& hi
     for (const auto& hit : hits)
         if (auto* alive = hit.TryGet(); alive && !Skipped(*alive)) objects.push_back(alive);
 
-    for (auto* obj : objects)
-        if (WithParent(*obj, [this](mw::GameObject& o) { return CheckHitForMarker(o); })) return;
-    // TODO(PeoplePresentation): the pass of ChecKHitForPeople over every hit and its parent:
-    //   ShowPeoplePopupCmd().Run(presentation) for the first one carrying a PeoplePresentation, and end.
-    for (auto* obj : objects)
-        if (CheckHitForQuests(*obj)) return;
-    for (auto* obj : objects) {
-        if (CheckHitForResource(*obj)) return;
-        if (WithParent(*obj, [this](mw::GameObject& o) { return CheckHitForPublicTransportation(o); })) return;
-        if (WithParent(*obj, [this](mw::GameObject& o) { return CheckHitForRest(o); })) return;
-    }
-    for (auto* obj : objects) {
-        if (!obj->parent() || !obj->parent()->GetComponent<District>()) continue;
-        AddDistrictMarkersCmd().Run();
-        return;
-    }
+    for (const Pass& pass : Passes())
+        for (auto* obj : objects)
+            for (const Step& step : pass.steps)
+                if (Take(*this, step, *obj)) return mw::Log::Debug("SelectSomethingOnMapCmd took a {}", pass.kind);
+}
+
+bool SelectSomethingOnMapCmd::CheckHitForDistrict(mw::GameObject& obj) {
+    if (!obj.parent() || !obj.parent()->GetComponent<District>()) return false;
+    AddDistrictMarkersCmd().Run();
+    return true;
 }
 
 bool SelectSomethingOnMapCmd::CheckHitForMarker(mw::GameObject& obj) {

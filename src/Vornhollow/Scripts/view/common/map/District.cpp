@@ -3,8 +3,7 @@
 #include <algorithm>
 #include <utility>
 
-#include "Vornhollow/Scripts/model/PlayerProxy.h"
-#include "Vornhollow/Scripts/utils/TSequence.h"
+#include "Vornhollow/Scripts/utils/BlinkGameobjectUtil.h"
 #include "Vornhollow/Scripts/view/common/map/BuildingReferences.h"
 #include "Vornhollow/Scripts/view/common/map/StreetElement.h"
 #include "engine/core/Log.h"
@@ -84,14 +83,7 @@ void District::SetColorWhite() { SetColor(greyClr, " SetColorWhite has no MeshRe
 
 void District::AnimateUnlocking() {
     gameObject().SetActive(false);
-    mw::Ref<mw::GameObject> overlay(&gameObject());
-    TSequence::Sequence()
-        ->SetName("District")
-        .SetDelay(kBlinkDelay / static_cast<float>(PlayerProxy::instance().GetSpeed()))
-        .SetLoops(kBlinkSteps)
-        .AppendCallback([overlay] {
-            if (overlay) overlay->SetActive(!overlay->activeSelf());
-        });
+    BlinkGameobjectUtil::Toggle({&gameObject()}, "District", kBlinkDelay, kBlinkSteps);
 }
 
 void District::EnableRestElements() { SetAll(restElements, true); }

@@ -133,18 +133,12 @@ void QuestTutorial1::ApplyJobState() {
     using S = ScreenProxy;
     switch (job->type) {
         case QuestJobType::SELECT_BUILDINGMARKER:
-            if (level == FIRST_DISTRICT_LEVEL && !didChangeMainNavToBuilding) {
-                didChangeMainNavToBuilding = true;
-                EnableNav({S::NAV_BUILDING}, true);
-                EnableNav({S::NAV_STREET, S::NAV_INVENTORY, S::NAV_MORE, S::NAV_INDEX_DOUBLE_CASH_BOOSTER_BUTTON,
-                           S::NAV_INDEX_SATISFACTION},
-                          false);
-                SelectNavAfter(S::NAV_BUILDING, NAV_DELAY_SEC);
-            } else if (level == FIRST_DISTRICT_LEVEL + 1) {
-                SelectNavAfter(S::NAV_BUILDING, NAV_DELAY_SEC);
-            }
+            if (level == FIRST_DISTRICT_LEVEL) return OpenFirstBuildingStep();
+            if (level == FIRST_DISTRICT_LEVEL + 1) SelectNavAfter(S::NAV_BUILDING, NAV_DELAY_SEC);
             return;
         case QuestJobType::BUY_BUILDING:
+            // Resumed after a restart, the purchase popup of this step is gone: its markers come back to tap again.
+            if (level == FIRST_DISTRICT_LEVEL) return OpenFirstBuildingStep();
             if (level == FIRST_DISTRICT_LEVEL + 1)
                 EnableNav({S::NAV_BUILDING, S::NAV_STREET, S::NAV_INVENTORY, S::NAV_MORE,
                            S::NAV_INDEX_DOUBLE_CASH_BOOSTER_BUTTON, S::NAV_INDEX_SATISFACTION},
@@ -166,6 +160,17 @@ void QuestTutorial1::ApplyJobState() {
             return;
         default: return;
     }
+}
+
+void QuestTutorial1::OpenFirstBuildingStep() {
+    if (didChangeMainNavToBuilding) return;
+    didChangeMainNavToBuilding = true;
+    using S = ScreenProxy;
+    EnableNav({S::NAV_BUILDING}, true);
+    EnableNav({S::NAV_STREET, S::NAV_INVENTORY, S::NAV_MORE, S::NAV_INDEX_DOUBLE_CASH_BOOSTER_BUTTON,
+               S::NAV_INDEX_SATISFACTION},
+              false);
+    SelectNavAfter(S::NAV_BUILDING, NAV_DELAY_SEC);
 }
 
 void QuestTutorial1::SelectNavAfter(int index, float delay) {

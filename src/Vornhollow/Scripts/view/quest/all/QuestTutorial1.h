@@ -40,6 +40,8 @@ public:
 private:
     void ApplyJobState();
     void CompleteBenchJobsWithoutBench();
+    /// Opens the buildings strip alone, once for the first district.
+    void OpenFirstBuildingStep();
     void SelectNavAfter(int index, float delay);
 };
 

@@ -12,6 +12,7 @@
 #include "engine/core/Time.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/Scene.h"
+#include "engine/scene/TouchCamera.h"
 #include "engine/services/Services.h"
 
 // The quest bar and popups drawn from their screen files on the shipped screens and languages: nothing sticks out,
@@ -28,21 +29,12 @@ protected:
         PopupLookTest::SetUp();
         if (IsSkipped()) return;
         mw::Time::Reset(1700000000);
-        mw::Services::Get().UseMemory();
         PlayerProxy::instance().ReadData(std::nullopt);
-        quests.RemoveAllEvents();
         quests.ReadData(0, std::nullopt);
         mw::SceneFiles::Build("screens/quests/QuestCanvas.xml");
         // The overlays start closed over everything, as before a city has loaded.
         if (auto* overlays = mw::SceneManager::active().FindRoot("OverlayCanvas")) overlays->SetActive(false);
         Draw();
-    }
-    void TearDown() override {
-        quests.RemoveAllEvents();
-        quests.Reset();
-        PopupLookTest::TearDown();
-        mw::Services::Get().Clear();
-        mw::Time::Reset();
     }
     /// A dog quest of one job with three dogs to find, one found, and a giver from the street.
     static QuestInfo DogQuest() {
@@ -145,9 +137,10 @@ TEST_P(QuestScreensLookTest, TheHandPointsAboveAControlAndAThingInTheCityWins) {
     Snapshot("TutorialArrow");
     ASSERT_TRUE(hand.content->activeSelf());
     const auto pointer = [&] { return hand.arrowContainer->GetComponent<mw::RectTransform>()->CanvasRect(); };
-    const mw::Vec2 target = hint.GetComponent<mw::RectTransform>()->CanvasRect().Center();
+    const mw::Rect hintArea = hint.GetComponent<mw::RectTransform>()->CanvasRect();
+    const mw::Vec2 target(hintArea.Center().x, hintArea.max.y);
     EXPECT_NEAR((pointer().min.x + pointer().max.x) / 2, target.x, 1);
-    EXPECT_NEAR(pointer().min.y, target.y + TutorialMediator::OFFSET_2D, 1);
+    EXPECT_NEAR(pointer().min.y, target.y, 1) << "the fingertip on the button's upper edge, not on what is above it";
 
     mw::GameObject& eye = mw::GameObject::Create("Eye");
     auto& camera = eye.AddComponent<mw::Camera>();
@@ -166,7 +159,7 @@ TEST_P(QuestScreensLookTest, TheHandPointsAboveAControlAndAThingInTheCityWins) {
     auto& details = *QuestDetailsPopup::instance;
     DefaultPopup::modalPopup = mw::Ref<DefaultPopup>(&details);
     DrawFor(1);
-    EXPECT_NEAR(pointer().min.y, target.y + TutorialMediator::OFFSET_2D, 1);
+    EXPECT_NEAR(pointer().min.y, target.y, 1);
     screen.currentTutorialArrowTrans2D = {};
     DrawFor(1);
     EXPECT_FALSE(hand.arrowContainer->activeSelf()) << "what the popup hides is not pointed at";
@@ -179,6 +172,40 @@ TEST_P(QuestScreensLookTest, TheHandPointsAboveAControlAndAThingInTheCityWins) {
     EXPECT_TRUE(hand.content->activeSelf()) << "the control is still pointed at";
     screen.HideTutorialArrow();
     EXPECT_FALSE(hand.content->activeSelf());
+}
+
+TEST_P(QuestScreensLookTest, ACityTargetOutOfViewBringsTheCameraToItOnceEachTimeItIsShown) {
+    auto& hand =
+        *mw::SceneManager::active().FindRoot("TutorialCanvas")->Find("TutorialArrow")->GetComponent<TutorialMediator>();
+    hand.OnStartUpMediator(true);
+    mw::GameObject& eye = mw::GameObject::Create("Eye");
+    eye.transform().SetPosition({0, 50, -50});
+    eye.transform().SetEulerAngles({45, 0, 0});
+    auto& screen = ScreenProxy::instance();
+    screen.mainCamera = &eye.AddComponent<mw::Camera>();
+    screen.mtc = &eye.AddComponent<mw::TouchCamera>();
+    screen.mtc->SetBounds({-1000, -1000}, {1000, 1000});
+    const auto inView = [&](const mw::GameObject& object) {
+        const mw::Vec3 at = screen.mainCamera->WorldToViewportPoint(object.transform().position());
+        return at.z > 0 && at.x > 0 && at.x < 1 && at.y > 0 && at.y < 1;
+    };
+    mw::GameObject& far = mw::GameObject::Create("Far");
+    far.transform().SetPosition({300, 0, 200});
+    ASSERT_FALSE(inView(far));
+    screen.ShowTutorialArrow3D(far);
+    DrawFor(90);
+    EXPECT_TRUE(inView(far)) << "the hand would point off the screen";
+
+    // The player looks away: the hand does not pull the camera back until its target is shown anew.
+    screen.mtc->CenterOn({0, 0, 0});
+    DrawFor(30);
+    EXPECT_FALSE(inView(far));
+    screen.ShowTutorialArrow3D(far);
+    DrawFor(90);
+    EXPECT_TRUE(inView(far));
+    screen.HideTutorialArrow();
+    screen.mainCamera = {};
+    screen.mtc = {};
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, QuestScreensLookTest, look::Screens(), look::Name);
