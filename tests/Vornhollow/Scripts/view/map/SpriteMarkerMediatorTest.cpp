@@ -36,8 +36,6 @@ protected:
         texts.Clear();
         texts.Add("en", R"({"unlock": "Unlock"})", "en.json");
         texts.SetLanguage("en");
-        ScreenProxy::instance().RemoveAllEvents();
-        MarkerProxy::instance().RemoveAllEvents();
         MarkerProxy::instance().ReadData(0);
 
         hotel = &AddBuilding(1, BuildingOperation::HOTEL);
@@ -53,8 +51,6 @@ protected:
         ScreenProxy::instance().TriggerEvent(ScreenProxy::EVENT_SCREEN_STARTUP_MEDIATORS, 1);
     }
     void TearDown() override {
-        ScreenProxy::instance().mainCamera = {};
-        MarkerProxy::instance().Reset();
         mw::Translations::Get().Clear();
         CityTest::TearDown();
     }
