@@ -1044,7 +1044,8 @@ private:
                                   CityKit::DistrictStatue(index++));
             views_ +=
                 "        <Camera name=\"StatueCam\" active=\"false\" position=\"24 20 24\" rotation=\"21 -135 0\" "
-                "fieldOfView=\"49\" farClipPlane=\"2000\" backgroundColor=\"#9CD158\"/>\n      </Object>\n";
+                "fieldOfView=\"49\" farClipPlane=\"2000\" backgroundColor=\"#DDF1F4\" skyColor=\"#86C8EC\"/>\n"
+                "      </Object>\n";
         }
         views_ += "    </Object>\n  </Object>\n";
     }
