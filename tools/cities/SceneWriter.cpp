@@ -1104,7 +1104,7 @@ private:
         }
         views_ += fmt::format(
             "  <Object name=\"FireworksMediator\" with=\"FireworksMediator\" splines=\"{}\" camSpeeds=\"0.09, 0.09, "
-            "0.09\" cam=\"FireworksCamera\" fireworks=\"Fireworks\">\n",
+            "0.09\" cam=\"FireworksCamera\" fireworks=\"Fireworks\" content=\"\">\n",
             Join(names));
         views_ += "    <Object name=\"Paths\">\n" + paths + "    </Object>\n";
         views_ += fmt::format(

@@ -65,6 +65,31 @@ TEST_F(Purchase, TheFirstBuildingMustBeAResidentsBuildingAndNoneIsBoughtTwice) {
     EXPECT_FLOAT_EQ(player.SoftCurrency(), cash - price);
 }
 
+// The check that the buy buttons ask gives the first refusal in the order Run checks, and nothing once it would buy.
+TEST_F(Purchase, TheCheckGivesTheFirstRefusalInOrder) {
+    const BuyBuildingCmd command;
+    player.ChangeCurrency(-player.SoftCurrency(), Currency::SOFT);
+    const auto poor = command.Check(2, Currency::SOFT);
+    ASSERT_TRUE(poor);
+    EXPECT_EQ(poor->shortOf, Currency::SOFT);
+    EXPECT_EQ(poor->line, "not enough cash");
+
+    player.ChangeCurrency(1e9f, Currency::SOFT);
+    const auto noResidents = command.Check(2, Currency::SOFT);
+    ASSERT_TRUE(noResidents);
+    EXPECT_EQ(noResidents->shortOf, std::nullopt);
+    EXPECT_EQ(noResidents->line, "BuyBuildingCmd cant build1");
+    EXPECT_EQ(noResidents->textKey, "Alert/alert_need_at_least_one_residents_building");
+
+    EXPECT_EQ(command.Check(1, Currency::SOFT), std::nullopt);
+    BuyBuildingCmd().Run(1, Currency::SOFT, false);
+    const auto owned = command.Check(1, Currency::HARD);
+    ASSERT_TRUE(owned);
+    EXPECT_EQ(owned->level, mw::LogLevel::Warning);
+    EXPECT_EQ(command.Check(2, Currency::SOFT), std::nullopt);
+    EXPECT_EQ(command.Check(99, Currency::SOFT)->level, mw::LogLevel::Error);
+}
+
 TEST_F(Purchase, GemsBuyAFinishedBuildingThatRunsAtOnce) {
     BuyBuildingCmd().Run(1, Currency::HARD, false);
     EXPECT_EQ(heard, (std::vector<std::string>{"EVENT_BUILDING_ACTIVATED 1", "EVENT_BUILDING_COMPLETED 1"}));
