@@ -39,6 +39,7 @@
 #include "engine/core/Translations.h"
 #include "engine/scene/Input.h"
 #include "engine/scene/Probe.h"
+#include "engine/scene/TouchInputController.h"
 #include "host/drive/CityPlaythrough.h"
 #include "host/drive/HeardSounds.h"
 #include "host/drive/OffscreenGl.h"
@@ -80,6 +81,7 @@ const ScriptPlayer::Entry ScriptPlayer::kHandlers[] = {
     {Kind::Drag, &ScriptPlayer::Drag},
     {Kind::Wheel, &ScriptPlayer::Wheel},
     {Kind::Type, &ScriptPlayer::Type},
+    {Kind::Reach, &ScriptPlayer::Reach},
     {Kind::Back, &ScriptPlayer::Back},
     {Kind::Pause, &ScriptPlayer::Pause},
     {Kind::Resume, &ScriptPlayer::Resume},
@@ -273,18 +275,41 @@ void ScriptPlayer::Press(const ScriptStep& step) {
                                  all.empty() ? " (nothing on screen can be pressed)" : ""));
 }
 
+Vec2 ScriptPlayer::Reveal(const ScriptStep& step, const std::string& path, int nth) {
+    const auto place = Probe::RevealWorld(path, nth);
+    if (!place) throw StepFailed(fmt::format("'{}' ({}) cannot be brought into view", step.text, path));
+    Frame();  // lets the camera settle where it was put
+    if (!OnScreen(*place))
+        throw StepFailed(
+            fmt::format("'{}' ({}) stays off the screen at {:.0f}, {:.0f}", step.text, path, place->x, place->y));
+    // A finger there would press the interface, not the city.
+    if (const auto& over = TouchInputController::IsOverInterface(); over && over(*place))
+        throw StepFailed(
+            fmt::format("'{}' ({}) stays under the interface at {:.0f}, {:.0f}", step.text, path, place->x, place->y));
+    return *place;
+}
+
 void ScriptPlayer::Tap(const ScriptStep& step) {
     RequireRunning("tap");
     const auto all = Probe::worldTargets();
-    for (const auto& target : all) {
-        if (!Names(target.path, step.text)) continue;
-        const auto place = Probe::RevealWorld(target.path);
-        if (!place) throw StepFailed(fmt::format("'{}' ({}) cannot be brought into view", step.text, target.path));
-        Frame();  // lets the camera settle where it was put
-        return PressAt(*place);
-    }
+    for (const auto& target : all)
+        if (Names(target.path, step.text)) return PressAt(Reveal(step, target.path, 0));
     throw StepFailed(fmt::format("nothing called '{}' can be tapped{}", step.text,
                                  all.empty() ? " (nothing in the world can be tapped)" : ""));
+}
+
+// Every world object of that name, one after the other, as a player would drag each into reach; none is tapped.
+void ScriptPlayer::Reach(const ScriptStep& step) {
+    RequireRunning("reach");
+    const auto all = Probe::worldTargets();
+    int reached = 0;
+    for (std::size_t i = 0; i < all.size(); ++i) {
+        if (!Names(all[i].path, step.text)) continue;
+        Reveal(step, all[i].path, Probe::Occurrence(all, i));
+        ++reached;
+    }
+    if (reached == 0) throw StepFailed(fmt::format("nothing called '{}' is in the world", step.text));
+    out_ << "reach\t" << step.text << '\t' << reached << '\n';
 }
 
 namespace {

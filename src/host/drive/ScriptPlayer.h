@@ -85,6 +85,9 @@ private:
     void Ticks(const ScriptStep&);
     void Press(const ScriptStep&);
     void Tap(const ScriptStep&);
+    void Reach(const ScriptStep&);
+    /// Brings the world object into view and says where a finger taps it, or fails when none can.
+    Vec2 Reveal(const ScriptStep& step, const std::string& path, int nth);
     void Open(const ScriptStep&);
     void Drag(const ScriptStep&);
     void Wheel(const ScriptStep&);

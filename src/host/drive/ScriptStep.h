@@ -12,6 +12,7 @@ struct ScriptStep {
         Ticks,
         Press,
         Tap,
+        Reach,
         Open,
         Drag,
         Wheel,
