@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include "Vornhollow/GameReset.h"
 #include "Vornhollow/Scripts/model/BuildingProxy.h"
 #include "Vornhollow/Scripts/model/DistrictProxy.h"
 #include "Vornhollow/Scripts/model/PlayerProxy.h"
@@ -15,11 +16,9 @@
 #include "Vornhollow/Scripts/view/common/map/District.h"
 #include "Vornhollow/Scripts/view/common/map/StreetElement.h"
 #include "engine/Engine.h"
-#include "engine/core/Time.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Prefab.h"
 #include "engine/scene/files/SceneNode.h"
-#include "engine/services/Services.h"
 
 namespace Vornhollow {
 
@@ -30,30 +29,13 @@ protected:
     static constexpr int kNow = 1700000000;
 
     void SetUp() override {
-        mw::Engine::Reset();
-        mw::Time::Reset(kNow);
-        mw::Services::Get().UseMemory();
-        auto& player = PlayerProxy::instance();
-        player.playerData.reset();
-        player.RemoveAllEvents();
-        player.ReadData(std::nullopt);
-        BuildingProxy::instance().RemoveAllEvents();
-        DistrictProxy::instance().RemoveAllEvents();
+        test::ResetGame(kNow);
+        PlayerProxy::instance().ReadData(std::nullopt);
         DistrictProxy::instance().ReadData(0, std::nullopt);
-        StreetProxy::instance().RemoveAllEvents();
         StreetProxy::instance().ReadData(0, std::nullopt);
-        BuildingProxy::instance().completedBuildingsByTick.clear();
-        ResourceProxy::instance().RemoveAllEvents();
         ResourceProxy::instance().ReadData(0, std::nullopt);
     }
-    void TearDown() override {
-        BuildingProxy::instance().Reset();
-        DistrictProxy::instance().Reset();
-        StreetProxy::instance().Reset();
-        mw::Engine::Reset();
-        mw::Services::Get().Clear();
-        mw::Time::Reset();
-    }
+    void TearDown() override { test::ResetGame(); }
 
     /// A building under a fresh root object, hidden as the authors leave unbought buildings.
     BuildingReferences& AddBuilding(int uid, BuildingOperation operation, int districtLevel = 1, int districtUid = 1,

@@ -1,6 +1,7 @@
 #include <string>
 #include <vector>
 
+#include "Vornhollow/GameReset.h"
 #include "Vornhollow/PopupLookFixture.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/files/SceneLibrary.h"
@@ -18,15 +19,12 @@ namespace {
 class ContentScreensLookTest : public testing::TestWithParam<look::Look> {
 protected:
     void SetUp() override {
-        mw::Engine::Reset();
+        test::ResetGame();
         if (!stage_.Open(GetParam())) GTEST_SKIP() << stage_.Why();
-        // The main scene's root sets the game up, which reads the save store and the device.
-        mw::Services::Get().UseMemory();
     }
     void TearDown() override {
         stage_.Close();
-        mw::Engine::Reset();
-        mw::Services::Get().Clear();
+        test::ResetGame();
     }
 
     /// Builds the file in a scene of its own, under a bare canvas when it brings none, lets its components start,

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "Vornhollow/GameReset.h"
 #include "engine/Engine.h"
 #include "engine/core/Failure.h"
 #include "engine/core/Resources.h"
@@ -19,20 +20,15 @@ namespace {
 class ContentScreensTest : public testing::Test {
 protected:
     void SetUp() override {
-        Engine::Reset();
+        Vornhollow::test::ResetGame();
         // Screens load others by name, as the preloader loads the main scene.
         static const bool sourced = (SceneManager::AddSource(std::make_shared<SceneFiles>()), true);
         (void)sourced;
         Resources::SetRoot(MARROWICK_TEST_CONTENT);
         SceneFiles::ClearCache();
         Failure::ResetCount();
-        // The main scene's root sets the game up, which reads the save store and the device.
-        Services::Get().UseMemory();
     }
-    void TearDown() override {
-        Engine::Reset();
-        Services::Get().Clear();
-    }
+    void TearDown() override { Vornhollow::test::ResetGame(); }
 };
 
 // Built, then woken for a few frames: what the components check of their fields when they wake counts too.

@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include "../engine/ui/OffscreenGl.h"
+#include "Vornhollow/GameReset.h"
 #include "Vornhollow/Scripts/view/DefaultPopup.h"
 #include "Vornhollow/Scripts/view/PopupBackground.h"
 #include "Vornhollow/TestContent.h"
@@ -132,7 +133,7 @@ namespace Vornhollow {
 class PopupLookTest : public testing::TestWithParam<look::Look> {
 protected:
     void SetUp() override {
-        mw::Engine::Reset();
+        test::ResetGame();
         if (!stage_.Open(GetParam())) GTEST_SKIP() << stage_.Why();
         gl_ = &stage_.gl();
         mw::SceneFiles::Build("screens/popups/PopupCanvas.xml");
@@ -141,7 +142,7 @@ protected:
     }
     void TearDown() override {
         stage_.Close();
-        mw::Engine::Reset();
+        test::ResetGame();
     }
 
     static std::string Text(const char* key) { return *mw::Translations::Get().Find(key); }

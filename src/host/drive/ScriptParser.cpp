@@ -39,6 +39,7 @@ constexpr StepKind kSteps[] = {
     {"expect-under", Kind::ExpectUnder, Argument::Text, "expect-under Counters/Cash 400,000"},
     {"expect-key", Kind::ExpectKey, Argument::Text, "expect-key quest_completed"},
     {"expect-failure", Kind::ExpectFailure, Argument::None, ""},
+    {"expect-sound", Kind::ExpectSound, Argument::Text, "expect-sound CashRegister"},
     {"texts", Kind::Texts, Argument::None, ""},
     {"targets", Kind::Targets, Argument::None, ""},
     {"screenshot", Kind::Screenshot, Argument::Text, "screenshot city.png"},

@@ -12,6 +12,7 @@
 
 #include "Vornhollow/Scripts/model/BuildingProxy.h"
 #include "Vornhollow/Scripts/model/CashBoosterProxy.h"
+#include "Vornhollow/Scripts/model/PlayerProxy.h"
 #include "Vornhollow/Scripts/model/ScreenProxy.h"
 #include "Vornhollow/Scripts/model/StreetProxy.h"
 #include "Vornhollow/Scripts/model/cmd/editor/BalancingCheckCmd.h"
@@ -40,6 +41,7 @@
 #include "engine/scene/Probe.h"
 #include "engine/scene/TouchInputController.h"
 #include "host/drive/CityPlaythrough.h"
+#include "host/drive/HeardSounds.h"
 #include "host/drive/OffscreenGl.h"
 #include "host/drive/RewardLedger.h"
 #include "host/shared/QuitSignal.h"
@@ -88,6 +90,7 @@ const ScriptPlayer::Entry ScriptPlayer::kHandlers[] = {
     {Kind::ExpectUnder, &ScriptPlayer::ExpectUnder},
     {Kind::ExpectKey, &ScriptPlayer::ExpectKey},
     {Kind::ExpectFailure, &ScriptPlayer::ExpectFailure},
+    {Kind::ExpectSound, &ScriptPlayer::ExpectSound},
     {Kind::Texts, &ScriptPlayer::Texts},
     {Kind::Targets, &ScriptPlayer::Targets},
     {Kind::Screenshot, &ScriptPlayer::Screenshot},
@@ -260,7 +263,12 @@ void ScriptPlayer::Press(const ScriptStep& step) {
         }
         const Vec2 centre = item.area.Center();
         if (!OnScreen(centre)) throw StepFailed(fmt::format("'{}' ({}) is off the screen", step.text, item.path));
-        return PressAt(centre);
+        const std::size_t heard = SoundsHeard();
+        PressAt(centre);
+        // Every press answers with its sound while the city runs, when the sound view listens.
+        if (settings_.sounds && Vornhollow::PlayerProxy::instance().CityLoadedAndSetup() && SoundsHeard() == heard)
+            throw StepFailed(fmt::format("pressing '{}' ({}) played no sound", step.text, item.path));
+        return;
     }
     if (covered) throw StepFailed(fmt::format("'{}' ({}) is covered", step.text, covered->path));
     throw StepFailed(fmt::format("nothing called '{}' can be pressed{}", step.text,
@@ -515,6 +523,27 @@ void ScriptPlayer::ExpectKey(const ScriptStep& step) {
 }
 
 void ScriptPlayer::ExpectFailure(const ScriptStep& step) { failureExpectedAt_ = step.line; }
+
+std::size_t ScriptPlayer::SoundsHeard() const { return settings_.sounds ? settings_.sounds->heard().size() : 0; }
+
+std::vector<std::string> ScriptPlayer::NewSounds() {
+    std::vector<std::string> names;
+    if (!settings_.sounds) return names;
+    const auto& heard = settings_.sounds->heard();
+    for (; soundsSeen_ < heard.size(); ++soundsSeen_)
+        if (std::ranges::find(names, heard[soundsSeen_].name) == names.end()) names.push_back(heard[soundsSeen_].name);
+    return names;
+}
+
+void ScriptPlayer::ExpectSound(const ScriptStep& step) {
+    const auto names = NewSounds();
+    for (const auto& name : names)
+        if (name.find(step.text) != std::string::npos) return;
+    std::string played;
+    for (const auto& name : names) played += (played.empty() ? "" : ", ") + name;
+    throw StepFailed(fmt::format("'{}' did not play since the last look; {}", step.text,
+                                 played.empty() ? "nothing did" : "what did: " + played));
+}
 
 void ScriptPlayer::Texts(const ScriptStep&) {
     for (const auto& label : Probe::labels()) out_ << label.path << '\t' << label.text << '\n';

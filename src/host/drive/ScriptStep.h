@@ -25,6 +25,7 @@ struct ScriptStep {
         ExpectUnder,
         ExpectKey,
         ExpectFailure,
+        ExpectSound,
         Texts,
         Targets,
         Screenshot,

@@ -32,6 +32,7 @@ class BuildingReferences;
 class BuildingProxy : public DefaultProxy {
 public:
     static BuildingProxy& instance();
+    void Renew() override { *this = BuildingProxy(); }
 
     static inline const std::string EVENT_LEVELUP = "EVENT_LEVELUP";
     static inline const std::string EVENT_EXTENSION_PURCHASE = "EVENT_EXTENSION_PURCHASE";

@@ -18,6 +18,7 @@ class BuildingData;
 class CHFProxy : public DefaultProxy {
 public:
     static CHFProxy& instance();
+    void Renew() override { *this = CHFProxy(); }
 
     /// Carries the removed std::shared_ptr<CHFOccurrence>.
     static inline const std::string EVENT_OCCURRENCE_REMOVED = "EVENT_OCCURRENCE_REMOVED";

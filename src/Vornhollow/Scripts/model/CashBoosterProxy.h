@@ -18,6 +18,7 @@ namespace Vornhollow {
 class CashBoosterProxy : public DefaultProxy {
 public:
     static CashBoosterProxy& instance();
+    void Renew() override { *this = CashBoosterProxy(); }
 
     static inline const std::string EVENT_QUANTITY_CHANGED = "EVENT_QUANTITY_CHANGED";
     static inline const std::string EVENT_BOOSTER_APPLIED = "EVENT_BOOSTER_APPLIED";

@@ -15,7 +15,14 @@ namespace Vornhollow {
 
 class DefaultProxy {
 public:
+    DefaultProxy() = default;
+    DefaultProxy(DefaultProxy&&) = default;
+    DefaultProxy& operator=(DefaultProxy&&) = default;
     virtual ~DefaultProxy() = default;
+
+    /// Makes the model as it was when first made: no records, no run-time state, no listeners. The models live once
+    /// in a process; this is how a test starts from a fresh game.
+    virtual void Renew() = 0;
 
     void StartListening(const std::string& eventName, EventListener listener);
     void StopListening(const std::string& eventName, const EventListener& listener);

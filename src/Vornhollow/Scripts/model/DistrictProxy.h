@@ -28,6 +28,7 @@ class StreetElement;
 class DistrictProxy : public DefaultProxy {
 public:
     static DistrictProxy& instance();
+    void Renew() override { *this = DistrictProxy(); }
 
     static constexpr int DISTRICT_LEVEL_FOR_RESOURCE_STREET_ELEMENTS = 2;
     static inline const std::string EVENT_UNLOCK_DISTRICT = "EVENT_UNLOCK_DISTRICT";

@@ -22,6 +22,7 @@ namespace Vornhollow {
 class LogProxy : public DefaultProxy {
 public:
     static LogProxy& instance();
+    void Renew() override { *this = LogProxy(); }
 
     /// Build switches: debug builds log nothing; a device can be told to behave as the web build.
     static inline bool DEBUG_VERSION = false;

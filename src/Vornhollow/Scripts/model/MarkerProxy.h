@@ -19,6 +19,7 @@ class StreetElement;
 class MarkerProxy : public DefaultProxy {
 public:
     static MarkerProxy& instance();
+    void Renew() override { *this = MarkerProxy(); }
 
     /// Carries the removed uid (int).
     static inline const std::string EVENT_REMOVE_MARKER = "EVENT_REMOVE_MARKER";

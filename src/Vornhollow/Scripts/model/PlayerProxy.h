@@ -26,6 +26,7 @@ namespace Vornhollow {
 class PlayerProxy : public DefaultProxy {
 public:
     static PlayerProxy& instance();
+    void Renew() override { *this = PlayerProxy(); }
 
     static constexpr int MAX_CITIES_AVAILABLE = 4;
     static constexpr int MAX_CITIES = 5;

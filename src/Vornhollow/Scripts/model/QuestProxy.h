@@ -18,6 +18,7 @@ namespace Vornhollow {
 class QuestProxy : public DefaultProxy {
 public:
     static QuestProxy& instance();
+    void Renew() override { *this = QuestProxy(); }
 
     static inline const std::string SAVE_FILE_NAME = "QuestProxy";
 

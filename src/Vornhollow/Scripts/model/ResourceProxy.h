@@ -19,6 +19,7 @@ namespace Vornhollow {
 class ResourceProxy : public DefaultProxy {
 public:
     static ResourceProxy& instance();
+    void Renew() override { *this = ResourceProxy(); }
 
     static inline const std::string SAVE_FILE = "ResourceProxy1";
     static inline const std::string EVENT_UPGRADE_STRUCTURE = "EVENT_UPGRADE_STRUCTURE";

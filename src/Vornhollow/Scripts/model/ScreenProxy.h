@@ -70,6 +70,7 @@ public:
     static inline const std::string EVENT_SWITCH_ENDSCREEN_SPLINE = "EVENT_SWITCH_ENDSCREEN_SPLINE";
 
     static ScreenProxy& instance();
+    void Renew() override { *this = ScreenProxy(); }
 
     float curZoom = 0;
     mw::Ref<mw::Camera> mainCamera;
@@ -143,6 +144,7 @@ public:
 private:
     ScreenProxy();
     ScreenProxy(const ScreenProxy&) = delete;
+    ScreenProxy& operator=(ScreenProxy&&) = default;
 
     bool _movementEnabled = true;
 };

@@ -21,6 +21,7 @@ namespace Vornhollow {
 class SoundProxy : public DefaultProxy {
 public:
     static SoundProxy& instance();
+    void Renew() override { *this = SoundProxy(); }
 
     static constexpr const char* EVENT_PLAY_ONCE = "EVENT_PLAY_ONCE";
     static constexpr const char* EVENT_PLAY_BACKGROUND_MUSIC = "EVENT_PLAY_BACKGROUND_MUSIC";

@@ -19,6 +19,7 @@ class StatuePresentation;
 class StatueProxy : public DefaultProxy {
 public:
     static StatueProxy& instance();
+    void Renew() override { *this = StatueProxy(); }
 
     static inline const std::string SAVE_FILE = "StatueProxy";
     static inline const std::string EVENT_BEGIN_STATUE_ANIMATION = "EVENT_BEGIN_STATUE_ANIMATION";

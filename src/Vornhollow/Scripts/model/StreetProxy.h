@@ -29,6 +29,7 @@ class StreetElement;
 class StreetProxy : public DefaultProxy {
 public:
     static StreetProxy& instance();
+    void Renew() override { *this = StreetProxy(); }
 
     static inline const std::string EVENT_ELEMENT_ACTIVATED = "EVENT_ELEMENT_ACTIVATED";
     static inline const std::string SAVE_FILE_NAME = "StreetProxy14.txt";

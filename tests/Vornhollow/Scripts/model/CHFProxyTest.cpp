@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "Vornhollow/CityFixture.h"
+#include "Vornhollow/GameReset.h"
 #include "Vornhollow/LogCapture.h"
 #include "Vornhollow/Scripts/model/CHFProxy.h"
 #include "Vornhollow/Scripts/model/vo/BuildingData.h"
@@ -18,9 +19,8 @@ using enum CHFType;
 class Services : public testing::Test {
 protected:
     void SetUp() override {
-        mw::Services::Get().UseMemory();
+        test::ResetGame();
         mw::Random::Shared().Seed(7);
-        proxy.RemoveAllEvents();
         proxy.ReadData(0, std::nullopt);
         proxy.dirty = false;
         proxy.StartListening(CHFProxy::EVENT_OCCURRENCE_ADDED,
@@ -28,10 +28,7 @@ protected:
         proxy.StartListening(CHFProxy::EVENT_OCCURRENCE_REMOVED,
                              [this](const EventData& d) { removed.push_back(*d.DataRecord<CHFOccurrence>()); });
     }
-    void TearDown() override {
-        proxy.ReadData(-1, std::nullopt);
-        mw::Services::Get().Clear();
-    }
+    void TearDown() override { test::ResetGame(); }
 
     /// A finished residential building of that uid, or one of another kind or state.
     std::shared_ptr<BuildingData> Home(int uid, BuildingOperation operation = BuildingOperation::RESIDENTS) {

@@ -11,7 +11,10 @@
 namespace Vornhollow {
 namespace {
 
-class Hub : public DefaultProxy {};
+class Hub : public DefaultProxy {
+public:
+    void Renew() override { *this = Hub(); }
+};
 
 class View : public mw::Component {
 public:
@@ -88,6 +91,7 @@ TEST(DefaultProxyFiles, CityFileNames) {
 TEST(DefaultProxyFiles, SaveIfDirtyWritesOnlyWhenDirty) {
     struct Counting : DefaultProxy {
         int writes = 0;
+        void Renew() override { *this = Counting(); }
         void SaveDataImmediately() override {
             ++writes;
             dirty = false;

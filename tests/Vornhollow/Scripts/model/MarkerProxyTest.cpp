@@ -13,17 +13,12 @@ class Markers : public CityTest {
 protected:
     void SetUp() override {
         CityTest::SetUp();
-        proxy.RemoveAllEvents();
         proxy.ReadData(0);
         proxy.StartListening(MarkerProxy::EVENT_ADD_MARKERS,
                              [this](const EventData& d) { added.push_back(d.DataList<MarkerData>()); });
         proxy.StartListening(MarkerProxy::EVENT_REMOVE_MARKER,
                              [this](const EventData& d) { removed.push_back(d.DataInt()); });
         proxy.StartListening(MarkerProxy::EVENT_REMOVE_ALL_MARKER, [this](const EventData&) { ++removedAll; });
-    }
-    void TearDown() override {
-        proxy.RemoveAllEvents();  // the listeners hold this fixture
-        CityTest::TearDown();
     }
 
     BuildingReferences& Building(int uid, BuildingOperation operation, mw::Vec3 at) {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "Vornhollow/GameReset.h"
 #include "Vornhollow/LogCapture.h"
 #include "Vornhollow/Scripts/model/PlayerProxy.h"
 #include "Vornhollow/Scripts/model/vo/PlayerRewardUtil.h"
@@ -16,17 +17,8 @@ constexpr int kNow = 1700000000;
 
 class PlayerModel : public testing::Test {
 protected:
-    void SetUp() override {
-        mw::Time::Reset(kNow);
-        mw::Services::Get().UseMemory();
-        player.playerData.reset();
-        player.RemoveAllEvents();
-        player.dirty = false;
-    }
-    void TearDown() override {
-        mw::Services::Get().Clear();
-        mw::Time::Reset();
-    }
+    void SetUp() override { test::ResetGame(kNow); }
+    void TearDown() override { test::ResetGame(); }
     static void Advance(double seconds) { mw::Time::BeginFrame(seconds, mw::Time::UnixNow() + seconds); }
     int Count(const std::string& event) {
         auto counter = std::make_shared<int>(0);

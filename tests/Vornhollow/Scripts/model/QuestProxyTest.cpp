@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include "Vornhollow/GameReset.h"
 #include "Vornhollow/Scripts/model/QuestProxy.h"
 #include "engine/core/Records.h"
 #include "engine/core/Time.h"
@@ -23,9 +24,7 @@ protected:
     static constexpr int kNow = 1700000000;
 
     void SetUp() override {
-        mw::Time::Reset(kNow);
-        mw::Services::Get().UseMemory();
-        proxy.RemoveAllEvents();
+        test::ResetGame(kNow);
         proxy.ReadData(0, std::nullopt);
         proxy.dirty = false;
         for (const auto* name :
@@ -36,12 +35,7 @@ protected:
             });
         }
     }
-    void TearDown() override {
-        proxy.RemoveAllEvents();
-        proxy.Reset();
-        mw::Services::Get().Clear();
-        mw::Time::Reset();
-    }
+    void TearDown() override { test::ResetGame(); }
 
     static QuestJob Job(QuestJobType type, std::vector<std::pair<Subject, int>> tasks) {
         QuestJob job(type);

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "Vornhollow/GameReset.h"
 #include "Vornhollow/LogCapture.h"
 #include "Vornhollow/Scripts/model/ResourceProxy.h"
 #include "engine/core/Records.h"
@@ -14,12 +15,11 @@ using enum ResourceType;
 class Utilities : public testing::Test {
 protected:
     void SetUp() override {
-        mw::Services::Get().UseMemory();
-        resources.RemoveAllEvents();
+        test::ResetGame();
         resources.ReadData(0, std::nullopt);
         resources.dirty = false;
     }
-    void TearDown() override { mw::Services::Get().Clear(); }
+    void TearDown() override { test::ResetGame(); }
     static BuildingResources Use(int uid, float electricity, float water = 0, float garbage = 0) {
         BuildingResources br(uid);
         br.electricity = electricity;

@@ -19,15 +19,8 @@ class EffectsViews : public CityTest {
 protected:
     void SetUp() override {
         CityTest::SetUp();
-        SoundProxy::instance().RemoveAllEvents();
-        TSequence::KillAll();
         SoundProxy::instance().StartListening(SoundProxy::EVENT_PLAY_ONCE,
                                               [this](const EventData& ed) { sounds.push_back(ed.DataString()); });
-    }
-    void TearDown() override {
-        TSequence::KillAll();
-        SoundProxy::instance().RemoveAllEvents();
-        CityTest::TearDown();
     }
     static void Frames(int n) {
         for (int i = 0; i < n; ++i) {

@@ -25,17 +25,8 @@ protected:
         PopupLookTest::SetUp();
         if (IsSkipped()) return;
         mw::SceneFiles::Build("screens/hud/Hud.xml");
-        mw::Services::Get().UseMemory();
-        auto& player = PlayerProxy::instance();
-        player.playerData.reset();
-        player.ReadData(std::nullopt);
+        PlayerProxy::instance().ReadData(std::nullopt);
         Draw();
-    }
-    void TearDown() override {
-        PlayerProxy::instance().playerData.reset();
-        ScreenProxy::instance().RemoveAllEvents();
-        mw::Services::Get().Clear();
-        PopupLookTest::TearDown();
     }
     /// The iris covers everything until the first city opens; a picture of what lies below takes it away.
     static void Uncover() {

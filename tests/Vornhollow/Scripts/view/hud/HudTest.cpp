@@ -42,8 +42,6 @@ class HudTest : public CityTest {
 protected:
     void SetUp() override {
         CityTest::SetUp();
-        DefaultPopup::modalPopup = {};
-        ScreenProxy::instance().RemoveAllEvents();
         ASSERT_TRUE(UseTestContent());
         mw::SceneFiles::Build("screens/hud/Hud.xml");
         mw::SceneFiles::Build("screens/popups/PopupCanvas.xml");
@@ -59,15 +57,6 @@ protected:
         Frames(1);
         ScreenProxy::instance().TriggerEvent(ScreenProxy::EVENT_SCREEN_STARTUP_MEDIATORS, 1);
         Frames(1);
-    }
-    void TearDown() override {
-        DefaultPopup::modalPopup = {};
-        TSequence::KillAll();
-        ScreenProxy::instance().RemoveAllEvents();
-        ScreenProxy::instance().CurrentMainNavIndex = -1;
-        ScreenProxy::instance().mainCamera = {};
-        ScreenProxy::instance().mtc = {};
-        CityTest::TearDown();
     }
     template <class T>
     static T& View(const char* name) {

@@ -21,9 +21,7 @@ protected:
         CityTest::SetUp();
         mw::Resources::SetRoot(MARROWICK_TEST_CONTENT);
         mw::SceneFiles::ClearCache();
-        services.RemoveAllEvents();
         services.ReadData(0, std::nullopt);
-        ScreenProxy::instance().RemoveAllEvents();
         for (int uid : {1, 2}) homes.push_back(&AddBuilding(uid, RESIDENTS));
         District& district = AddDistrict("First", 1, 1, homes);
         District& next = AddDistrict("Next", 2, 2, {});
@@ -32,10 +30,6 @@ protected:
         PlayerProxy::instance().GetCityPlayerData()->softCurrency = 1e9f;
         for (auto* home : homes) BuyBuildingCmd().Run(home->uid, Currency::SOFT, false);
         symbols = &mw::GameObject::Create("BuildingSymbols").AddComponent<BuildingSymbolMediator>();
-    }
-    void TearDown() override {
-        services.ReadData(-1, std::nullopt);
-        CityTest::TearDown();
     }
 
     static void StartUp(int start) {

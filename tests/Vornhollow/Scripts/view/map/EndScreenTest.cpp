@@ -26,10 +26,7 @@ class EndScreenTest : public CityTest {
 protected:
     void SetUp() override {
         CityTest::SetUp();
-        DefaultPopup::modalPopup = {};
         auto& screen = ScreenProxy::instance();
-        screen.RemoveAllEvents();
-        screen.UiIsHidden = false;
         ASSERT_TRUE(UseTestContent());
         mw::SceneFiles::Build("screens/overlays/Overlays.xml");
         main = &mw::GameObject::Create("Main Camera").AddComponent<mw::Camera>();
@@ -49,15 +46,6 @@ protected:
         flight->cam = mw::Ref(flightCam);
         flight->fireworks = mw::Ref(&mw::GameObject::Create("Fireworks", &root));
         root.SetActive(true);
-    }
-    void TearDown() override {
-        TSequence::KillAll();
-        auto& screen = ScreenProxy::instance();
-        screen.RemoveAllEvents();
-        screen.UiIsHidden = false;
-        screen.mainCamera = {};
-        DefaultPopup::modalPopup = {};
-        CityTest::TearDown();
     }
     static void Start() { ScreenProxy::instance().TriggerEvent(ScreenProxy::EVENT_SCREEN_STARTUP_MEDIATORS, 1); }
     static void Tick() { ScreenProxy::instance().TriggerEvent(ScreenProxy::EVENT_SCREEN_TICK); }

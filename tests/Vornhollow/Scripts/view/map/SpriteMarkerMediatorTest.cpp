@@ -15,6 +15,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/SceneFiles.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/RectTransform.h"
@@ -35,8 +36,6 @@ protected:
         texts.Clear();
         texts.Add("en", R"({"unlock": "Unlock"})", "en.json");
         texts.SetLanguage("en");
-        ScreenProxy::instance().RemoveAllEvents();
-        MarkerProxy::instance().RemoveAllEvents();
         MarkerProxy::instance().ReadData(0);
 
         hotel = &AddBuilding(1, BuildingOperation::HOTEL);
@@ -52,8 +51,6 @@ protected:
         ScreenProxy::instance().TriggerEvent(ScreenProxy::EVENT_SCREEN_STARTUP_MEDIATORS, 1);
     }
     void TearDown() override {
-        ScreenProxy::instance().mainCamera = {};
-        MarkerProxy::instance().Reset();
         mw::Translations::Get().Clear();
         CityTest::TearDown();
     }
@@ -144,6 +141,17 @@ TEST_F(SpriteMarkers, ADistrictMarkerCountsItsBuildingsUntilItCanOpen) {
     MarkerProxy::instance().RemoveMarker(200);
     EXPECT_TRUE(view->markers.empty());
     for (const auto& part : view->poolObjects) EXPECT_FALSE(part->activeSelf());
+}
+
+TEST_F(SpriteMarkers, APressOnADistrictsPlateIsATapOnItsMarker) {
+    for (auto* home : homes) BuildingProxy::instance().ActivateBuilding(home->uid);
+    for (auto* home : homes) BuildingProxy::instance().GetActiveBuildingDataByUid(home->uid)->tickLeftToBuild = 0;
+    AddDistrictMarker();
+    ASSERT_EQ(DistrictProxy::instance().GetUnlockedDistrictsUids(), std::vector<int>{100});
+    auto* button = Drawn(200).text->GetComponentInChildren<mw::Button>();
+    ASSERT_TRUE(button) << "the plate takes presses";
+    button->onClick.Invoke();
+    EXPECT_EQ(DistrictProxy::instance().GetUnlockedDistrictsUids(), (std::vector<int>{100, 200}));
 }
 
 TEST_F(SpriteMarkers, ADistrictPlateHidesWhileTheQuestBarCoversIt) {

@@ -32,8 +32,6 @@ class UtilityScreensTest : public CityTest {
 protected:
     void SetUp() override {
         CityTest::SetUp();
-        DefaultPopup::modalPopup = {};
-        ScreenProxy::instance().RemoveAllEvents();
         ASSERT_TRUE(UseTestContent());
         mw::SceneFiles::Build("screens/popups/PopupCanvas.xml");
         home = &AddBuilding(1, BuildingOperation::RESIDENTS, 2);
@@ -51,12 +49,6 @@ protected:
         BuyBuildingCmd().Run(1, Currency::SOFT, false);
         BuyResourceStructureCmd().Run(1, Currency::SOFT);
         mw::Engine::Frame(1.0 / 30, 0, 0, 0);
-    }
-    void TearDown() override {
-        DefaultPopup::modalPopup = {};
-        TSequence::KillAll();
-        ScreenProxy::instance().RemoveAllEvents();
-        CityTest::TearDown();
     }
 
     PlayerProxy& player = PlayerProxy::instance();

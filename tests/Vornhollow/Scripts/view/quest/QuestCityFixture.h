@@ -26,11 +26,6 @@ protected:
         CityTest::SetUp();
         mw::Log::SetLevel(mw::LogLevel::Debug);
         mw::Log::SetSink([this](mw::LogLevel, std::string_view line) { lines.emplace_back(line); });
-        DefaultPopup::modalPopup = {};
-        ScreenProxy::instance().RemoveAllEvents();
-        ScreenProxy::instance().Reset();
-        ScreenProxy::instance().ExecuteWhenNoPopupIsPresent.clear();
-        QuestProxy::instance().RemoveAllEvents();
         QuestProxy::instance().ReadData(0, std::nullopt);
         for (int uid : {1, 2}) firstBuildings.push_back(&AddBuilding(uid, BuildingOperation::RESIDENTS));
         for (int uid : {11, 12}) benches.push_back(&AddStreetElement(uid, MapElementType::BENCH));
@@ -47,13 +42,6 @@ protected:
         Frame();
     }
     void TearDown() override {
-        DefaultPopup::modalPopup = {};
-        QuestCompletedPopup::instance = {};
-        TSequence::KillAll();
-        QuestProxy::instance().RemoveAllEvents();
-        QuestProxy::instance().Reset();
-        ScreenProxy::instance().RemoveAllEvents();
-        ScreenProxy::instance().ExecuteWhenNoPopupIsPresent.clear();
         mw::Log::SetSink({});
         mw::Log::SetLevel(mw::LogLevel::Warning);
         CityTest::TearDown();

@@ -20,20 +20,6 @@ using test::Seconds;
 
 class CityProgressAndUnlock : public CityTest {
 protected:
-    void SetUp() override {
-        CityTest::SetUp();
-        ScreenProxy::instance().RemoveAllEvents();
-        ScreenProxy::instance().UiIsHidden = false;
-        TSequence::KillAll();
-    }
-    void TearDown() override {
-        TSequence::KillAll();
-        ScreenProxy::instance().RemoveAllEvents();
-        ScreenProxy::instance().UiIsHidden = false;
-        ScreenProxy::instance().mainCamera = {};
-        CityTest::TearDown();
-    }
-
     /// `buildings` buildings and `elements` street elements, of which the first `owned` and `active` are bought.
     void City(int buildings, int owned, int elements, int active) {
         std::vector<BuildingReferences*> list;

@@ -53,7 +53,6 @@ protected:
         DefaultPopup::modalPopup = {};
         DistrictUnlockedPopup::instance = {};
         CommonAlertPopup::instance = {};
-        MarkerProxy::instance().Reset();
         CityTest::TearDown();
     }
 

@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include "Vornhollow/CityFixture.h"
+#include "Vornhollow/GameReset.h"
 #include "Vornhollow/Scripts/model/CashBoosterProxy.h"
 #include "Vornhollow/Scripts/model/LogProxy.h"
 #include "Vornhollow/Scripts/model/balancing/BalanceGlobals.h"
@@ -44,7 +45,6 @@ protected:
         Start();
     }
     void TearDown() override {
-        TSequence::KillAll();
         GameSaveUtils::SetDataHandler(nullptr);
         CityTest::TearDown();
         fs::remove_all(folder);
@@ -53,15 +53,9 @@ protected:
     // A start of the game: an empty scene, fresh models and a new file store on the folder, the city loaded from
     // whatever files lie there, and its first foreground.
     void Start() {
-        const double now = mw::Time::UnixNow();
-        mw::Engine::Reset();  // which also sets the clock back
-        mw::Time::Reset(now);
+        test::RestartGame(mw::Time::UnixNow());
         mw::Services::Get().files.Set(std::make_unique<mw::PosixFileStore>(folder.string()));
         auto& player = PlayerProxy::instance();
-        player.playerData.reset();
-        BuildingProxy::instance().Reset();
-        DistrictProxy::instance().Reset();
-        StreetProxy::instance().Reset();
         auto& log = LogProxy::instance();
         log.root = mw::Ref<mw::Component>(&mw::GameObject::Create("root").AddComponent<Root>());
         log.ReadData();

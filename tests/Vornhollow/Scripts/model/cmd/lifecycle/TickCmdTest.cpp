@@ -71,6 +71,7 @@ TEST_F(TickCmdTest, AnActionMayQueueAnotherForALaterTick) {
 class Saved : public DefaultProxy {
 public:
     Saved(std::string name, std::string& log) : name_(std::move(name)), log_(log) {}
+    void Renew() override { dirty = false; }
     void SaveDataImmediately() override {
         log_ += name_;
         dirty = false;

@@ -24,10 +24,6 @@ protected:
         BuildingProxy::instance().ActivateBuilding(1);
         MarkerProxy::instance().ReadData(0);
     }
-    void TearDown() override {
-        MarkerProxy::instance().Reset();
-        CityTest::TearDown();
-    }
     static void Tap(std::initializer_list<mw::GameObject*> hits) {
         std::vector<mw::Ref<mw::GameObject>> list;
         for (auto* hit : hits) list.emplace_back(hit);

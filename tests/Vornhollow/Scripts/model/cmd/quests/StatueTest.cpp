@@ -30,13 +30,7 @@ class Statues : public CityTest {
 protected:
     void SetUp() override {
         CityTest::SetUp();
-        TSequence::KillAll();
-        mw::Tweens::KillAll();
         CheckStatueUnlockCmd::CancelPendingUnlock();
-        screen.RemoveAllEvents();
-        screen.ExecuteWhenNoPopupIsPresent.clear();
-        screen.UiIsHidden = false;
-        proxy.RemoveAllEvents();
         proxy.ReadData(0, std::nullopt);
         LogProxy::instance().ReadData();
 
@@ -70,9 +64,7 @@ protected:
         screen.TriggerEvent(ScreenProxy::EVENT_SCREEN_STARTUP_MEDIATORS, 1);
     }
     void TearDown() override {
-        TSequence::KillAll();
         CheckStatueUnlockCmd::CancelPendingUnlock();
-        proxy.Reset();
         CityTest::TearDown();
     }
 

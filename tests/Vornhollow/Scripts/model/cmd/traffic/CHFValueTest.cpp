@@ -19,7 +19,6 @@ class CHFValues : public CityTest {
 protected:
     void SetUp() override {
         CityTest::SetUp();
-        services.RemoveAllEvents();
         services.ReadData(0, std::nullopt);
         for (int uid = 1; uid <= 4; ++uid) homes.push_back(&AddBuilding(uid, RESIDENTS));
         police = &AddBuilding(5, POLICEDEP);
@@ -35,10 +34,6 @@ protected:
         LoadDistricts({&district, &next});
         player.GetCityPlayerData()->softCurrency = 1e9f;
         player.playerData->hardCurrency = 1000000;
-    }
-    void TearDown() override {
-        services.ReadData(-1, std::nullopt);
-        CityTest::TearDown();
     }
 
     PlayerProxy& player = PlayerProxy::instance();

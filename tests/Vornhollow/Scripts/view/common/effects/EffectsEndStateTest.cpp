@@ -18,8 +18,6 @@ class EffectsEndState : public CityTest {
 protected:
     void SetUp() override {
         CityTest::SetUp();
-        ScreenProxy::instance().RemoveAllEvents();
-        TSequence::KillAll();
         home = &AddBuilding(1, BuildingOperation::RESIDENTS);
         bench = &AddStreetElement(7, MapElementType::BENCH);
         bench->gameObject().transform().SetPosition({5, 0, 5});
@@ -29,10 +27,6 @@ protected:
         LoadCity({home});
         StreetProxy::instance().AddSE(bench);
         LoadDistricts({&district, &next});
-    }
-    void TearDown() override {
-        TSequence::KillAll();
-        CityTest::TearDown();
     }
 
     static void Frames(int n) {

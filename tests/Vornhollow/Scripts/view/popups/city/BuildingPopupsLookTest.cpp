@@ -33,7 +33,6 @@ protected:
     void SetUp() override {
         CityTest::SetUp();
         if (!stage_.Open(GetParam())) GTEST_SKIP() << stage_.Why();
-        CHFProxy::instance().RemoveAllEvents();
         CHFProxy::instance().ReadData(0, std::nullopt);
 
         home = &AddBuilding(1, RESIDENTS, 2, 2, 6);
@@ -50,7 +49,6 @@ protected:
         Draw();
     }
     void TearDown() override {
-        CHFProxy::instance().ReadData(-1, std::nullopt);
         stage_.Close();
         CityTest::TearDown();
     }

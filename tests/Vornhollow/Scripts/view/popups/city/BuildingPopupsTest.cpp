@@ -41,10 +41,8 @@ class BuildingPopups : public CityTest {
 protected:
     void SetUp() override {
         CityTest::SetUp();
-        DefaultPopup::modalPopup = {};
         mw::Resources::SetRoot(MARROWICK_TEST_CONTENT);
         mw::SceneFiles::ClearCache();
-        CHFProxy::instance().RemoveAllEvents();
         CHFProxy::instance().ReadData(0, std::nullopt);
         home = &AddBuilding(1, RESIDENTS);
         AddExtension("Antenna_01", {home});
@@ -60,14 +58,8 @@ protected:
         mw::SceneFiles::Build("screens/popups/PopupCanvas.xml");
         mw::Engine::Frame(1.0 / 30, 0, 0, 0);
         sounds.clear();
-        SoundProxy::instance().RemoveAllEvents();
         SoundProxy::instance().StartListening(SoundProxy::EVENT_PLAY_ONCE,
                                               [this](const EventData& d) { sounds.push_back(d.DataString()); });
-    }
-    void TearDown() override {
-        DefaultPopup::modalPopup = {};
-        CHFProxy::instance().ReadData(-1, std::nullopt);
-        CityTest::TearDown();
     }
 
     /// The preview camera as the main scene holds it, with a model for every building of the city.

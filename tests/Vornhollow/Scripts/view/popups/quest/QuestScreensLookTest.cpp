@@ -29,21 +29,12 @@ protected:
         PopupLookTest::SetUp();
         if (IsSkipped()) return;
         mw::Time::Reset(1700000000);
-        mw::Services::Get().UseMemory();
         PlayerProxy::instance().ReadData(std::nullopt);
-        quests.RemoveAllEvents();
         quests.ReadData(0, std::nullopt);
         mw::SceneFiles::Build("screens/quests/QuestCanvas.xml");
         // The overlays start closed over everything, as before a city has loaded.
         if (auto* overlays = mw::SceneManager::active().FindRoot("OverlayCanvas")) overlays->SetActive(false);
         Draw();
-    }
-    void TearDown() override {
-        quests.RemoveAllEvents();
-        quests.Reset();
-        PopupLookTest::TearDown();
-        mw::Services::Get().Clear();
-        mw::Time::Reset();
     }
     /// A dog quest of one job with three dogs to find, one found, and a giver from the street.
     static QuestInfo DogQuest() {
