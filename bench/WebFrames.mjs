@@ -10,7 +10,7 @@ import {fileURLToPath} from 'node:url';
 import {chromium} from 'playwright-core';
 
 import {findChromium} from '../tests/web/chromium.mjs';
-import {serve} from '../tests/web/serve.mjs';
+import {serve} from '../scripts/web-server.mjs';
 
 const root = path.resolve(path.dirname(fileURLToPath(import.meta.url)), '..');
 const buildFolder = process.env.MARROWICK_WEB_BUILD || path.join(root, 'build/web');

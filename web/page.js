@@ -43,11 +43,23 @@
     }
   }
 
+  // The files' sizes as they arrive unpacked, which the build writes beside them: a compressed answer's length says
+  // how much travels, not how much arrives. Without them the bar goes by the answers' lengths.
+  async function unpackedSizes() {
+    try {
+      const response = await fetch('sizes.json', {credentials: 'same-origin'});
+      return response.ok ? await response.json() : {};
+    } catch (error) {
+      return {};
+    }
+  }
+
   // Downloads the files at once, reporting the bytes of all of them together.
   async function download(names) {
+    const sizes = await unpackedSizes();
     // A file's size is known once its answer begins; until every size is, the bar cannot say how far it is.
     const loaded = names.map(() => 0);
-    const totals = names.map(() => null);
+    const totals = names.map((name) => Number(sizes[name]) || null);
     const report = () => {
       if (totals.includes(null)) return;
       const total = totals.reduce((a, b) => a + b, 0);
@@ -56,7 +68,8 @@
     return Promise.all(names.map(async (name, index) => {
       const response = await fetch(name, {credentials: 'same-origin'});
       if (!response.ok) throw new Error(name + ': ' + response.status + ' ' + response.statusText);
-      totals[index] = Number(response.headers.get('Content-Length')) || 0;
+      const encoded = response.headers.get('Content-Encoding');
+      if (totals[index] === null) totals[index] = encoded ? 0 : Number(response.headers.get('Content-Length')) || 0;
       report();
       if (!response.body || !totals[index]) return new Uint8Array(await response.arrayBuffer());
       const reader = response.body.getReader();

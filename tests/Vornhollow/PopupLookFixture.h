@@ -18,6 +18,7 @@
 #include "engine/core/Translations.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/SceneFiles.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/RectTransform.h"
@@ -73,11 +74,13 @@ inline void ExpectWhole(mw::GameObject& root, mw::GameObject& box) {
     ExpectTextsWhole(root);
 }
 
-/// At least 120 canvas units high and wide.
+/// Takes presses over at least 160 canvas units each way, by its touch area where its picture is smaller: 44 CSS
+/// pixels on a phone 390 pixels across.
 inline void ExpectTappable(const mw::GameObject& button) {
     const auto rect = button.GetComponent<mw::RectTransform>()->CanvasRect();
-    const auto size = rect.max - rect.min;
-    EXPECT_GE(std::min(size.x, size.y), 120)
+    const auto* press = button.GetComponent<mw::Button>();
+    const auto size = (press ? press->TouchArea(rect) : rect).Size();
+    EXPECT_GE(std::min(size.x, size.y), 160)
         << button.name() << " is too small to tap (" << size.x << " x " << size.y << ")";
 }
 

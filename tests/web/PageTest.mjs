@@ -12,8 +12,8 @@ import {fileURLToPath} from 'node:url';
 
 import {chromium} from 'playwright-core';
 
+import {serve} from '../../scripts/web-server.mjs';
 import {findChromium} from './chromium.mjs';
-import {serve} from './serve.mjs';
 
 const root = path.resolve(path.dirname(fileURLToPath(import.meta.url)), '../..');
 const buildFolder = process.env.MARROWICK_WEB_BUILD || path.join(root, 'build/web');
@@ -43,10 +43,10 @@ function assertNear(actual, expected, what) {
 }
 
 describe('the web build in a browser', () => {
-  let server, browser, address;
+  let server, browser, address, sent;
 
   before(async () => {
-    ({server, address} = await serve(buildFolder));
+    ({server, address, sent} = await serve(buildFolder));
     // Each launch has a new, empty profile of its own.
     browser = await chromium.launch({
       executablePath: findChromium(),
@@ -64,8 +64,8 @@ describe('the web build in a browser', () => {
   });
 
   // The page with its console and its uncaught errors recorded.
-  async function open({query = '', deviceScaleFactor = 1, initScript} = {}) {
-    const context = await browser.newContext({viewport, hasTouch: true, deviceScaleFactor});
+  async function open({query = '', deviceScaleFactor = 1, initScript, size = viewport} = {}) {
+    const context = await browser.newContext({viewport: size, hasTouch: true, deviceScaleFactor});
     if (initScript) await context.addInitScript(initScript);
     const page = await context.newPage();
     const errors = [], lines = [];
@@ -242,6 +242,44 @@ describe('the web build in a browser', () => {
     await page.reload();
     await page.waitForSelector('#loading', {state: 'hidden', timeout: 60000});
     await expectEventually(async () => assert.equal(await progress(), '1/6', 'the building was lost'), 30);
+    assert.deepEqual(errors.filter((e) => !e.includes('No quests defined')), []);
+    await context.close();
+  });
+
+  // A phone's first visit downloads at most 8 MB, and a return visit only what changed: here nothing. From the tap on
+  // the terms, the loading screens show until the city does, never a blank screen.
+  test('a new visitor downloads at most 8 MB, a returning one less than 1 MB, and the city loads in sight', async (t) => {
+    const phone = {width: 390, height: 844};
+    const first = sent();
+    const {page, context, errors} = await open({size: phone});
+    await page.waitForSelector('#loading', {state: 'hidden', timeout: 60000});
+    await press(page, 'Accept');
+    const tapped = Date.now();
+    const inCity = (seen) => seen.press.some((p) => p.path.endsWith('Bar/Buttons/Buildings') && !p.covered);
+    // The city shows once the preloader is gone, as the iris opens on it. A blank screen is one colour or two; the
+    // loading screen and the opening city are many.
+    const cityShows = (seen) => !seen.labels.some((l) => l.path.startsWith('Preloader/')) &&
+                                seen.labels.some((l) => l.path.startsWith('HudCanvas/'));
+    let seconds;
+    for (;;) {
+      const {colourCount} = await readScreenshot(page, []);
+      const seen = await probe(page);
+      if (seconds === undefined && cityShows(seen)) seconds = (Date.now() - tapped) / 1000;
+      if (inCity(seen)) break;
+      assert.ok(colourCount > 8, `${Date.now() - tapped} ms after the tap the screen is blank`);
+      assert.ok(Date.now() - tapped < 60000, 'the city did not come');
+    }
+    const newVisit = sent() - first;
+
+    const second = sent();
+    await page.reload();
+    await page.waitForSelector('#loading', {state: 'hidden', timeout: 60000});
+    await expectEventually(async () => assert.ok(inCity(await probe(page)), 'the city did not come back'), 60);
+    const returnVisit = sent() - second;
+    t.diagnostic(`download: ${(newVisit / 1e6).toFixed(2)} MB new, ${(returnVisit / 1e3).toFixed(1)} kB returning; ` +
+                 `the city shows ${seconds.toFixed(1)} s after the tap`);
+    assert.ok(newVisit <= 8e6, `a new visitor downloads ${newVisit} bytes`);
+    assert.ok(returnVisit < 1e6, `a returning visitor downloads ${returnVisit} bytes`);
     assert.deepEqual(errors.filter((e) => !e.includes('No quests defined')), []);
     await context.close();
   });

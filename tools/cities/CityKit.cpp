@@ -126,6 +126,7 @@ std::optional<KitPiece> CityKit::StreetPiece(std::string_view kind, int style) {
     KitPiece piece = found->piece;
     if (style == 2 && !found->eastAsianName.empty()) piece.name = found->eastAsianName;
     if (style == 2 && kind == "ARCH") piece.model = "street/Arch_Gate";
+    if (style == 2 && kind == "STREETLIGHT") piece.model = "street/Lantern";
     return piece;
 }
 

@@ -14,6 +14,7 @@
 #include "Layout.h"
 #include "PlanReader.h"
 #include "Streets.h"
+#include "Vornhollow/Scripts/model/vo/ResourceTypeUtil.h"
 #include "Vornhollow/Scripts/utils/ElementNameUtil.h"
 
 namespace cities {
@@ -21,6 +22,14 @@ namespace {
 
 using Vornhollow::ElementNameUtil;
 using Vornhollow::MapElementType;
+using Vornhollow::ResourceTypeUtil;
+
+// The bits of a building's flags that the game reads, one a utility.
+int UtilityBits() {
+    int bits = 0;
+    for (const auto rt : ResourceTypeUtil::AllResources) bits = ResourceTypeUtil::GetBuildingResourceFlag(bits, rt);
+    return bits;
+}
 
 // The structures a new city starts with, one for each utility.
 constexpr std::array initialNames = {"Deco_WaterTower_", "Deco_Electrical_", "WWarehouse", "EWarehouse", "GGarage"};
@@ -296,7 +305,12 @@ private:
             Fail(b.line, object,
                  fmt::format("a volume of {:.0f} at level {} is not within {:.0f} to {:.0f}", volume, d.level,
                              range->least, range->most));
-        if (b.flags < 1 || b.flags > 7) Fail(b.line, object, "its utility flags are 1 to 7");
+        if (b.flags == 0 || (b.flags & ~UtilityBits()) != 0)
+            Fail(b.line, object,
+                 fmt::format("its utility flags {} are made of the bits 4 electricity, 8 water and 16 garbage",
+                             b.flags));
+        for (size_t i = 0; i < users_.size(); ++i)
+            users_[i] += ResourceTypeUtil::HasBuildingResourceFlag(b.flags, ResourceTypeUtil::AllResources[i]) ? 1 : 0;
         if (b.extensions.size() > 4) Fail(b.line, object, "a building has at most 4 extensions");
         std::set<std::string> seen;
         for (const auto& e : b.extensions) {
@@ -388,6 +402,12 @@ private:
             Fail(0, "the plan",
                  fmt::format("about half the buildings are RESIDENTS, not {} of {}", residents, buildings_));
         if (flags_.size() < 3) Fail(0, "the plan", "the buildings' utility flags vary");
+        constexpr std::array utilities = {"electricity", "water", "garbage"};
+        for (size_t i = 0; i < users_.size(); ++i)
+            if (users_[i] * 3 < buildings_)
+                Fail(0, "the plan",
+                     fmt::format("at least a third of the buildings use {}, not {} of {}", utilities[i], users_[i],
+                                 buildings_));
         if (lit_ <= 10) Fail(0, "the plan", "more than 10 buildings have over 4 floors and window lights");
         for (const char* service : departments)
             for (int band = 0; band < 2; ++band)
@@ -419,6 +439,7 @@ private:
     std::map<std::pair<std::string, int>, int> services_;
     std::set<int> flags_;
     std::set<std::string> initial_;
+    std::array<int, ResourceTypeUtil::TotalResources> users_{};  // in the order of AllResources
     int buildings_ = 0, lit_ = 0, tallOffices_ = 0, poles_ = 0;
 };
 

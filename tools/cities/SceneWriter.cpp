@@ -32,6 +32,31 @@ T Checked(std::optional<T> value, std::string_view what) {
 // How far out from the shore line the sand of a shore piece begins at its nearest wave.
 constexpr float kBeachStart = 17.6f;
 
+// Each city tints its ground its own way: the art kit's lawns, hedges and paving, multiplied by these.
+struct GroundTint {
+    std::string_view model;
+    std::array<const char*, 4> byStyle;  // modern, art deco, East Asian quarter, riverside; empty keeps the kit's
+};
+constexpr std::array groundTints = {
+    GroundTint{"ground/Lawn", {"", "#F6E08C", "#C4E6B4", "#D0FAF4"}},
+    GroundTint{"ground/Hedge", {"", "#E8D080", "#B8D8A8", "#C8F0E8"}},
+    GroundTint{"ground/Pavement", {"", "#FFF4DE", "#F2C8B4", "#D4D2E2"}},
+    GroundTint{"ground/Pavement_Corner", {"", "#FFF4DE", "#F2C8B4", "#D4D2E2"}},
+    GroundTint{"ground/Paving", {"", "#FFF4DE", "#F2C8B4", "#D4D2E2"}},
+};
+
+// The trees, taken in turn, and the lamp that line each style's streets; every style keeps the kit's bench.
+struct Furniture {
+    std::array<const char*, 4> trees;  // taken in turn
+    const char* lamp;
+};
+constexpr std::array<Furniture, 4> furnitureByStyle = {{
+    {{"street/Tree_0", "street/Tree_1", "street/Tree_0", "street/Tree_2"}, "street/Streetlight"},
+    {{"street/Tree_1", "street/Tree_3", "street/Tree_1", "street/Tree_3"}, "street/Streetlight"},
+    {{"street/Tree_2", "street/Tree_2", "street/Tree_0", "street/Tree_2"}, "street/Lantern"},
+    {{"street/Tree_0", "street/Tree_1", "street/Tree_1", "street/Tree_3"}, "street/Streetlight"},
+}};
+
 // The root objects each city's scene holds, under the names the game keeps when it loads the city.
 struct Containers {
     const char* terrain;
@@ -195,9 +220,15 @@ private:
         Element e("MeshRenderer");
         e.Set("name", name).At(position, yaw).Set("mesh", std::string(model));
         if (scale.x != 1 || scale.y != 1 || scale.z != 1) e.Set("scale", Vec(scale));
+        const auto tint =
+            std::find_if(groundTints.begin(), groundTints.end(), [&](const GroundTint& t) { return t.model == model; });
+        if (tint != groundTints.end()) e.Set("color", tint->byStyle[Style()]);
         if (!shadows) e.Set("castShadows", "false");
         Line(root, depth, e.Closed());
     }
+
+    size_t Style() const { return static_cast<size_t>(std::clamp(plan_.style, 0, 3)); }
+    const Furniture& Furnishing() const { return furnitureByStyle[Style()]; }
 
     bool OnLand(float x, float z, float margin = 0) const { return Layout::OnLand(plan_, x, z, margin); }
 
@@ -278,8 +309,9 @@ private:
                     Mesh(root, depth, "Hedge", "ground/Hedge", {lot.position.x + along, 0, lot.position.z + back}, 0);
                 // Until it is built the lot is a little garden, small enough for the building to hide it.
                 const float front = -back / 10.6f;
-                Mesh(root, depth, "Tree", TreeModel(b.uid * 10), {lot.position.x - 4, 0, lot.position.z - 2 * front},
-                     static_cast<float>(b.uid % 360));
+                const auto& trees = Furnishing().trees;
+                Mesh(root, depth, "Tree", trees[static_cast<size_t>(b.uid) % trees.size()],
+                     {lot.position.x - 4, 0, lot.position.z - 2 * front}, static_cast<float>(b.uid % 360));
                 Mesh(root, depth, "Flowers", "street/Vegetation_1",
                      {lot.position.x + 3.5f, 0, lot.position.z + 2 * front}, lot.yaw);
                 // A picket fence along the front, open in the middle where the entrance will be.
@@ -692,8 +724,38 @@ private:
                 Mesh(root, 3, "Corner", "ground/Pavement_Corner", {c.x + far, 0, c.z + near}, 270, {1, 1, 1}, false);
                 Mesh(root, 3, "Corner", "ground/Pavement_Corner", {c.x + far, 0, c.z + far}, 180, {1, 1, 1}, false);
                 Mesh(root, 3, "Corner", "ground/Pavement_Corner", {c.x + near, 0, c.z + far}, 90, {1, 1, 1}, false);
+                StreetFurniture(root, {x, z});
                 Line(root, 2, "</Object>");
             }
+    }
+
+    // Every side of a block is lined at its kerb with a tree, a lamp and a bench, in the city's own designs, in
+    // the gaps between the places of the street elements and clear of the lots' entrances.
+    void StreetFurniture(std::string& root, BlockRef block) {
+        const Furniture& kind = Furnishing();
+        const Vec3f c = Layout::BlockCorner(plan_, block);
+        constexpr float kerb = 5.8f, seat = 7.4f;
+        struct Side {
+            char name;
+            float yaw;  // the lamp's arm and the bench's seat face the road
+        };
+        static constexpr std::array<Side, 4> sides = {{{'s', 180}, {'e', 90}, {'n', 0}, {'w', 270}}};
+        int n = block.x * 5 + block.z * 3;
+        for (const Side& side : sides) {
+            const bool alongX = side.name == 's' || side.name == 'n';
+            const bool high = side.name == 'n' || side.name == 'e';
+            const auto at = [&](float along, float in) {
+                const float across = high ? BlockPitch - in : in;
+                return alongX ? Vec3f{c.x + along, 0, c.z + across} : Vec3f{c.x + across, 0, c.z + along};
+            };
+            if (!OnLand(at(30, kerb).x, at(30, kerb).z, 2)) continue;
+            // One tree a side, at alternate ends: two a side would take the fully built view past a phone's budget.
+            const char* tree = kind.trees[static_cast<size_t>(n % 4)];
+            Mesh(root, 3, "Tree", tree, at(n % 2 == 0 ? 11.5f : 48.5f, kerb), static_cast<float>(n * 53 % 360));
+            ++n;
+            Mesh(root, 3, "Lamp", kind.lamp, at(27.5f, kerb), side.yaw);
+            Mesh(root, 3, "Bench", "street/Bench", at(32.5f, seat), side.yaw);
+        }
     }
 
     void BuildingsRoot() {
@@ -982,7 +1044,8 @@ private:
                                   CityKit::DistrictStatue(index++));
             views_ +=
                 "        <Camera name=\"StatueCam\" active=\"false\" position=\"24 20 24\" rotation=\"21 -135 0\" "
-                "fieldOfView=\"49\" farClipPlane=\"2000\" backgroundColor=\"#9CD158\"/>\n      </Object>\n";
+                "fieldOfView=\"49\" farClipPlane=\"2000\" backgroundColor=\"#DDF1F4\" skyColor=\"#86C8EC\"/>\n"
+                "      </Object>\n";
         }
         views_ += "    </Object>\n  </Object>\n";
     }
@@ -1042,7 +1105,7 @@ private:
         }
         views_ += fmt::format(
             "  <Object name=\"FireworksMediator\" with=\"FireworksMediator\" splines=\"{}\" camSpeeds=\"0.09, 0.09, "
-            "0.09\" cam=\"FireworksCamera\" fireworks=\"Fireworks\">\n",
+            "0.09\" cam=\"FireworksCamera\" fireworks=\"Fireworks\" content=\"\">\n",
             Join(names));
         views_ += "    <Object name=\"Paths\">\n" + paths + "    </Object>\n";
         views_ += fmt::format(

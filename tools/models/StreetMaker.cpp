@@ -35,6 +35,19 @@ void Streetlight(MeshKit& kit) {
     kit.Box(Vec3(-0.24f, 4.95f, 1.06f), Vec3(0.24f, 5.05f, 1.84f), Color::Hex(0xFFF3B0));
 }
 
+// The quarter's street lamp: a lacquered post with a paper lantern hanging from its arm, gold at both ends.
+void Lantern(MeshKit& kit) {
+    const Color post = Palette::Shade(Palette::kLantern, 0.7f);
+    kit.Box(Vec3(-0.25f, 0, -0.25f), Vec3(0.25f, 0.4f, 0.25f), kStone);
+    kit.Box(Vec3(-0.11f, 0.4f, -0.11f), Vec3(0.11f, 4.6f, 0.11f), post);
+    kit.Box(Vec3(-0.12f, 4.45f, -0.12f), Vec3(0.12f, 4.62f, 1.3f), post, Palette::kGold);
+    kit.Rod(Vec3(0, 4.45f, 1.1f), Vec3(0, 4.1f, 1.1f), 0.03f, 4, Palette::kInk);
+    kit.Box(Vec3(-0.28f, 4.0f, 0.82f), Vec3(0.28f, 4.12f, 1.38f), Palette::kGold);
+    kit.Cylinder(Vec3(0, 3.1f, 1.1f), 0.3f, 0.45f, 8, Palette::kLantern, Palette::kLantern, 0.42f);
+    kit.Cylinder(Vec3(0, 3.55f, 1.1f), 0.42f, 0.45f, 8, Palette::kLantern, Palette::kLantern, 0.3f);
+    kit.Box(Vec3(-0.22f, 2.98f, 0.88f), Vec3(0.22f, 3.1f, 1.32f), Palette::kGold);
+}
+
 void ParkingMeter(MeshKit& kit) {
     kit.Rod(Vec3(0), Vec3(0, 1.0f, 0), 0.06f, 6, Palette::kIron);
     kit.Box(Vec3(-0.18f, 1.0f, -0.13f), Vec3(0.18f, 1.5f, 0.13f), Palette::kBlue, Palette::kIron);
@@ -365,6 +378,7 @@ void Cable(MeshKit& kit) {
 void StreetMaker::AddTo(Catalogue& catalogue) {
     catalogue.Add("street/ParkingMeter", ParkingMeter);
     catalogue.Add("street/Streetlight", Streetlight);
+    catalogue.Add("street/Lantern", Lantern);
     catalogue.Add("street/Streetsign", StreetSign);
     catalogue.Add("street/FireHydrant", Hydrant);
     for (int kind = 0; kind < 4; ++kind)

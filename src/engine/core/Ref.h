@@ -66,4 +66,14 @@ private:
     std::shared_ptr<bool> alive_;
 };
 
+/// A Ref field that a scene file may leave unbound. Every other Ref field of a component that a file makes must be
+/// named there (an empty text names nothing on purpose), so that a part forgotten in a screen is an error at load.
+template <class T>
+class OptionalRef : public Ref<T> {
+public:
+    using Ref<T>::Ref;
+    OptionalRef() = default;
+    OptionalRef(const Ref<T>& ref) : Ref<T>(ref) {}
+};
+
 }  // namespace mw

@@ -34,7 +34,8 @@
 //     };
 //
 // TypeName must say the registered name; a file that makes a class which does not is refused. Fields are set before
-// Awake. A field may be anything SceneValue reads, a Ref to an object or a component, a list of those, an
+// Awake. A field may be anything SceneValue reads, a Ref to an object or a component (which the file must set; an
+// OptionalRef it may leave out), a list of those, an
 // ActionBinding, a type with `SetAction(ActionBinding)` (an event that also takes listeners from code; give it
 // `Remap(const CopyMap&)` too, so copies call their own component), or a Prefab. Operations take no argument or one
 // that SceneValue reads. A described base (list it as the base) gives its fields and operations too, and copies made
@@ -45,6 +46,8 @@ struct ComponentField {
     std::string_view name;
     /// Sets the field from a file's text; throws std::invalid_argument on a bad text.
     void (*set)(Component&, std::string_view text, SceneFieldContext&);
+    /// A Ref (not an OptionalRef, nor a list) that every file making the component must set.
+    bool required = false;
 };
 
 struct ComponentOperation {
@@ -88,6 +91,14 @@ template <class T>
 struct IsRef<Ref<T>> : std::true_type {
     using Target = T;
 };
+template <class T>
+struct IsRef<OptionalRef<T>> : std::true_type {
+    using Target = T;
+};
+template <class T>
+struct IsOptionalRef : std::false_type {};
+template <class T>
+struct IsOptionalRef<OptionalRef<T>> : std::true_type {};
 template <class T>
 struct IsRefList : std::false_type {};
 template <class T, class A>
@@ -179,8 +190,9 @@ void Describe(ComponentType& type) {
         if constexpr (d::has_describe_members<Base>::value) Describe<T, Base>(type);
     });
     boost::mp11::mp_for_each<d::describe_members<Described, d::mod_public>>([&](auto field) {
+        using F = std::remove_cvref_t<decltype(std::declval<T&>().*field.pointer)>;
         std::erase_if(type.fields, [&](const ComponentField& f) { return f.name == field.name; });
-        type.fields.push_back({field.name, &SetField<T, decltype(field)>});
+        type.fields.push_back({field.name, &SetField<T, decltype(field)>, IsRef<F>::value && !IsOptionalRef<F>::value});
     });
     boost::mp11::mp_for_each<d::describe_members<Described, d::mod_public | d::mod_function>>([&](auto operation) {
         std::erase_if(type.operations, [&](const ComponentOperation& o) { return o.name == operation.name; });

@@ -60,13 +60,20 @@ std::vector<Probe::Pressable> Probe::pressables() { return Gather<Pressable>(&So
 std::vector<Probe::Label> Probe::labels() { return Gather<Label>(&Source::labels); }
 std::vector<Probe::WorldTarget> Probe::worldTargets() { return Gather<WorldTarget>(&Source::targets); }
 
-std::optional<Vec2> Probe::RevealWorld(std::string_view path) {
+std::optional<Vec2> Probe::RevealWorld(std::string_view path, int nth) {
     const auto sources = state().sources;
     for (const auto& source : sources) {
         if (!source.reveal) continue;
-        if (auto place = source.reveal(path)) return place;
+        if (auto place = source.reveal(path, nth)) return place;
     }
     return std::nullopt;
+}
+
+int Probe::Occurrence(const std::vector<WorldTarget>& targets, std::size_t index) {
+    if (index >= targets.size()) return 0;
+    const auto& path = targets[index].path;
+    const auto before = targets.begin() + static_cast<std::ptrdiff_t>(index);
+    return static_cast<int>(std::count_if(targets.begin(), before, [&](const auto& t) { return t.path == path; }));
 }
 
 void Probe::Reset() { state() = State{}; }

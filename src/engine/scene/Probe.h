@@ -36,7 +36,8 @@ public:
     using Labels = std::function<std::vector<Label>()>;
     using WorldTargets = std::function<std::vector<WorldTarget>()>;
     /// Moves the camera so that the object at `path` is in sight, and says where to tap it; nothing when it can't.
-    using Reveal = std::function<std::optional<Vec2>(std::string_view path)>;
+    /// Objects may share a path: `nth` counts among those, from 0.
+    using Reveal = std::function<std::optional<Vec2>(std::string_view path, int nth)>;
 
     /// Each returns an id for Remove. Sources list only what is visible: a hidden element is not listed.
     static int AddPressables(Pressables source);
@@ -48,8 +49,11 @@ public:
     static std::vector<Pressable> pressables();
     static std::vector<Label> labels();
     static std::vector<WorldTarget> worldTargets();
-    /// Asks the sources in turn to bring `path` into view; the first place given wins.
-    static std::optional<Vec2> RevealWorld(std::string_view path);
+    /// Asks the sources in turn to bring `path` (the `nth` object of a source with that path) into view; the first
+    /// place given wins.
+    static std::optional<Vec2> RevealWorld(std::string_view path, int nth = 0);
+    /// Which of the objects sharing its path the target at `index` of the targets is: the `nth` of RevealWorld.
+    static int Occurrence(const std::vector<WorldTarget>& targets, std::size_t index);
 
     /// Forgets every source, for tests.
     static void Reset();

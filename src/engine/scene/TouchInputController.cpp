@@ -51,13 +51,13 @@ void TouchInputController::OnEnable() {
         for (const BoxCollider* collider : Physics::Colliders()) found.push_back({collider->gameObject().Path()});
         return found;
     };
-    const auto reveal = [self](std::string_view path) -> std::optional<Vec2> {
+    const auto reveal = [self](std::string_view path, int nth) -> std::optional<Vec2> {
         auto* controller = self.TryGet();
         auto* cam = controller ? controller->camera() : nullptr;
         const auto* view = controller ? controller->gameObject().GetComponent<Camera>() : nullptr;
         if (!cam || !view) return std::nullopt;
         for (const BoxCollider* collider : Physics::Colliders()) {
-            if (collider->gameObject().Path() != path) continue;
+            if (collider->gameObject().Path() != path || nth-- > 0) continue;
             const Bounds box = collider->bounds();
             cam->CenterOn(box.Center());
             const Vec3 top{box.Center().x, box.max.y, box.Center().z};

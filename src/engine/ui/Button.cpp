@@ -14,12 +14,17 @@ Color Button::Tint() const {
     return held() ? pressedTint : kWhite;
 }
 
+Rect Button::TouchArea(const Rect& rect) const {
+    const Vec2 half = glm::max(rect.Size(), touchSize) * 0.5f;
+    return {rect.Center() - half, rect.Center() + half};
+}
+
 void Button::OnPointerDown(const PointerEvent&) { held_ = interactable; }
 
 // A finger that slides off lets the face rise again; sliding back on presses it once more.
 void Button::OnDrag(const PointerEvent& event) {
     const auto* rect = GetComponent<RectTransform>();
-    held_ = interactable && rect && rect->CanvasRect().Contains(event.position);
+    held_ = interactable && rect && TouchArea(rect->CanvasRect()).Contains(event.position);
 }
 
 void Button::OnPointerUp(const PointerEvent&, bool over) {

@@ -53,6 +53,7 @@ void LayOut(GameObject& object, const Rect& parent) {
 struct Walk {
     struct Inherited {
         Rect rect;
+        Rect touch;  // what takes presses: a button's touch area, else the rectangle
         Rect clip;
         Vec2 shift{0, 0};  // from held buttons whose faces sank
         Color tint;
@@ -74,6 +75,7 @@ struct Walk {
             own.rect = {placed.min + from.shift, placed.max + from.shift};
         }
         const auto* button = object.GetComponent<Button>();
+        own.touch = button ? button->TouchArea(own.rect) : own.rect;
         const bool held = button && button->enabled() && button->held();
         if (button && button->enabled()) own.tint = own.tint * button->Tint();
         const float scale = object.transform().lossyScale().x / canvasScale;
@@ -133,24 +135,38 @@ void Canvas::Draw(UiRenderer& renderer, float pixelScale) const {
     const Walk walk{transform().lossyScale().x};
     renderer.SetScale(pixelScale);
     renderer.PushClip(whole);
-    walk.Children(gameObject(), {whole, whole, {0, 0}, kWhite}, drawer);
+    walk.Children(gameObject(), {whole, whole, whole, {0, 0}, kWhite}, drawer);
     renderer.PopClip();
 }
 
 std::vector<Graphic*> Canvas::Raycast(Vec2 point) const {
+    struct Hit {
+        Graphic* graphic;
+        bool onPicture;  // rather than on the touch area around it
+    };
     struct Hitter {
         Vec2 point;
-        std::vector<Graphic*> hits;
+        std::vector<Hit> hits;
         void operator()(Graphic& graphic, const Walk::Inherited& at, float, bool) {
-            if (graphic.raycastTarget && at.rect.Contains(point) && at.clip.Contains(point)) hits.push_back(&graphic);
+            if (graphic.raycastTarget && at.touch.Contains(point) && at.clip.Contains(point))
+                hits.push_back({&graphic, at.rect.Contains(point)});
         }
         void Clip(const Rect&) {}
     } hitter{point, {}};
     const Rect whole{{0, 0}, size_};
     const Walk walk{transform().lossyScale().x};
-    walk.Children(gameObject(), {whole, whole, {0, 0}, kWhite}, hitter);
-    std::ranges::reverse(hitter.hits);
-    return hitter.hits;
+    walk.Children(gameObject(), {whole, whole, whole, {0, 0}, kWhite}, hitter);
+    auto& hits = hitter.hits;
+    std::ranges::reverse(hits);
+    // A touch area reaching over a neighbouring button's picture leaves the press to that button.
+    if (!hits.empty() && !hits.front().onPicture) {
+        const auto picture = std::ranges::find(hits, true, &Hit::onPicture);
+        if (picture != hits.end() && picture->graphic->GetComponent<Button>())
+            std::rotate(hits.begin(), picture, picture + 1);
+    }
+    std::vector<Graphic*> graphics;
+    for (const Hit& hit : hits) graphics.push_back(hit.graphic);
+    return graphics;
 }
 
 std::vector<Canvas*> Canvas::All() {

@@ -13,10 +13,12 @@
 
 #include <fmt/format.h>
 
+#include "engine/audio/Audio.h"
 #include "engine/core/Log.h"
 #include "engine/net/Http.h"
 #include "engine/services/Services.h"
 #include "host/common/PosixFileStore.h"
+#include "host/drive/HeardSounds.h"
 #include "host/drive/OffscreenGl.h"
 #include "host/drive/ScriptParser.h"
 #include "host/drive/ScriptPlayer.h"
@@ -110,10 +112,13 @@ int main(int argc, char** argv) {
         }
     }
 
-    // No sound device: a scripted run is silent.
+    // A scripted run is silent, but keeps account of what would be heard.
+    auto sounds = std::make_unique<mw::HeardSounds>();
+    const mw::HeardSounds* heard = sounds.get();
+    mw::Audio::SetDevice(std::move(sounds));
     mw::Http::SetTransport(std::make_unique<mw::WaitingHttpTransport>());
     mw::HostSetup::StartGame(gl != nullptr);
-    mw::ScriptPlayer player({options.clock, options.width, options.height, gl.get(), noDrawing}, std::cout);
+    mw::ScriptPlayer player({options.clock, options.width, options.height, gl.get(), noDrawing, heard}, std::cout);
     const auto ending = player.Play(script.steps);
     if (ending == mw::ScriptPlayer::Ending::Crash) {
         // Ends as a killed process would: no quit notice, no clean-up, only what is already on disk survives.
@@ -122,6 +127,7 @@ int main(int argc, char** argv) {
     }
     mw::HostSetup::StopGame();  // while the drawing context still exists
     mw::Http::SetTransport(nullptr);
+    mw::Audio::SetDevice(nullptr);
     if (ending == mw::ScriptPlayer::Ending::Failed)
         return Complain(1, fmt::format("{} {}", scriptName, player.failure()));
     mw::Log::Info("Frames played: {}", player.framesRun());

@@ -12,6 +12,7 @@
 
 #include "Vornhollow/Scripts/model/BuildingProxy.h"
 #include "Vornhollow/Scripts/model/CashBoosterProxy.h"
+#include "Vornhollow/Scripts/model/PlayerProxy.h"
 #include "Vornhollow/Scripts/model/ScreenProxy.h"
 #include "Vornhollow/Scripts/model/StreetProxy.h"
 #include "Vornhollow/Scripts/model/cmd/editor/BalancingCheckCmd.h"
@@ -38,7 +39,9 @@
 #include "engine/core/Translations.h"
 #include "engine/scene/Input.h"
 #include "engine/scene/Probe.h"
+#include "engine/scene/TouchInputController.h"
 #include "host/drive/CityPlaythrough.h"
+#include "host/drive/HeardSounds.h"
 #include "host/drive/OffscreenGl.h"
 #include "host/drive/RewardLedger.h"
 #include "host/shared/QuitSignal.h"
@@ -78,6 +81,7 @@ const ScriptPlayer::Entry ScriptPlayer::kHandlers[] = {
     {Kind::Drag, &ScriptPlayer::Drag},
     {Kind::Wheel, &ScriptPlayer::Wheel},
     {Kind::Type, &ScriptPlayer::Type},
+    {Kind::Reach, &ScriptPlayer::Reach},
     {Kind::Back, &ScriptPlayer::Back},
     {Kind::Pause, &ScriptPlayer::Pause},
     {Kind::Resume, &ScriptPlayer::Resume},
@@ -86,6 +90,7 @@ const ScriptPlayer::Entry ScriptPlayer::kHandlers[] = {
     {Kind::ExpectUnder, &ScriptPlayer::ExpectUnder},
     {Kind::ExpectKey, &ScriptPlayer::ExpectKey},
     {Kind::ExpectFailure, &ScriptPlayer::ExpectFailure},
+    {Kind::ExpectSound, &ScriptPlayer::ExpectSound},
     {Kind::Texts, &ScriptPlayer::Texts},
     {Kind::Targets, &ScriptPlayer::Targets},
     {Kind::Screenshot, &ScriptPlayer::Screenshot},
@@ -258,25 +263,53 @@ void ScriptPlayer::Press(const ScriptStep& step) {
         }
         const Vec2 centre = item.area.Center();
         if (!OnScreen(centre)) throw StepFailed(fmt::format("'{}' ({}) is off the screen", step.text, item.path));
-        return PressAt(centre);
+        const std::size_t heard = SoundsHeard();
+        PressAt(centre);
+        // Every press answers with its sound while the city runs, when the sound view listens.
+        if (settings_.sounds && Vornhollow::PlayerProxy::instance().CityLoadedAndSetup() && SoundsHeard() == heard)
+            throw StepFailed(fmt::format("pressing '{}' ({}) played no sound", step.text, item.path));
+        return;
     }
     if (covered) throw StepFailed(fmt::format("'{}' ({}) is covered", step.text, covered->path));
     throw StepFailed(fmt::format("nothing called '{}' can be pressed{}", step.text,
                                  all.empty() ? " (nothing on screen can be pressed)" : ""));
 }
 
+Vec2 ScriptPlayer::Reveal(const ScriptStep& step, const std::string& path, int nth) {
+    const auto place = Probe::RevealWorld(path, nth);
+    if (!place) throw StepFailed(fmt::format("'{}' ({}) cannot be brought into view", step.text, path));
+    Frame();  // lets the camera settle where it was put
+    if (!OnScreen(*place))
+        throw StepFailed(
+            fmt::format("'{}' ({}) stays off the screen at {:.0f}, {:.0f}", step.text, path, place->x, place->y));
+    // A finger there would press the interface, not the city.
+    if (const auto& over = TouchInputController::IsOverInterface(); over && over(*place))
+        throw StepFailed(
+            fmt::format("'{}' ({}) stays under the interface at {:.0f}, {:.0f}", step.text, path, place->x, place->y));
+    return *place;
+}
+
 void ScriptPlayer::Tap(const ScriptStep& step) {
     RequireRunning("tap");
     const auto all = Probe::worldTargets();
-    for (const auto& target : all) {
-        if (!Names(target.path, step.text)) continue;
-        const auto place = Probe::RevealWorld(target.path);
-        if (!place) throw StepFailed(fmt::format("'{}' ({}) cannot be brought into view", step.text, target.path));
-        Frame();  // lets the camera settle where it was put
-        return PressAt(*place);
-    }
+    for (const auto& target : all)
+        if (Names(target.path, step.text)) return PressAt(Reveal(step, target.path, 0));
     throw StepFailed(fmt::format("nothing called '{}' can be tapped{}", step.text,
                                  all.empty() ? " (nothing in the world can be tapped)" : ""));
+}
+
+// Every world object of that name, one after the other, as a player would drag each into reach; none is tapped.
+void ScriptPlayer::Reach(const ScriptStep& step) {
+    RequireRunning("reach");
+    const auto all = Probe::worldTargets();
+    int reached = 0;
+    for (std::size_t i = 0; i < all.size(); ++i) {
+        if (!Names(all[i].path, step.text)) continue;
+        Reveal(step, all[i].path, Probe::Occurrence(all, i));
+        ++reached;
+    }
+    if (reached == 0) throw StepFailed(fmt::format("nothing called '{}' is in the world", step.text));
+    out_ << "reach\t" << step.text << '\t' << reached << '\n';
 }
 
 namespace {
@@ -490,6 +523,27 @@ void ScriptPlayer::ExpectKey(const ScriptStep& step) {
 }
 
 void ScriptPlayer::ExpectFailure(const ScriptStep& step) { failureExpectedAt_ = step.line; }
+
+std::size_t ScriptPlayer::SoundsHeard() const { return settings_.sounds ? settings_.sounds->heard().size() : 0; }
+
+std::vector<std::string> ScriptPlayer::NewSounds() {
+    std::vector<std::string> names;
+    if (!settings_.sounds) return names;
+    const auto& heard = settings_.sounds->heard();
+    for (; soundsSeen_ < heard.size(); ++soundsSeen_)
+        if (std::ranges::find(names, heard[soundsSeen_].name) == names.end()) names.push_back(heard[soundsSeen_].name);
+    return names;
+}
+
+void ScriptPlayer::ExpectSound(const ScriptStep& step) {
+    const auto names = NewSounds();
+    for (const auto& name : names)
+        if (name.find(step.text) != std::string::npos) return;
+    std::string played;
+    for (const auto& name : names) played += (played.empty() ? "" : ", ") + name;
+    throw StepFailed(fmt::format("'{}' did not play since the last look; {}", step.text,
+                                 played.empty() ? "nothing did" : "what did: " + played));
+}
 
 void ScriptPlayer::Texts(const ScriptStep&) {
     for (const auto& label : Probe::labels()) out_ << label.path << '\t' << label.text << '\n';

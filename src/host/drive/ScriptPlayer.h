@@ -18,6 +18,7 @@
 // engine callback that the script did not announce, ends the play.
 namespace mw {
 
+class HeardSounds;
 class OffscreenGl;
 class Random;
 class RewardLedger;
@@ -38,6 +39,8 @@ public:
         /// Where screenshots are drawn; null when there is none, and `noDrawing` says why.
         OffscreenGl* gl = nullptr;
         std::string noDrawing;
+        /// What the game played; null when no sound was recorded.
+        const HeardSounds* sounds = nullptr;
     };
 
     /// `out` receives what `texts` and `targets` print and the report lines of the authoring steps.
@@ -82,6 +85,9 @@ private:
     void Ticks(const ScriptStep&);
     void Press(const ScriptStep&);
     void Tap(const ScriptStep&);
+    void Reach(const ScriptStep&);
+    /// Brings the world object into view and says where a finger taps it, or fails when none can.
+    Vec2 Reveal(const ScriptStep& step, const std::string& path, int nth);
     void Open(const ScriptStep&);
     void Drag(const ScriptStep&);
     void Wheel(const ScriptStep&);
@@ -94,6 +100,10 @@ private:
     void ExpectUnder(const ScriptStep&);
     void ExpectKey(const ScriptStep&);
     void ExpectFailure(const ScriptStep&);
+    void ExpectSound(const ScriptStep&);
+    /// The effects and tracks started since the last look, each once.
+    std::vector<std::string> NewSounds();
+    std::size_t SoundsHeard() const;
     void Texts(const ScriptStep&);
     void Targets(const ScriptStep&);
     void Screenshot(const ScriptStep&);
@@ -123,8 +133,9 @@ private:
     /// Game ticks seen; shared with the listener on the screen model, which outlives the player.
     std::shared_ptr<std::int64_t> ticks_ = std::make_shared<std::int64_t>(0);
     int failuresSeen_ = 0;
-    std::string firstFailure_;   // of the step that runs, which may catch several
-    int failureExpectedAt_ = 0;  // the line of an expect-failure not yet met, or 0
+    std::string firstFailure_;    // of the step that runs, which may catch several
+    int failureExpectedAt_ = 0;   // the line of an expect-failure not yet met, or 0
+    std::size_t soundsSeen_ = 0;  // of what the game played, how much expect-sound looked at
 };
 
 }  // namespace mw

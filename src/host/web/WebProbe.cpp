@@ -72,7 +72,8 @@ EMSCRIPTEN_KEEPALIVE const char* marrowick_probe() {
 EMSCRIPTEN_KEEPALIVE const char* marrowick_reveal(int index) {
     const auto targets = mw::Probe::worldTargets();
     std::optional<mw::Vec2> at;
-    if (index >= 0 && index < static_cast<int>(targets.size())) at = mw::Probe::RevealWorld(targets[index].path);
+    if (index >= 0 && index < static_cast<int>(targets.size()))
+        at = mw::Probe::RevealWorld(targets[index].path, mw::Probe::Occurrence(targets, index));
     mw::JsonWriter json;
     if (at) {
         Point(json, *at);

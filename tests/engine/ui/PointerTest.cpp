@@ -99,6 +99,42 @@ TEST_F(PointerTest, ButtonsAreHeldOnlyWhileTheFingerIsOnThem) {
     Frames();
 }
 
+// A small close button takes a finger over its whole touch area, but a picture on top keeps its presses, and so
+// does a neighbouring button's picture that the area reaches over.
+TEST_F(PointerTest, AButtonTakesPressesOverItsTouchAreaBeyondItsPicture) {
+    GameObject& object = PanelBox(*canvasObject_, "Close", {200, 200}, {300, 300});
+    auto& button = object.AddComponent<Button>();
+    button.touchSize = {160, 120};
+    button.onClick.AddListener({this, &PointerTest::OnClick});
+    PanelBox(*canvasObject_, "Later", {300, 200}, {400, 300});
+    int below = 0;
+    auto& neighbour = PanelBox(*canvasObject_, "Below", {200, 40}, {300, 190}).AddComponent<Button>();
+    neighbour.touchSize = {0, 200};
+    neighbour.onClick.AddListener([&below] { ++below; });
+    Frames();
+    EXPECT_EQ(button.TouchArea({{200, 200}, {300, 300}}), (Rect{{170, 190}, {330, 310}}));
+
+    Tap({175, 305}, {175, 305});  // past the picture, inside the area
+    EXPECT_EQ(clicks_, 1);
+    Tap({165, 250}, {165, 250});  // past the area
+    Tap({310, 250}, {310, 250});  // inside the area, under the later sibling
+    Tap({250, 185}, {250, 185});  // on the picture below, which the area reaches over
+    EXPECT_EQ(clicks_, 1);
+    EXPECT_EQ(below, 1);
+    Tap({250, 205}, {250, 205});  // on the close button's picture, which the area below reaches over
+    EXPECT_EQ(clicks_, 2);
+    EXPECT_EQ(below, 1);
+    // Sliding out of the picture but not out of the area keeps the button held.
+    Input::PointerDown(1, Screen({250, 250}), false);
+    Frames();
+    Input::PointerMove(1, Screen({180, 250}));
+    Frames();
+    EXPECT_TRUE(button.held());
+    Input::PointerUp(1, Screen({180, 250}));
+    Frames();
+    EXPECT_EQ(clicks_, 3);
+}
+
 TEST_F(PointerTest, AButtonDestroyedByItsOwnClickEndsThePressSafely) {
     GameObject& object = PanelBox(*canvasObject_, "Close", {100, 100}, {216, 216});
     auto& button = object.AddComponent<Button>();

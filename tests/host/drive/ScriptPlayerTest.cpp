@@ -14,6 +14,7 @@
 #include "engine/render/Image.h"
 #include "engine/scene/Input.h"
 #include "engine/scene/Probe.h"
+#include "engine/scene/TouchInputController.h"
 #include "host/drive/OffscreenGl.h"
 #include "host/drive/ScriptParser.h"
 #include "host/drive/ScriptPlayer.h"
@@ -138,7 +139,7 @@ TEST_F(ScriptPlayerTest, PressFailsOnWhatIsMissingCoveredOrOffTheScreen) {
 TEST_F(ScriptPlayerTest, TapBringsTheObjectIntoViewAndTapsWhereTheCameraSays) {
     std::string revealed;
     Probe::AddWorld([] { return std::vector<Probe::WorldTarget>{{"City/Buildings/Townhall"}}; },
-                    [&](std::string_view path) -> std::optional<Vec2> {
+                    [&](std::string_view path, int) -> std::optional<Vec2> {
                         revealed = path;
                         return Vec2(360, 640);
                     });
@@ -149,6 +150,38 @@ TEST_F(ScriptPlayerTest, TapBringsTheObjectIntoViewAndTapsWhereTheCameraSays) {
 
     EXPECT_EQ(Play("start\ntap Harbour\n"), ScriptPlayer::Ending::Failed);
     EXPECT_EQ(failure, "line 2: nothing called 'Harbour' can be tapped");
+}
+
+// Markers share a path; reach brings each into view, and a tap or a reach fails where a finger would press the
+// interface or miss the screen.
+TEST_F(ScriptPlayerTest, ReachBringsEveryObjectOfANameClearOfTheInterface) {
+    std::vector<int> revealed;
+    std::vector<Vec2> places{{360, 640}, {700, 100}};
+    Probe::AddWorld(
+        [] {
+            return std::vector<Probe::WorldTarget>{{"Markers/background"}, {"City/Townhall"}, {"Markers/background"}};
+        },
+        [&](std::string_view path, int nth) -> std::optional<Vec2> {
+            revealed.push_back(nth);
+            return path == "City/Townhall" ? places[0] : places[static_cast<std::size_t>(nth)];
+        });
+    TouchInputController::IsOverInterface() = [](Vec2 at) { return at.x > 600 && at.y < 200; };  // a side button
+
+    EXPECT_EQ(Play("start\nreach background\n"), ScriptPlayer::Ending::Failed);
+    EXPECT_EQ(failure, "line 2: 'background' (Markers/background) stays under the interface at 700, 100");
+    EXPECT_EQ(revealed, (std::vector<int>{0, 1}));
+    places[1] = {360, 1300};
+    EXPECT_EQ(Play("start\nreach background\n"), ScriptPlayer::Ending::Failed);
+    EXPECT_EQ(failure, "line 2: 'background' (Markers/background) stays off the screen at 360, 1300");
+    places[1] = {100, 100};
+    EXPECT_EQ(Play("start\nreach background\n"), ScriptPlayer::Ending::Quit) << failure;
+    EXPECT_NE(out.str().find("reach\tbackground\t2\n"), std::string::npos) << out.str();
+    places[0] = {650, 50};
+    EXPECT_EQ(Play("start\ntap Townhall\n"), ScriptPlayer::Ending::Failed);
+    EXPECT_EQ(failure, "line 2: 'Townhall' (City/Townhall) stays under the interface at 650, 50");
+    EXPECT_EQ(Play("start\nreach Harbour\n"), ScriptPlayer::Ending::Failed);
+    EXPECT_EQ(failure, "line 2: nothing called 'Harbour' is in the world");
+    TouchInputController::IsOverInterface() = nullptr;
 }
 
 TEST_F(ScriptPlayerTest, ExpectTextsAndTargetsReadTheProbe) {

@@ -112,6 +112,8 @@ TEST(PlanChecker, NamesTheCityTheObjectAndTheRuleOfTheFirstFault) {
         {"a tutorial with two benches", "1611 BENCH 1612 TREE 1613 BENCH", "1611 TREE 1612 TREE 1613 TREE",
          "has 3 to 6 benches"},
         {"an unknown extension", "ext Antenna_ Water_Tank_ Mailbox_", "ext Chimney_", "'Chimney_' is no extension"},
+        {"utility flags on bits the game does not read", "flags 28", "flags 7", "its utility flags 7 are made of"},
+        {"no utility at all", "flags 28", "flags 0", "its utility flags 0 are made of"},
         {"five extensions", "ext Antenna_ Water_Tank_ Mailbox_",
          "ext Antenna_ Water_Tank_ Mailbox_ Skylight_ Billboard_", "at most 4 extensions"},
         {"a level twice", "district 2000 2 ", "district 2000 1 ", "one district a level"},
@@ -159,6 +161,17 @@ TEST(PlanChecker, AskForTheCountsOfACity) {
     for (std::string line; std::getline(lines, line);)
         if (!line.starts_with("poles ")) unwired += line + "\n";
     EXPECT_NE(Failure(unwired).find("at least 4 cable poles"), std::string::npos) << Failure(unwired);
+
+    // A city where no building needs water leaves its water structures idle.
+    std::string dry;
+    std::istringstream plan(PlanText(0));
+    for (std::string line; std::getline(plan, line);) {
+        for (const auto& [wet, dried] :
+             {std::pair{"flags 12", "flags 4"}, {"flags 24", "flags 16"}, {"flags 28", "flags 20"}})
+            if (const auto at = line.find(wet); at != std::string::npos) line.replace(at, 8, dried);
+        dry += line + "\n";
+    }
+    EXPECT_NE(Failure(dry).find("a third of the buildings use water, not 0 of 130"), std::string::npos) << Failure(dry);
 }
 
 TEST(PlanChecker, KeepsTheRoadsOneNetwork) {
@@ -177,9 +190,9 @@ TEST(PlanChecker, KeepsTheRoadsOneNetwork) {
 
 TEST(PlanChecker, WideLinesPushTheBlocksBeyondThemOut) {
     const Plan plan = PlanReader::Read(PlanText(3), "plan");
-    // The railway on line 5 and the river on line 8 add 40 and 50 m.
+    // The river on line 5 and the railway on line 8 add 50 and 40 m.
     EXPECT_FLOAT_EQ(Layout::BlockCorner(plan, {0, 4}).z, 110 + 4 * 60);
-    EXPECT_FLOAT_EQ(Layout::BlockCorner(plan, {0, 5}).z, 110 + 5 * 60 + 40);
+    EXPECT_FLOAT_EQ(Layout::BlockCorner(plan, {0, 5}).z, 110 + 5 * 60 + 50);
     EXPECT_FLOAT_EQ(Layout::BlockCorner(plan, {0, 8}).z, 110 + 8 * 60 + 90);
     const Streets streets(plan);
     const auto count = [&](RoadPiece::Kind kind) {

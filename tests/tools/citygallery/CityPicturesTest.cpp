@@ -34,7 +34,7 @@ struct CityView {
 const CityView views[] = {{{781, 150, 138}, {62, -135, 0}},
                           {{215, 110, -45}, {60, -60, 0}},
                           {{590, 110, -145}, {60, -30, 0}},
-                          {{900, 110, 300}, {60, -30, 0}}};
+                          {{900, 110, 340}, {60, -30, 0}}};
 
 constexpr int kWidth = 540, kHeight = 960;
 
@@ -58,6 +58,29 @@ protected:
     static void Each(mw::GameObject& object, F&& f) {
         if (auto* c = object.GetComponent<T>()) f(*c);
         for (const auto& child : object.children()) Each<T>(*child, f);
+    }
+
+    static std::vector<mw::GameObject*> Load(int city) {
+        const std::string name = "City_" + std::to_string(city);
+        mw::SceneManager::SetActive(mw::SceneManager::CreateEmpty(name));
+        return mw::SceneFiles::Build("scenes/" + name + ".xml");
+    }
+    // A new game: district 1 is open, nothing is bought.
+    static void NewGame(const std::vector<mw::GameObject*>& roots) {
+        for (auto* root : roots)
+            Each<District>(*root, [](District& d) { d.gameObject().SetActive(d.districtLevel != 1); });
+    }
+    // A camera where the game puts it when the city opens, drawing only when asked.
+    static mw::Camera& Eye(int city) {
+        mw::GameObject& eye = mw::GameObject::Create("Eye");
+        eye.transform().SetPosition(views[city].position);
+        eye.transform().SetEulerAngles(views[city].rotation);
+        mw::Camera& camera = eye.AddComponent<mw::Camera>();
+        camera.fieldOfView = 49;
+        camera.farClipPlane = 3000;
+        camera.targetTexture = std::make_shared<mw::RenderTexture>(kWidth, kHeight, 4);
+        camera.SetEnabled(false);
+        return camera;
     }
 
     mw::Image Picture(mw::Camera& camera, const std::string& name) {
@@ -84,26 +107,21 @@ size_t Colours(const mw::Image& image) {
 TEST_P(CityPicturesTest, StartViewNewAndBuiltAndTheWholeMap) {
     const int city = GetParam();
     const std::string name = "City_" + std::to_string(city);
-    mw::SceneManager::SetActive(mw::SceneManager::CreateEmpty(name));
-    const auto roots = mw::SceneFiles::Build("scenes/" + name + ".xml");
+    const auto roots = Load(city);
     // The game keeps only the roots it knows when it moves a city into the main scene; any other is lost.
     MapUtils::Setup(city);
     const auto kept = MapUtils::GetAllCitySceneObjectNames();
     MapUtils::Reset();
     for (const auto* root : roots)
         EXPECT_NE(std::find(kept.begin(), kept.end(), root->name()), kept.end()) << root->name();
-    mw::GameObject& eye = mw::GameObject::Create("Eye");
-    eye.transform().SetPosition(views[city].position);
-    eye.transform().SetEulerAngles(views[city].rotation);
-    mw::Camera& camera = eye.AddComponent<mw::Camera>();
-    camera.fieldOfView = 49;
-    camera.farClipPlane = 3000;
-    camera.targetTexture = std::make_shared<mw::RenderTexture>(kWidth, kHeight, 4);
-    camera.SetEnabled(false);
+    mw::Camera& camera = Eye(city);
+    mw::GameObject& eye = camera.gameObject();
 
-    // A new game: district 1 is open, nothing is bought.
-    for (auto* root : roots) Each<District>(*root, [](District& d) { d.gameObject().SetActive(d.districtLevel != 1); });
+    NewGame(roots);
     const size_t fresh = Colours(Picture(camera, name + "_start"));
+    const mw::RenderStats start = mw::RenderWorld::lastFrame();
+    std::printf("%s new at the start zoom: %ld triangles in %d draw calls\n", name.c_str(), start.triangles,
+                start.drawCalls);
 
     for (auto* root : roots) {
         Each<District>(*root, [](District& d) { d.gameObject().SetActive(false); });
@@ -134,6 +152,49 @@ TEST_P(CityPicturesTest, StartViewNewAndBuiltAndTheWholeMap) {
     EXPECT_GT(built, fresh);
     EXPECT_GT(close, 40u);
     EXPECT_GT(map, 40u);
+}
+
+// The share of a picture's pixels that would have to change colour, in coarse bins, to give the other's colours.
+float PaletteDistance(const mw::Image& a, const mw::Image& b) {
+    const auto histogram = [](const mw::Image& image) {
+        std::vector<float> bins(512, 0);
+        for (int y = 0; y < image.height; y += 2)
+            for (int x = 0; x < image.width; x += 2) {
+                const mw::Color c = image.At(x, y);
+                const auto bin = [](float v) { return std::clamp(static_cast<int>(v * 8), 0, 7); };
+                bins[static_cast<size_t>(bin(c.r) << 6 | bin(c.g) << 3 | bin(c.b))] += 1;
+            }
+        const float total = static_cast<float>(((image.width + 1) / 2) * ((image.height + 1) / 2));
+        for (float& v : bins) v /= total;
+        return bins;
+    };
+    const auto p = histogram(a), q = histogram(b);
+    float distance = 0;
+    for (size_t i = 0; i < p.size(); ++i) distance += std::fabs(p[i] - q[i]);
+    return distance / 2;
+}
+
+// Where a player first sees each city, side by side: no two cities share a palette.
+TEST_F(CityPicturesTest, TheFourStartViewsSideBySideEachInItsOwnColours) {
+    std::vector<mw::Image> starts;
+    mw::Image sheet(kWidth * 4, kHeight);
+    for (int city = 0; city < 4; ++city) {
+        if (city > 0) {
+            TearDown();
+            SetUp();
+        }
+        NewGame(Load(city));
+        starts.push_back(Picture(Eye(city), "City_" + std::to_string(city) + "_start"));
+        for (int y = 0; y < kHeight; ++y)
+            for (int x = 0; x < kWidth; ++x) sheet.Set(city * kWidth + x, y, starts.back().At(x, y));
+    }
+    sheet.SavePng(std::string(MARROWICK_GALLERY) + "/cities/start_views.png");
+    for (int i = 0; i < 4; ++i)
+        for (int j = i + 1; j < 4; ++j) {
+            const float distance = PaletteDistance(starts[static_cast<size_t>(i)], starts[static_cast<size_t>(j)]);
+            std::printf("start views of cities %d and %d: %.2f of the colours differ\n", i, j, distance);
+            EXPECT_GT(distance, 0.4f) << "cities " << i << " and " << j;
+        }
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryCity, CityPicturesTest, testing::Values(0, 1, 2, 3));

@@ -1,5 +1,7 @@
 #include "Vornhollow/Scripts/view/AppPreloader.h"
 
+#include <algorithm>
+
 #include "Vornhollow/Scripts/model/LogProxy.h"
 #include "Vornhollow/Scripts/model/PlayerProxy.h"
 #include "Vornhollow/Scripts/model/ScreenProxy.h"
@@ -25,6 +27,8 @@ namespace {
 
 constexpr std::string_view kMainScene = "Demo_Scene_1";
 constexpr std::string_view kPreloaderScene = "PreloaderScene";
+// Where the progress of the city load starts.
+constexpr float kCityLoadStart = 0.1f;
 
 bool socialSdkStarted = false;
 bool adsSdkStarted = false;
@@ -104,9 +108,12 @@ void AppPreloader::LoadScene() {
 }
 
 void AppPreloader::Update() {
-    if (!asyncOp_ || !asyncOp_->IsDone()) return;
-    const float cityLoadProcess = PlayerProxy::instance().GetCityLoadProgress();
-    if (auto* bar = progressBar.TryGet()) bar->fillAmount = cityLoadProcess * 0.9f + 0.1f;
+    auto* bar = progressBar.TryGet();
+    if (!asyncOp_ || !bar) return;
+    // The main scene's own load fills the bar up to where the city's begins, and the bar never runs back.
+    const float progress =
+        asyncOp_->IsDone() ? PlayerProxy::instance().GetCityLoadProgress() : asyncOp_->progress() * kCityLoadStart;
+    bar->fillAmount = std::max(bar->fillAmount, progress * 0.9f + 0.1f);
 }
 
 void AppPreloader::OnCityLoaded(const EventData&) {

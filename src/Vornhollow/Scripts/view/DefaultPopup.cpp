@@ -40,11 +40,14 @@ void DefaultPopup::Start() {
         if (!button) button = &cancel->AddComponent<mw::Button>();
         button->onClick.AddListener(mw::Action(this, &DefaultPopup::OnCloseButton));
     }
+    KeepInstance();
     OnStarted();
 }
 
 void DefaultPopup::OnCloseButton() { throw std::logic_error(std::string(TypeName()) + " has no OnCloseButton"); }
-void DefaultPopup::OnStarted() { throw std::logic_error(std::string(TypeName()) + " has no OnStarted"); }
+void DefaultPopup::KeepInstance() {
+    throw std::logic_error(std::string(TypeName()) + " keeps no instance: it derives from DefaultPopup, not Popup");
+}
 
 void DefaultPopup::Show() {
     if (auto* open = modalPopup.TryGet()) open->OnCloseButton();
@@ -131,7 +134,6 @@ std::string DefaultPopup::CurrencyLong(float n) { return PresentationUtil::Curre
 std::string DefaultPopup::CurrencyPerMin(float n) { return PresentationUtil::CurrencyPerMin(n); }
 std::string DefaultPopup::CurrencyPerMin(int n) { return PresentationUtil::CurrencyPerMin(n); }
 std::string DefaultPopup::Abbriviate(float n) { return MathUtil::Abbriviate(n); }
-bool DefaultPopup::CanAffordSc(float val) { return PlayerProxy::instance().CanAffordSc(val); }
 ScreenProxy& DefaultPopup::sproxy() { return ScreenProxy::instance(); }
 BuildingProxy& DefaultPopup::bproxy() { return BuildingProxy::instance(); }
 CHFProxy& DefaultPopup::chfProxy() { return CHFProxy::instance(); }
@@ -140,7 +142,13 @@ ResourceProxy& DefaultPopup::rproxy() { return ResourceProxy::instance(); }
 BalancingUtils& DefaultPopup::bu() { return BalancingUtils::instance(); }
 StreetProxy& DefaultPopup::stproxy() { return StreetProxy::instance(); }
 
-bool DefaultPopup::CanAffordHc(int val) { return PlayerProxy::instance().CanAffordHc(val); }
+bool DefaultPopup::ShakeIfShortOf(const std::optional<Refusal>& refusal) {
+    const auto currency = ShortOf(refusal);
+    if (!currency) return false;
+    Shake(*currency);
+    PopupToast(*currency);
+    return true;
+}
 
 void DefaultPopup::Shake(Currency c) {
     if (c == Currency::SOFT) return ShakeSc();

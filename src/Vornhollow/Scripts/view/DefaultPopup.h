@@ -2,11 +2,13 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 
 #include <boost/describe.hpp>
 
+#include "Vornhollow/Scripts/model/cmd/Refusal.h"
 #include "Vornhollow/Scripts/model/vo/Currency.h"
 #include "Vornhollow/Scripts/model/vo/ResourceType.h"
 #include "engine/core/Math.h"
@@ -14,8 +16,9 @@
 #include "engine/scene/Component.h"
 #include "engine/scene/GameObject.h"
 
-// The base of every popup. A popup is opened by a call on its class's static instance; showing it closes the popup
-// that is open, makes it the one modal popup, locks the camera and dims the city; hiding it undoes that.
+// The base of every popup. A popup is opened by a call on its class's static instance (Popup.h gives a class one);
+// showing it closes the popup that is open, makes it the one modal popup, locks the camera and dims the city; hiding
+// it undoes that.
 namespace Vornhollow {
 
 class TSequence;
@@ -52,8 +55,8 @@ public:
 
     /// What every way of closing this popup calls; the concrete popup decides what closing means.
     virtual void OnCloseButton();
-    /// Runs once before the first frame: the concrete popup keeps itself as its class's instance.
-    virtual void OnStarted();
+    /// Runs once before the first frame, after the popup became its class's instance: its own set-up, if any.
+    virtual void OnStarted() {}
     virtual void Hide();
     virtual void Show();
 
@@ -76,11 +79,10 @@ public:
     static std::string CurrencyPerMin(int n);
     static std::string Abbriviate(float n);
     static std::string Abbriviate(int n) { return Abbriviate(static_cast<float>(n)); }
-    static bool CanAffordSc(float val);
-    static bool CanAffordSc(int val) { return CanAffordSc(static_cast<float>(val)); }
-    static bool CanAffordHc(int val);
 
     // What a button that cannot be paid does, in this order: shake for the price's currency, then the toast.
+    /// Shakes and toasts when `refusal` says the player is short of a currency; false, doing nothing, otherwise.
+    static bool ShakeIfShortOf(const std::optional<Refusal>& refusal);
     static void Shake(Currency c);
     static void ShakeSc();
     static void ShakeHc();
@@ -108,6 +110,10 @@ protected:
     void Start() override;
 
 private:
+    /// Makes this popup its class's static instance; Popup<Self> does it, so a popup that derives from this class
+    /// directly fails at its start.
+    virtual void KeepInstance();
+
     bool _disabledCam = false;
     std::shared_ptr<TSequence> currentTickUpdate;
 };

@@ -70,6 +70,33 @@ GameObject* Nearest(GameObject& origin, std::string_view name) {
     return Search(std::move(roots), name, searched);
 }
 
+// A component's parts are its Ref fields: a file that makes the component names each one (an OptionalRef it may
+// leave out). An attribute counts for every component of the node with a field of its name, whichever it goes to.
+void CheckParts(const SceneNode& node, std::string_view path) {
+    const auto given = [&node](std::string_view field) {
+        return std::ranges::any_of(node.attributes, [field](const SceneNodeAttribute& attribute) {
+            const std::string_view name = attribute.name;
+            const auto dot = name.rfind('.');
+            return (dot == std::string_view::npos ? name : name.substr(dot + 1)) == field;
+        });
+    };
+    for (const std::string& name : node.components) {
+        const ComponentType* type = ComponentRegistry::Find(name);
+        if (!type) continue;  // building it says so
+        for (const ComponentField& field : type->fields)
+            if (field.required && !given(field.name))
+                throw SceneFileError(node.file, node.line, path,
+                                     fmt::format("{}.{} is not bound: name its object here", type->name, field.name));
+    }
+}
+
+// A template is built only when code asks for it, so a Prefab field checks the parts of all of it at once: a screen
+// that leaves one out fails when it loads, not when the row is first made.
+void CheckTemplateParts(const SceneNode& node, const std::string& path) {
+    CheckParts(node, path);
+    for (const auto& child : node.children) CheckTemplateParts(child, path + "/" + child.name);
+}
+
 }  // namespace
 
 SceneBuilder::SceneBuilder(std::span<const SceneNode> nodes, std::shared_ptr<const void> keep, Scene& scene)
@@ -151,6 +178,7 @@ void SceneBuilder::Build(const Work& work) {
                                  fmt::format("{} calls itself '{}' in TypeName", type->name, component->TypeName()));
         object.AddComponent(std::move(component), type->traits);
     }
+    CheckParts(node, object.Path());
     for (const auto& attribute : node.attributes) Apply(object, attribute, top);
     for (auto it = node.children.rbegin(); it != node.children.rend(); ++it) work_.push_back({&*it, object});
 }
@@ -291,6 +319,7 @@ Prefab SceneBuilder::MakePrefab(std::string_view templateName) {
     if (name.empty()) return {};
     auto node = SceneExpander::Template(*attribute_->scope, name);
     if (!node) throw std::invalid_argument(fmt::format("there is no template '{}'", name));
+    CheckTemplateParts(*node, node->name);
     return Prefab(std::string(name), std::move(node));
 }
 

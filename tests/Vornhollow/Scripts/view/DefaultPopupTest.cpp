@@ -3,8 +3,9 @@
 #include "Vornhollow/GameFrames.h"
 #include "Vornhollow/Scripts/model/ScreenProxy.h"
 #include "Vornhollow/Scripts/utils/TSequence.h"
-#include "Vornhollow/Scripts/view/DefaultPopup.h"
+#include "Vornhollow/Scripts/view/Popup.h"
 #include "engine/Engine.h"
+#include "engine/core/Failure.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Button.h"
@@ -16,14 +17,13 @@ namespace {
 using test::Frames;
 
 // A popup that closes by hiding, and counts how often it was asked to close.
-class CountingPopup : public DefaultPopup {
+class CountingPopup : public Popup<CountingPopup> {
 public:
     int closes = 0;
     void OnCloseButton() override {
         ++closes;
         Hide();
     }
-    void OnStarted() override {}
 };
 
 class DefaultPopupTest : public testing::Test {
@@ -98,11 +98,24 @@ TEST_F(DefaultPopupTest, HidingAPopupThatIsNotModalLeavesTheSlotAlone) {
     EXPECT_TRUE(Shown(a));
 }
 
-TEST_F(DefaultPopupTest, TheBaseCloseAndStartOperationsAreFailures) {
-    auto& object = mw::GameObject::Create("Plain");
-    auto& popup = object.AddComponent<DefaultPopup>();
+TEST_F(DefaultPopupTest, StartingMakesThePopupItsClasssInstance) {
+    CountingPopup::instance = {};
+    auto& popup = MakePopup("A");
+    EXPECT_FALSE(CountingPopup::instance);
+    Frames();
+    EXPECT_EQ(CountingPopup::instance, &popup);
+    mw::GameObject::Destroy(popup.gameObject());
+    Frames();
+    EXPECT_FALSE(CountingPopup::instance);
+}
+
+// A popup that skips Popup<Self> would have no instance to be opened through: its start fails instead.
+TEST_F(DefaultPopupTest, APopupWithoutAnInstanceFailsAtItsStart) {
+    auto& popup = mw::GameObject::Create("Plain").AddComponent<DefaultPopup>();
     EXPECT_THROW(popup.OnCloseButton(), std::logic_error);
-    EXPECT_THROW(popup.OnStarted(), std::logic_error);
+    mw::Failure::ResetCount();
+    Frames();
+    EXPECT_EQ(mw::Failure::Count(), 1);
 }
 
 TEST_F(DefaultPopupTest, HasActiveCancelButtonFollowsTheButtonsOwnFlag) {

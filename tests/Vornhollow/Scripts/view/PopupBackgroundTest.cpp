@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "Vornhollow/Scripts/model/ScreenProxy.h"
-#include "Vornhollow/Scripts/view/DefaultPopup.h"
+#include "Vornhollow/Scripts/view/Popup.h"
 #include "Vornhollow/Scripts/view/PopupBackground.h"
 #include "engine/Engine.h"
 #include "engine/scene/GameObject.h"
@@ -11,14 +11,13 @@
 namespace Vornhollow {
 namespace {
 
-class ClosingPopup : public DefaultPopup {
+class ClosingPopup : public Popup<ClosingPopup> {
 public:
     int closes = 0;
     void OnCloseButton() override {
         ++closes;
         Hide();
     }
-    void OnStarted() override {}
 };
 
 class PopupBackgroundTest : public testing::Test {

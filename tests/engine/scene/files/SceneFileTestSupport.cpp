@@ -7,6 +7,7 @@ namespace mw {
 MW_REGISTER_COMPONENT(Probe);
 MW_REGISTER_COMPONENT(LoudProbe);
 MW_REGISTER_COMPONENT(Crate);
+MW_REGISTER_COMPONENT(Sheet);
 MW_REGISTER_COMPONENT(Misnamed);
 
 }  // namespace mw

@@ -54,8 +54,8 @@ public:
     std::vector<int> numbers;
     std::vector<std::string> words;
     std::vector<Mood> moods;
-    Ref<GameObject> target;
-    Ref<Probe> other;
+    OptionalRef<GameObject> target;
+    OptionalRef<Probe> other;
     std::vector<Ref<GameObject>> targets;
     ActionBinding onClick;
     PressEvent onPress;
@@ -95,6 +95,15 @@ public:
     std::map<int, int> unsettable;
     std::string_view TypeName() const override { return "Crate"; }
     BOOST_DESCRIBE_CLASS(Crate, (Component), (size, count, unsettable), (), ())
+};
+
+/// Has a part that every file making it must name, and one that a file may leave out.
+class Sheet : public Component {
+public:
+    Ref<GameObject> content;
+    OptionalRef<GameObject> badge;
+    std::string_view TypeName() const override { return "Sheet"; }
+    BOOST_DESCRIBE_CLASS(Sheet, (Component), (content, badge), (), ())
 };
 
 /// Calls itself by another name than it is registered under.

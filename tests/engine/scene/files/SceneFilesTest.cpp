@@ -340,6 +340,21 @@ TEST_F(SceneFilesTest, AFileThatFailsLeavesNothingBehind) {
     EXPECT_EQ(parent.childCount(), 0u);
 }
 
+// A part named in the file, named as nothing, or given by a template's root binds it; a part the field calls optional
+// may be left out.
+TEST_F(SceneFileTest, ARequiredPartIsBoundByTheFileOrItsTemplate) {
+    const auto roots = Load(R"(
+      <Template name="Page"><Sheet content="Body"><Object name="Body"/></Sheet></Template>
+      <Sheet name="Named" content="."/>
+      <Sheet name="None" content=""/>
+      <Page name="Templated"/>)");
+    ASSERT_EQ(roots.size(), 3u);
+    EXPECT_EQ(roots[0]->GetComponent<Sheet>()->content.Get(), roots[0]);
+    EXPECT_FALSE(roots[1]->GetComponent<Sheet>()->content);
+    EXPECT_EQ(roots[2]->GetComponent<Sheet>()->content.Get(), roots[2]->Find("Body"));
+    for (const auto* root : roots) EXPECT_FALSE(root->GetComponent<Sheet>()->badge);
+}
+
 struct Fault {
     const char* body;
     const char* error;
@@ -355,6 +370,10 @@ TEST_P(SceneFileFaultTest, IsAnErrorWithFileLineAndPath) {
 INSTANTIATE_TEST_SUITE_P(
     Elements, SceneFileFaultTest,
     testing::Values(Fault{"<Nothing/>", "screens/Test.xml:2: unknown element <Nothing>"},
+                    Fault{"<Object name='Popup'>\n  <Sheet badge='.'/></Object>",
+                          "screens/Test.xml:3 (Popup/Sheet): Sheet.content is not bound"},
+                    Fault{"<Template name='Row'><Object><Sheet/></Object></Template>\n<Probe row='Row'/>",
+                          "screens/Test.xml:2 (Row/Sheet): Sheet.content is not bound"},
                     Fault{"<Object>\n  <Probe>\n    <Nothing/></Probe></Object>",
                           "screens/Test.xml:4 (Object/Probe): unknown element <Nothing>"},
                     Fault{"<Object with='Probe Nothing'/>", "unknown component 'Nothing' in 'with'"},

@@ -20,8 +20,9 @@ namespace Vornhollow {
 
 class CommonBuyButtonLarge : public mw::Component {
 public:
-    mw::Ref<mw::GameObject> sc;
-    mw::Ref<mw::GameObject> hc;
+    /// The currency icons; a button that only ever asks one currency leaves the other out.
+    mw::OptionalRef<mw::GameObject> sc;
+    mw::OptionalRef<mw::GameObject> hc;
     mw::Ref<mw::Label> value;
     mw::Ref<mw::Label> title;
 

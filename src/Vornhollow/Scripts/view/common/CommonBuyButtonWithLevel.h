@@ -24,7 +24,7 @@ public:
     mw::Ref<mw::GameObject> coinObj;
     mw::Ref<mw::GameObject> activeImg;
     mw::Ref<mw::GameObject> inactiveImg;
-    mw::Ref<mw::GameObject> arrowUp;
+    mw::OptionalRef<mw::GameObject> arrowUp;
     bool MaxReached = false;
 
     std::string_view TypeName() const override { return "CommonBuyButtonWithLevel"; }

@@ -6,9 +6,12 @@
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Log.h"
+#include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/GameObject.h"
 
 namespace Vornhollow {
+
+MW_REGISTER_COMPONENT(SoundMediator);
 
 bool SoundMediator::SoundOn() {
     const auto* settings = PlayerProxy::instance().GetSettings();
@@ -33,6 +36,7 @@ void SoundMediator::Listen(bool start) {
 
 void SoundMediator::OnStartUpMediator(bool start) {
     Listen(start);
+    if (content) content->SetActive(start);
     if (!start) return StopEverything();
     if (allAudioSources.empty()) {
         for (auto* source : gameObject().GetComponentsInChildren<mw::AudioSource>(true))

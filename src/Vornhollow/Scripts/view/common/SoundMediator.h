@@ -43,6 +43,8 @@ public:
     mw::Ref<mw::AudioSource> bgSoundSource;
     std::shared_ptr<TSequence> bgSoundEndSequence;
 
+    BOOST_DESCRIBE_CLASS(SoundMediator, (DefaultMediator), (), (), ())
+
 private:
     void Listen(bool start);
     void OnMusicLoaded(const std::string& snd, const std::shared_ptr<mw::AudioClip>& clip);

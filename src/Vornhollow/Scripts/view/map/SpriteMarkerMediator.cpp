@@ -8,6 +8,8 @@
 #include "Vornhollow/Scripts/model/PlayerProxy.h"
 #include "Vornhollow/Scripts/model/QuestProxy.h"
 #include "Vornhollow/Scripts/model/ScreenProxy.h"
+#include "Vornhollow/Scripts/model/SoundProxy.h"
+#include "Vornhollow/Scripts/model/cmd/map/SelectSomethingOnMapCmd.h"
 #include "Vornhollow/Scripts/model/vo/BuildingOperation.h"
 #include "Vornhollow/Scripts/model/vo/MapElementType.h"
 #include "Vornhollow/Scripts/utils/PresentationUtil.h"
@@ -23,6 +25,7 @@
 #include "engine/scene/BoxCollider.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/Prefab.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/RectTransform.h"
@@ -253,7 +256,13 @@ mw::GameObject& SpriteMarkerMediator::Lock(mw::Vec3 pos) {
 
 mw::GameObject& SpriteMarkerMediator::Text(const std::string& text, mw::Vec3 pos) {
     auto& plate = Pooled("text", [&]() -> mw::GameObject& {
-        return mw::Prefab::Load(DISTRICT_PLATE).Instantiate(textContainer.TryGet());
+        auto& made = mw::Prefab::Load(DISTRICT_PLATE).Instantiate(textContainer.TryGet());
+        const mw::Ref<mw::GameObject> ref(&made);
+        for (mw::Button* button : made.GetComponentsInChildren<mw::Button>(true))
+            button->onClick.AddListener([me = mw::Ref<SpriteMarkerMediator>(this), ref] {
+                if (me && ref) me->OnPlatePressed(*ref);
+            });
+        return made;
     });
     for (mw::Label* label : plate.GetComponentsInChildren<mw::Label>(true)) {
         label->key.clear();
@@ -261,6 +270,16 @@ mw::GameObject& SpriteMarkerMediator::Text(const std::string& text, mw::Vec3 pos
     }
     PlaceText(plate, pos);
     return plate;
+}
+
+// The plate lies on the interface, where the city's taps do not reach: its press goes down the tap road as a tap
+// on the rosette of its marker would.
+void SpriteMarkerMediator::OnPlatePressed(mw::GameObject& plate) {
+    for (const auto& [uid, drawing] : markers) {
+        if (drawing.text.TryGet() != &plate || !drawing.background) continue;
+        SoundProxy::instance().PlayButton();
+        return SelectSomethingOnMapCmd().Run({drawing.background});
+    }
 }
 
 void SpriteMarkerMediator::SwitchOff(const MarkerPresention& presentation) {

@@ -47,6 +47,8 @@ public:
     void OnRemoveAllMarkers(const EventData& ed);
     void OnJobProgress(const EventData& ed);
     void AddMarker(const MarkerData& md);
+    /// A press on a district's plate, which counts as a tap on that district's marker.
+    void OnPlatePressed(mw::GameObject& plate);
 
     BOOST_DESCRIBE_CLASS(SpriteMarkerMediator, (mw::Component), (), (), ())
 

@@ -2,6 +2,7 @@
 
 #include "Vornhollow/Scripts/model/PlayerProxy.h"
 #include "Vornhollow/Scripts/model/ScreenProxy.h"
+#include "Vornhollow/Scripts/model/SoundProxy.h"
 #include "Vornhollow/Scripts/model/cmd/city/CollectCityFinishedCmd.h"
 #include "Vornhollow/Scripts/model/cmd/city/EndSequenceCmd.h"
 #include "Vornhollow/Scripts/utils/PresentationUtil.h"
@@ -49,6 +50,9 @@ void InsideEndSequenceMediator::Collect() {
     widget::Show(closeButton, true);
 }
 
-void InsideEndSequenceMediator::Close() { EndSequenceCmd().Run(true); }
+void InsideEndSequenceMediator::Close() {
+    SoundProxy::instance().PlayButton();
+    EndSequenceCmd().Run(true);
+}
 
 }  // namespace Vornhollow

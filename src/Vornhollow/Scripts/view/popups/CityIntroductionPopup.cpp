@@ -27,10 +27,7 @@ std::string Upper(const std::string& text) {
 
 }  // namespace
 
-void CityIntroductionPopup::OnStarted() {
-    instance = mw::Ref<CityIntroductionPopup>(this);
-    constantWidth = false;
-}
+void CityIntroductionPopup::OnStarted() { constantWidth = false; }
 
 void CityIntroductionPopup::Show() {
     auto& player = PlayerProxy::instance();

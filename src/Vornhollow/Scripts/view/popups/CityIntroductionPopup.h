@@ -4,7 +4,7 @@
 
 #include <boost/describe.hpp>
 
-#include "Vornhollow/Scripts/view/DefaultPopup.h"
+#include "Vornhollow/Scripts/view/Popup.h"
 
 namespace mw {
 class Label;
@@ -13,10 +13,8 @@ class Label;
 // Announces a new city once, and leads to the city selection.
 namespace Vornhollow {
 
-class CityIntroductionPopup : public DefaultPopup {
+class CityIntroductionPopup : public Popup<CityIntroductionPopup> {
 public:
-    static inline mw::Ref<CityIntroductionPopup> instance;
-
     mw::Ref<mw::Label> title;
     mw::Ref<mw::Label> desc;
     mw::Ref<mw::Label> buttonText;

@@ -30,10 +30,7 @@ void SetText(const mw::Ref<mw::Label>& label, const std::string& text) {
 
 }  // namespace
 
-void CommonAlertPopup::OnStarted() {
-    instance = mw::Ref<CommonAlertPopup>(this);
-    constantWidth = false;
-}
+void CommonAlertPopup::OnStarted() { constantWidth = false; }
 
 CommonAlertPopup& CommonAlertPopup::Show(const std::string& msg) {
     SetText(title, PresentationUtil::Trans("Alert/alert_title_info"));

@@ -8,8 +8,8 @@
 #include <boost/describe.hpp>
 
 #include "Vornhollow/Scripts/model/EventData.h"
-#include "Vornhollow/Scripts/view/DefaultPopup.h"
 #include "Vornhollow/Scripts/view/ITimerDelegate.h"
+#include "Vornhollow/Scripts/view/Popup.h"
 #include "Vornhollow/Scripts/view/common/CommonAlertButton.h"
 #include "engine/ui/PictureName.h"
 
@@ -26,12 +26,10 @@ namespace Vornhollow {
 
 class IdleTimeProgressBarSmall;
 
-class CommonAlertPopup : public DefaultPopup {
+class CommonAlertPopup : public Popup<CommonAlertPopup> {
 public:
     using ButtonCallback = CommonAlertButton::Callback;
     using Action = std::function<void()>;
-
-    static inline mw::Ref<CommonAlertPopup> instance;
 
     mw::Ref<CommonAlertButton> buttonSc;
     mw::Ref<CommonAlertButton> buttonHc;

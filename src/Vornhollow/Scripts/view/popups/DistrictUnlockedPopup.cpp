@@ -29,7 +29,6 @@ void ShowReward(const mw::Ref<CommonBar>& bar, const mw::OrderedMap<Currency, fl
 }  // namespace
 
 void DistrictUnlockedPopup::OnStarted() {
-    instance = mw::Ref<DistrictUnlockedPopup>(this);
     scaleContent = false;
     constantWidth = false;
 }
@@ -45,7 +44,6 @@ void DistrictUnlockedPopup::Show(int uid) {
         player.SaveDataImmediately();
     }
     widget::Show(title, PresentationUtil::Trans("district_new"));
-    widget::Show(desc, PresentationUtil::Trans("district_unlock_desc"));
     widget::Show(collectButtonText, PresentationUtil::Trans("collect"));
     const auto reward = DistrictProxy::instance().GetRewardForUnlock(uid);
     ShowReward(scReward, reward, Currency::SOFT);

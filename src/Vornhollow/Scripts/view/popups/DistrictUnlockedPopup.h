@@ -5,7 +5,7 @@
 
 #include <boost/describe.hpp>
 
-#include "Vornhollow/Scripts/view/DefaultPopup.h"
+#include "Vornhollow/Scripts/view/Popup.h"
 #include "engine/core/Ref.h"
 
 namespace mw {
@@ -17,10 +17,8 @@ namespace Vornhollow {
 
 class CommonBar;
 
-class DistrictUnlockedPopup : public DefaultPopup {
+class DistrictUnlockedPopup : public Popup<DistrictUnlockedPopup> {
 public:
-    static inline mw::Ref<DistrictUnlockedPopup> instance;
-
     mw::Ref<mw::Label> title;
     mw::Ref<mw::Label> desc;
     mw::Ref<mw::Label> collectButtonText;

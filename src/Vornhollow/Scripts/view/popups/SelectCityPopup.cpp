@@ -12,7 +12,6 @@ namespace Vornhollow {
 MW_REGISTER_COMPONENT(SelectCityPopup);
 
 void SelectCityPopup::OnStarted() {
-    instance = mw::Ref<SelectCityPopup>(this);
     scaleContent = true;
     constantWidth = false;
 }

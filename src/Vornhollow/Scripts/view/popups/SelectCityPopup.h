@@ -6,7 +6,7 @@
 #include <boost/describe.hpp>
 
 #include "Vornhollow/Scripts/model/EventData.h"
-#include "Vornhollow/Scripts/view/DefaultPopup.h"
+#include "Vornhollow/Scripts/view/Popup.h"
 #include "engine/scene/Prefab.h"
 
 namespace mw {
@@ -19,10 +19,8 @@ namespace Vornhollow {
 
 class SelectCityRow;
 
-class SelectCityPopup : public DefaultPopup {
+class SelectCityPopup : public Popup<SelectCityPopup> {
 public:
-    static inline mw::Ref<SelectCityPopup> instance;
-
     mw::Ref<mw::Label> popupTitle;
     mw::Ref<mw::GameObject> listContainer;
     mw::Prefab rowTemplate;

@@ -137,20 +137,18 @@ void SelectCityRow::UpdateIdle() {
     widget::Show(idleText, PresentationUtil::CurrencyShort(minutes * perMinute));
 }
 
-int SelectCityRow::PreviousCityPercent() const {
-    const CityPlayerData* previous = PlayerProxy::instance().GetCityPlayerData(cityIndex - 1);
-    return previous ? previous->GetBuildProgressPercent() : -1;
-}
-
 void SelectCityRow::OnButtonUnlockByProgress() {
-    if (PreviousCityPercent() < 100) return ShakeUtil::Shake(unlockByProgressButton.TryGet());
-    UnlockCityCmd().RunByProgress(cityIndex);
+    UnlockCityCmd command;
+    if (command.CheckByProgress(cityIndex)) return ShakeUtil::Shake(unlockByProgressButton.TryGet());
+    command.RunByProgress(cityIndex);
 }
 
 void SelectCityRow::OnButtonUnlockByCurrency() {
-    if (PlayerProxy::instance().CanAfford(unlockPrice)) return UnlockCityCmd().RunByCurrency(cityIndex);
+    UnlockCityCmd command;
+    const auto missing = ShortOf(command.CheckByCurrency(cityIndex));
+    if (!missing) return command.RunByCurrency(cityIndex);
     ShakeUtil::Shake(unlockByHCButton.TryGet());
-    ScreenProxy::instance().ShowPopupToast(unlockPrice.type, 0);
+    ScreenProxy::instance().ShowPopupToast(*missing, 0);
 }
 
 void SelectCityRow::OnButtonSelect() {

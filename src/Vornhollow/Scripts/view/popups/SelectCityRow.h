@@ -83,7 +83,6 @@ private:
     void StartPictureCycle();
     void NextPicture();
     void StopPictureCycle();
-    int PreviousCityPercent() const;
 
     int cityImgIndex = 0;
     mw::TweenHandle imgSwitchSequence;

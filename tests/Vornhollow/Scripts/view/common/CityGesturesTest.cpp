@@ -2,7 +2,7 @@
 
 #include "Vornhollow/Scripts/model/ScreenProxy.h"
 #include "Vornhollow/Scripts/utils/PresentationUtil.h"
-#include "Vornhollow/Scripts/view/DefaultPopup.h"
+#include "Vornhollow/Scripts/view/Popup.h"
 #include "Vornhollow/Scripts/view/common/BuyButtonShort.h"
 #include "Vornhollow/Scripts/view/common/DoubleTap.h"
 #include "Vornhollow/Scripts/view/common/RotateAroundTransform.h"
@@ -33,10 +33,9 @@ protected:
     }
 };
 
-class ModalPopup : public DefaultPopup {
+class ModalPopup : public Popup<ModalPopup> {
 public:
     void OnCloseButton() override { Hide(); }
-    void OnStarted() override {}
 };
 
 TEST_F(CityGesturesTest, TwoQuickTapsZoomInAndTheNextTwoOut) {

@@ -15,6 +15,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/SceneFiles.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/RectTransform.h"
@@ -140,6 +141,17 @@ TEST_F(SpriteMarkers, ADistrictMarkerCountsItsBuildingsUntilItCanOpen) {
     MarkerProxy::instance().RemoveMarker(200);
     EXPECT_TRUE(view->markers.empty());
     for (const auto& part : view->poolObjects) EXPECT_FALSE(part->activeSelf());
+}
+
+TEST_F(SpriteMarkers, APressOnADistrictsPlateIsATapOnItsMarker) {
+    for (auto* home : homes) BuildingProxy::instance().ActivateBuilding(home->uid);
+    for (auto* home : homes) BuildingProxy::instance().GetActiveBuildingDataByUid(home->uid)->tickLeftToBuild = 0;
+    AddDistrictMarker();
+    ASSERT_EQ(DistrictProxy::instance().GetUnlockedDistrictsUids(), std::vector<int>{100});
+    auto* button = Drawn(200).text->GetComponentInChildren<mw::Button>();
+    ASSERT_TRUE(button) << "the plate takes presses";
+    button->onClick.Invoke();
+    EXPECT_EQ(DistrictProxy::instance().GetUnlockedDistrictsUids(), (std::vector<int>{100, 200}));
 }
 
 TEST_F(SpriteMarkers, ADistrictPlateHidesWhileTheQuestBarCoversIt) {

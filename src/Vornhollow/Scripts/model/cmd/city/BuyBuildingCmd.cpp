@@ -1,5 +1,7 @@
 #include "Vornhollow/Scripts/model/cmd/city/BuyBuildingCmd.h"
 
+#include <fmt/format.h>
+
 #include "Vornhollow/Scripts/model/BuildingProxy.h"
 #include "Vornhollow/Scripts/model/MarkerProxy.h"
 #include "Vornhollow/Scripts/model/PlayerProxy.h"
@@ -19,31 +21,45 @@
 #include "Vornhollow/Scripts/utils/TSequence.h"
 #include "Vornhollow/Scripts/utils/ThirdPartyLogs.h"
 #include "Vornhollow/Scripts/view/common/map/BuildingReferences.h"
-#include "Vornhollow/Scripts/view/popups/CommonAlertPopup.h"
 #include "engine/core/EnumNames.h"
 #include "engine/core/Log.h"
 #include "engine/core/NumberText.h"
 
 namespace Vornhollow {
 
+namespace {
+
+CurrencyData PriceOf(BuildingReferences& building, Currency currency) {
+    return {currency, BalancingUtils::instance().GetPriceForBuilding(building, currency)};
+}
+
+}  // namespace
+
+std::optional<Refusal> BuyBuildingCmd::Check(int buildingUid, Currency currency) const {
+    auto& buildings = BuildingProxy::instance();
+    BuildingReferences* building = buildings.GetBuildingRefByUid(buildingUid);
+    if (!building) return Refusal{mw::LogLevel::Error, fmt::format("BuyBuildingCmd unknown building {}", buildingUid)};
+    if (!PlayerProxy::instance().CanAfford(PriceOf(*building, currency)))
+        return Refusal::ShortOf(currency, "not enough cash");
+    if (buildings.GetActiveBuildingDataByUid(buildingUid))
+        return Refusal{mw::LogLevel::Warning, "cant buy building. already owned owned."};
+    if (building->GetBuildingOperation() != BuildingOperation::RESIDENTS &&
+        buildings.GetActiveBuildingDataList().empty())
+        return Refusal{mw::LogLevel::Warning,
+                       "BuyBuildingCmd cant build1",
+                       {},
+                       "Alert/alert_need_at_least_one_residents_building",
+                       true};
+    return std::nullopt;
+}
+
 void BuyBuildingCmd::Run(int buildingUid, Currency currency, bool useQuestBuilderJob) {
+    if (const auto refusal = Check(buildingUid, currency)) return refusal->Report();
     auto& buildings = BuildingProxy::instance();
     auto& player = PlayerProxy::instance();
     BuildingReferences* building = buildings.GetBuildingRefByUid(buildingUid);
-    if (!building) return mw::Log::Error("BuyBuildingCmd unknown building {}", buildingUid);
-    const CurrencyData price(currency, BalancingUtils::instance().GetPriceForBuilding(*building, currency));
+    const CurrencyData price = PriceOf(*building, currency);
     const BuildingOperation operation = building->GetBuildingOperation();
-
-    if (!player.CanAfford(price)) return mw::Log::Debug("not enough cash");
-    if (buildings.GetActiveBuildingDataByUid(buildingUid))
-        return mw::Log::Warning("cant buy building. already owned owned.");
-    if (operation != BuildingOperation::RESIDENTS && buildings.GetActiveBuildingDataList().empty()) {
-        mw::Log::Warning("BuyBuildingCmd cant build1");
-        if (CommonAlertPopup::instance)
-            CommonAlertPopup::instance->ShowWithKey("Alert/alert_need_at_least_one_residents_building")
-                .ShowOkButton({}, true);
-        return;
-    }
     mw::Log::Debug("BuyBuildingCmd {}, currency {}", buildingUid, mw::EnumName(currency));
 
     player.DeductCurrency(price);

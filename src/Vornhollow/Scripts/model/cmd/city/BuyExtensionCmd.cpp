@@ -1,5 +1,7 @@
 #include "Vornhollow/Scripts/model/cmd/city/BuyExtensionCmd.h"
 
+#include <fmt/format.h>
+
 #include "Vornhollow/Scripts/model/BuildingProxy.h"
 #include "Vornhollow/Scripts/model/PlayerProxy.h"
 #include "Vornhollow/Scripts/model/QuestProxy.h"
@@ -26,19 +28,32 @@ QuestElementType QuestSubject(std::string_view shortName) {
 
 }  // namespace
 
+std::optional<Refusal> BuyExtensionCmd::Check(int buildingUid, int extensionUid) const {
+    const auto building = BuildingProxy::instance().GetActiveBuildingDataByUid(buildingUid);
+    if (!building)
+        return Refusal{mw::LogLevel::Error,
+                       fmt::format("BuyExtensionCmd no buildingData for buildingUid {}", buildingUid)};
+    const ExtensionData* extension = building->GetExtensionDataByUid(extensionUid);
+    if (!extension)
+        return Refusal{mw::LogLevel::Error,
+                       fmt::format("BuyExtensionCmd no extensionData for extensionUid {}", extensionUid)};
+    // Bought is bought: paying again would buy nothing.
+    if (extension->active)
+        return Refusal{mw::LogLevel::Error, fmt::format("BuyExtensionCmd extension already active {}", extensionUid)};
+    if (BalancingUtils::instance().CalculateExtensionPrice(buildingUid, extension->shortName) >
+        PlayerProxy::instance().SoftCurrency())
+        return Refusal::ShortOf(Currency::SOFT, "BuyExtensionCmd not enough cash", mw::LogLevel::Warning);
+    return std::nullopt;
+}
+
 void BuyExtensionCmd::Run(int buildingUid, int extensionUid) {
     mw::Log::Debug("BuyExtensionCmd buildingUid {}, extensionUid {}", buildingUid, extensionUid);
+    if (const auto refusal = Check(buildingUid, extensionUid)) return refusal->Report();
     auto& buildings = BuildingProxy::instance();
     auto& player = PlayerProxy::instance();
     const auto building = buildings.GetActiveBuildingDataByUid(buildingUid);
-    if (!building) return mw::Log::Error("BuyExtensionCmd no buildingData for buildingUid {}", buildingUid);
-    const ExtensionData* extension = building->GetExtensionDataByUid(extensionUid);
-    if (!extension) return mw::Log::Error("BuyExtensionCmd no extensionData for extensionUid {}", extensionUid);
-    // Bought is bought: paying again would buy nothing.
-    if (extension->active) return mw::Log::Error("BuyExtensionCmd extension already active {}", extensionUid);
-    const std::string shortName = extension->shortName;
+    const std::string shortName = building->GetExtensionDataByUid(extensionUid)->shortName;
     const float price = BalancingUtils::instance().CalculateExtensionPrice(buildingUid, shortName);
-    if (price > player.SoftCurrency()) return mw::Log::Warning("BuyExtensionCmd not enough cash");
 
     mw::Log::Debug("BuyExtensionCmd begin currency savings");
     player.DeductSoftCurrency(price);

@@ -1,5 +1,7 @@
 #include "Vornhollow/Scripts/model/cmd/city/LevelUpApartmentsCmd.h"
 
+#include <fmt/format.h>
+
 #include "Vornhollow/Scripts/model/BuildingProxy.h"
 #include "Vornhollow/Scripts/model/PlayerProxy.h"
 #include "Vornhollow/Scripts/model/ResourceProxy.h"
@@ -14,15 +16,22 @@
 
 namespace Vornhollow {
 
+std::optional<Refusal> LevelUpApartmentsCmd::Check(int buildingUid) const {
+    const auto building = BuildingProxy::instance().GetActiveBuildingDataByUid(buildingUid);
+    if (!building) return Refusal{mw::LogLevel::Error, fmt::format("LevelUpApartmentsCmd no building {}", buildingUid)};
+    if (building->MaxApartmentsReached()) return Refusal{mw::LogLevel::Error, "LevelUpApartmentsCmd max reached"};
+    if (building->GetApartmentsLevelupCosts() > PlayerProxy::instance().SoftCurrency())
+        return Refusal::ShortOf(Currency::SOFT, "LevelUpApartmentsCmd not enough cash");
+    return std::nullopt;
+}
+
 void LevelUpApartmentsCmd::Run(int buildingUid) {
     mw::Log::Debug("LevelUpApartmentsCmd {}", buildingUid);
+    if (const auto refusal = Check(buildingUid)) return refusal->Report();
     auto& buildings = BuildingProxy::instance();
     auto& player = PlayerProxy::instance();
     const auto building = buildings.GetActiveBuildingDataByUid(buildingUid);
-    if (!building) return mw::Log::Error("LevelUpApartmentsCmd no building {}", buildingUid);
-    if (building->MaxApartmentsReached()) return mw::Log::Error("LevelUpApartmentsCmd max reached");
     const float price = building->GetApartmentsLevelupCosts();
-    if (price > player.SoftCurrency()) return mw::Log::Debug("LevelUpApartmentsCmd not enough cash");
 
     buildings.LevelUpApartments(buildingUid);
     // A paused or unfinished building uses nothing; its use is registered when it runs.

@@ -1,5 +1,7 @@
 #include "Vornhollow/Scripts/model/cmd/city/LevelUpCommonBuildingImprovementCmd.h"
 
+#include <fmt/format.h>
+
 #include "Vornhollow/Scripts/model/BuildingProxy.h"
 #include "Vornhollow/Scripts/model/PlayerProxy.h"
 #include "Vornhollow/Scripts/model/ScreenProxy.h"
@@ -14,16 +16,27 @@
 
 namespace Vornhollow {
 
+std::optional<Refusal> LevelUpCommonBuildingImprovementCmd::Check(int buildingUid) const {
+    const auto building = BuildingProxy::instance().GetActiveBuildingDataByUid(buildingUid);
+    if (!building)
+        return Refusal{mw::LogLevel::Error,
+                       fmt::format("LevelUpCommonBuildingImprovementCmd no building {}", buildingUid)};
+    if (building->MaxImprovementReached())
+        return Refusal{mw::LogLevel::Debug, "LevelUpCommonBuildingImprovementCmd max reached"};
+    const auto price = building->GetImprovementLevelupCosts();
+    if (!price) return Refusal{mw::LogLevel::Debug, "LevelUpCommonBuildingImprovementCmd not enough cash"};
+    if (!PlayerProxy::instance().CanAfford(*price))
+        return Refusal::ShortOf(price->type, "LevelUpCommonBuildingImprovementCmd not enough cash");
+    if (!building->IsBuilt()) return Refusal{mw::LogLevel::Error, "LevelUpCommonBuildingImprovementCmd not built"};
+    return std::nullopt;
+}
+
 void LevelUpCommonBuildingImprovementCmd::Run(int buildingUid) {
+    if (const auto refusal = Check(buildingUid)) return refusal->Report();
     auto& buildings = BuildingProxy::instance();
     auto& player = PlayerProxy::instance();
     const auto building = buildings.GetActiveBuildingDataByUid(buildingUid);
-    if (!building) return mw::Log::Error("LevelUpCommonBuildingImprovementCmd no building {}", buildingUid);
-    if (building->MaxImprovementReached()) return mw::Log::Debug("LevelUpCommonBuildingImprovementCmd max reached");
     const auto price = building->GetImprovementLevelupCosts();
-    if (!price || !player.CanAfford(*price))
-        return mw::Log::Debug("LevelUpCommonBuildingImprovementCmd not enough cash");
-    if (!building->IsBuilt()) return mw::Log::Error("LevelUpCommonBuildingImprovementCmd not built");
 
     player.DeductCurrency(*price);
     ThirdPartyLogs::DeductCurrency(*price);

@@ -1,5 +1,7 @@
 #include "Vornhollow/Scripts/model/cmd/city/LevelUpRentCmd.h"
 
+#include <fmt/format.h>
+
 #include "Vornhollow/Scripts/model/BuildingProxy.h"
 #include "Vornhollow/Scripts/model/PlayerProxy.h"
 #include "Vornhollow/Scripts/model/QuestProxy.h"
@@ -12,17 +14,23 @@
 
 namespace Vornhollow {
 
+std::optional<Refusal> LevelUpRentCmd::Check(int buildingUid) const {
+    const auto building = BuildingProxy::instance().GetActiveBuildingDataByUid(buildingUid);
+    if (!building) return Refusal{mw::LogLevel::Error, fmt::format("LevelUpRentCmd no building {}", buildingUid)};
+    if (building->GetRentLevelupCosts() > PlayerProxy::instance().SoftCurrency())
+        return Refusal::ShortOf(Currency::SOFT, "LevelUpRentCmd not enough cash");
+    if (building->MaxRentReached()) return Refusal{mw::LogLevel::Debug, "LevelUpRentCmd max reached"};
+    if (!building->IsBuilt()) return Refusal{mw::LogLevel::Debug, "LevelUpRentCmd not built"};
+    return std::nullopt;
+}
+
 void LevelUpRentCmd::Run(int buildingUid) {
     mw::Log::Debug("LevelUpRentCmd {}", buildingUid);
+    if (const auto refusal = Check(buildingUid)) return refusal->Report();
     auto& buildings = BuildingProxy::instance();
     auto& player = PlayerProxy::instance();
     const auto building = buildings.GetActiveBuildingDataByUid(buildingUid);
-    if (!building) return mw::Log::Error("LevelUpRentCmd no building {}", buildingUid);
     const float price = building->GetRentLevelupCosts();
-
-    if (price > player.SoftCurrency()) return mw::Log::Debug("LevelUpRentCmd not enough cash");
-    if (building->MaxRentReached()) return mw::Log::Debug("LevelUpRentCmd max reached");
-    if (!building->IsBuilt()) return mw::Log::Debug("LevelUpRentCmd not built");
 
     player.DeductSoftCurrency(price);
     ThirdPartyLogs::DeductCurrency(CurrencyData(Currency::SOFT, price));

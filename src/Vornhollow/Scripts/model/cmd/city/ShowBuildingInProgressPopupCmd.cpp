@@ -57,12 +57,13 @@ void ShowBuildingInProgressPopupCmd::Run(int buildingUid) {
 }
 
 void ShowBuildingInProgressPopupCmd::OnCompleteNow(CommonAlertButton& button) {
-    if (!PlayerProxy::instance().CanAfford(costs)) {
+    CompleteBuildingCmd command;
+    if (ShortOf(command.Check(uid, costs))) {
         ShakeUtil::ShakeHC(&button);
         DefaultPopup::PopupToastHc();
         return;
     }
-    CompleteBuildingCmd().Run(uid, costs);
+    command.Run(uid, costs);
     CloseAlert();
 }
 

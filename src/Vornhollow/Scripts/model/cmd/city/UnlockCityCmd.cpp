@@ -1,5 +1,7 @@
 #include "Vornhollow/Scripts/model/cmd/city/UnlockCityCmd.h"
 
+#include <fmt/format.h>
+
 #include "Vornhollow/Scripts/model/DistrictProxy.h"
 #include "Vornhollow/Scripts/model/PlayerProxy.h"
 #include "Vornhollow/Scripts/model/SoundProxy.h"
@@ -24,10 +26,22 @@ void Unlock(int cityIndex, bool byProgress) {
 
 }  // namespace
 
+std::optional<Refusal> UnlockCityCmd::CheckByCurrency(int cityIndex) const {
+    const CurrencyData price = DistrictProxy::GetUnlockCityPrice(cityIndex);
+    if (PlayerProxy::instance().CanAfford(price)) return std::nullopt;
+    return Refusal::ShortOf(price.type, fmt::format("UnlockCityCmd not enough gems for city {}", cityIndex));
+}
+
+std::optional<Refusal> UnlockCityCmd::CheckByProgress(int cityIndex) const {
+    const CityPlayerData* previous = PlayerProxy::instance().GetCityPlayerData(cityIndex - 1);
+    if (previous && previous->GetBuildProgressPercent() >= 100) return std::nullopt;
+    return Refusal{mw::LogLevel::Debug, fmt::format("UnlockCityCmd city {} is not finished", cityIndex - 1)};
+}
+
 void UnlockCityCmd::RunByCurrency(int cityIndex) {
+    if (const auto refusal = CheckByCurrency(cityIndex)) return refusal->Report();
     auto& player = PlayerProxy::instance();
     const CurrencyData price = DistrictProxy::GetUnlockCityPrice(cityIndex);
-    if (!player.CanAfford(price)) return mw::Log::Debug("UnlockCityCmd not enough gems for city {}", cityIndex);
 
     player.DeductCurrency(price);
     Unlock(cityIndex, false);
@@ -35,9 +49,7 @@ void UnlockCityCmd::RunByCurrency(int cityIndex) {
 }
 
 void UnlockCityCmd::RunByProgress(int cityIndex) {
-    const CityPlayerData* previous = PlayerProxy::instance().GetCityPlayerData(cityIndex - 1);
-    if (!previous || previous->GetBuildProgressPercent() < 100)
-        return mw::Log::Debug("UnlockCityCmd city {} is not finished", cityIndex - 1);
+    if (const auto refusal = CheckByProgress(cityIndex)) return refusal->Report();
 
     Unlock(cityIndex, true);
     ServerLogCmd().Run("unlockcityprogress");

@@ -1,5 +1,7 @@
 #include "Vornhollow/Scripts/model/cmd/economy/BuyResourceStructureCmd.h"
 
+#include <fmt/format.h>
+
 #include "Vornhollow/Scripts/model/BuildingProxy.h"
 #include "Vornhollow/Scripts/model/MarkerProxy.h"
 #include "Vornhollow/Scripts/model/PlayerProxy.h"
@@ -15,31 +17,47 @@
 #include "Vornhollow/Scripts/model/vo/ResourceTypeUtil.h"
 #include "Vornhollow/Scripts/utils/ThirdPartyLogs.h"
 #include "Vornhollow/Scripts/view/common/map/StreetElement.h"
-#include "Vornhollow/Scripts/view/popups/CommonAlertPopup.h"
 #include "engine/core/EnumNames.h"
 #include "engine/core/Log.h"
 
 namespace Vornhollow {
 
+namespace {
+
+CurrencyData PriceOf(const StreetElement& element, Currency currency) {
+    const float mult = BalanceMults::GetResourceStructurePriceMultByFullName(element.gameObject().name());
+    return {currency, ResourceProxy::GetCostsToActivate(currency, mult)};
+}
+
+}  // namespace
+
+std::optional<Refusal> BuyResourceStructureCmd::Check(int elementUid, Currency currency) const {
+    auto& streets = StreetProxy::instance();
+    const StreetElement* element = streets.GetStreetElementByUid(elementUid);
+    // The look-up has written its own line.
+    if (!element) return Refusal{};
+    if (ResourceTypeUtil::GetResourceTypeByMapElementType(element->type) == ResourceType::UNDEFINED)
+        return Refusal{mw::LogLevel::Error, "Use BuyStreetElement for this kind of street elements"};
+    // A second press on a structure that already runs, or still falls into place, would charge for nothing.
+    if (streets.IsBought(*element))
+        return Refusal{mw::LogLevel::Error, fmt::format("BuyResourceStructureCmd already active {}", elementUid)};
+    if (BuildingProxy::instance().GetActiveBuildingDataList().empty())
+        return Refusal{mw::LogLevel::Debug, "", {}, "Alert/alert_need_at_least_one_residents_building"};
+    if (!PlayerProxy::instance().CanAfford(PriceOf(*element, currency)))
+        return Refusal::ShortOf(currency, fmt::format("not enough currency {}", mw::EnumName(currency)),
+                                mw::LogLevel::Error);
+    return std::nullopt;
+}
+
 void BuyResourceStructureCmd::Run(int elementUid, Currency currency) {
     mw::Log::Debug("BuyResourceStructureCmd {}", elementUid);
+    if (const auto refusal = Check(elementUid, currency)) return refusal->Report();
     auto& streets = StreetProxy::instance();
     auto& player = PlayerProxy::instance();
     StreetElement* element = streets.GetStreetElementByUid(elementUid);
-    if (!element) return;
     const ResourceType kind = ResourceTypeUtil::GetResourceTypeByMapElementType(element->type);
-    if (kind == ResourceType::UNDEFINED) return mw::Log::Error("Use BuyStreetElement for this kind of street elements");
-    // A second press on a structure that already runs, or still falls into place, would charge for nothing.
-    if (streets.IsBought(*element)) return mw::Log::Error("BuyResourceStructureCmd already active {}", elementUid);
-    if (BuildingProxy::instance().GetActiveBuildingDataList().empty()) {
-        if (CommonAlertPopup::instance)
-            CommonAlertPopup::instance->ShowWithKey("Alert/alert_need_at_least_one_residents_building");
-        return;
-    }
     const std::string& name = element->gameObject().name();
-    const CurrencyData price(currency, ResourceProxy::GetCostsToActivate(
-                                           currency, BalanceMults::GetResourceStructurePriceMultByFullName(name)));
-    if (!player.CanAfford(price)) return mw::Log::Error("not enough currency {}", mw::EnumName(currency));
+    const CurrencyData price = PriceOf(*element, currency);
 
     player.DeductCurrency(price);
     ThirdPartyLogs::DeductCurrency(price);

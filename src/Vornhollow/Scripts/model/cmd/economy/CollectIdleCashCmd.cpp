@@ -50,12 +50,20 @@ void CollectIdleCashCmd::RunWithVid() {
                               std::any(CurrencyData(Currency::SOFT, cash)));
 }
 
+std::optional<Refusal> CollectIdleCashCmd::CheckWithHC() const {
+    static constexpr auto kLine = "CollectIdleCashCmd RunWithHC no idle cash to collect or cant afford ";
+    const auto& player = PlayerProxy::instance();
+    const CurrencyData price = BalancingUtils::instance().GetCostsForDoubleIncome();
+    if (!player.CanAfford(price)) return Refusal::ShortOf(price.type, kLine);
+    if (player.GetIdleCashToCollect() <= 0) return Refusal{mw::LogLevel::Debug, kLine};
+    return std::nullopt;
+}
+
 void CollectIdleCashCmd::RunWithHC() {
+    // The pending cash stays when the gems are short.
+    if (const auto refusal = CheckWithHC()) return refusal->Report();
     auto& player = PlayerProxy::instance();
     const CurrencyData price = BalancingUtils::instance().GetCostsForDoubleIncome();
-    // The pending cash stays when the gems are short.
-    if (!player.CanAfford(price) || player.GetIdleCashToCollect() <= 0)
-        return mw::Log::Debug("CollectIdleCashCmd RunWithHC no idle cash to collect or cant afford ");
     const float cash = player.RetrieveIdleCash();
     mw::Log::Debug("CollectIdleCashCmd RunWithHC val {}", cash);
     player.DeductCurrency(price);

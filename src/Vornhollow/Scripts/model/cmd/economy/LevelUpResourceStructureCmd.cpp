@@ -1,5 +1,7 @@
 #include "Vornhollow/Scripts/model/cmd/economy/LevelUpResourceStructureCmd.h"
 
+#include <fmt/format.h>
+
 #include "Vornhollow/Scripts/model/PlayerProxy.h"
 #include "Vornhollow/Scripts/model/ResourceProxy.h"
 #include "Vornhollow/Scripts/model/ScreenProxy.h"
@@ -13,19 +15,28 @@
 
 namespace Vornhollow {
 
-void LevelUpResourceStructureCmd::Run(int uid) {
-    mw::Log::Debug("LevelUpResourceStructureCmd {}", uid);
+std::optional<Refusal> LevelUpResourceStructureCmd::Check(int uid) const {
     auto& resources = ResourceProxy::instance();
-    auto& player = PlayerProxy::instance();
     const StreetElement* element = StreetProxy::instance().GetStreetElementByUid(uid);
     if (!element || !resources.GetResourceDataByElementUid(uid))
-        return mw::Log::Error("LevelUpResourceStructureCmd unknown structure {}", uid);
-    const std::string& name = element->gameObject().name();
+        return Refusal{mw::LogLevel::Error, fmt::format("LevelUpResourceStructureCmd unknown structure {}", uid)};
+    const float priceMult = BalanceMults::GetResourceStructurePriceMultByFullName(element->gameObject().name());
+    const CurrencyData costs = resources.CalculateLevelUpCosts(uid, priceMult);
+    if (!PlayerProxy::instance().CanAfford(costs))
+        return Refusal::ShortOf(costs.type, "LevelUpResourceStructureCmd not enough cash", mw::LogLevel::Error);
+    return std::nullopt;
+}
+
+void LevelUpResourceStructureCmd::Run(int uid) {
+    mw::Log::Debug("LevelUpResourceStructureCmd {}", uid);
+    if (const auto refusal = Check(uid)) return refusal->Report();
+    auto& resources = ResourceProxy::instance();
+    auto& player = PlayerProxy::instance();
+    const std::string& name = StreetProxy::instance().GetStreetElementByUid(uid)->gameObject().name();
     const float priceMult = BalanceMults::GetResourceStructurePriceMultByFullName(name);
     const float productionMult = BalanceMults::GetResourceStructureProductionMultByFullName(name);
     const CurrencyData costs = resources.CalculateLevelUpCosts(uid, priceMult);
 
-    if (!player.CanAfford(costs)) return mw::Log::Error("LevelUpResourceStructureCmd not enough cash");
     if (!resources.StructureUpgradeLevel(uid, productionMult))
         return mw::Log::Error("LevelUpResourceStructureCmd max level reached ");
     player.DeductCurrency(costs);

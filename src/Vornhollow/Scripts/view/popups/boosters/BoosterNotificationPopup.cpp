@@ -49,8 +49,6 @@ constexpr std::array kKarmaIcons{
 
 }  // namespace
 
-void BoosterNotificationPopup::OnStarted() { instance = mw::Ref<BoosterNotificationPopup>(this); }
-
 void BoosterNotificationPopup::Show(const BoosterDataWrapper& w, int quantity) {
     const char* key = w.cashBoosterData ? "double_cash_booster_active" : "booster_activated";
     if (w.IsMinionBooster()) key = "helper_activated";

@@ -6,7 +6,7 @@
 #include <boost/describe.hpp>
 
 #include "Vornhollow/Scripts/model/vo/PlayerReward.h"
-#include "Vornhollow/Scripts/view/DefaultPopup.h"
+#include "Vornhollow/Scripts/view/Popup.h"
 #include "Vornhollow/Scripts/view/popups/boosters/BoosterDataWrapper.h"
 #include "engine/core/Ref.h"
 
@@ -19,10 +19,8 @@ class UiImage;
 // and for how long. Closing it leads on to the booster's place in the inventory.
 namespace Vornhollow {
 
-class BoosterNotificationPopup : public DefaultPopup {
+class BoosterNotificationPopup : public Popup<BoosterNotificationPopup> {
 public:
-    static inline mw::Ref<BoosterNotificationPopup> instance;
-
     mw::Ref<mw::GameObject> doubleIncomeBg;
     mw::Ref<mw::GameObject> halfBuildTimeBg;
     mw::Ref<mw::GameObject> zeroCrimeBg;
@@ -50,7 +48,6 @@ public:
     std::optional<BoosterDataWrapper> data;
 
     std::string_view TypeName() const override { return "BoosterNotificationPopup"; }
-    void OnStarted() override;
     void Show() override { DefaultPopup::Show(); }
     using DefaultPopup::Show;
     /// After an activation of `quantity` boosters.

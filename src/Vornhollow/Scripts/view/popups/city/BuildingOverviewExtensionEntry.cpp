@@ -70,9 +70,10 @@ void BuildingOverviewExtensionEntry::Setup(std::shared_ptr<BuildingData> bd, con
 }
 
 void BuildingOverviewExtensionEntry::OnBuyExtensionButton() {
-    if (!PlayerProxy::instance().CanAffordSc(scPrice)) return ShakeUtil::ShakeSC(&gameObject());
+    BuyExtensionCmd command;
+    if (ShortOf(command.Check(data->uid, extensionData.uid))) return ShakeUtil::ShakeSC(&gameObject());
     SoundProxy::instance().PlayButton();
-    BuyExtensionCmd().Run(data->uid, extensionData.uid);
+    command.Run(data->uid, extensionData.uid);
 }
 
 }  // namespace Vornhollow

@@ -21,7 +21,7 @@ class BuildingData;
 
 class BuildingOverviewExtensionEntry : public mw::Component {
 public:
-    mw::Ref<mw::UiImage> icon;
+    mw::OptionalRef<mw::UiImage> icon;
     mw::Ref<mw::Label> title;
     mw::Ref<mw::Label> priceText;
     mw::Ref<mw::Label> valueText;

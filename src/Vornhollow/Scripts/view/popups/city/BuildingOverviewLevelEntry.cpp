@@ -73,9 +73,11 @@ void BuildingOverviewLevelEntry::SetMaxReached() {
 void BuildingOverviewLevelEntry::OnUpgradeButton() {
     auto& sound = SoundProxy::instance();
     if (buyButton->MaxReached) return sound.PlayOnce(SoundProxy::SND_ERROR);
-    if (!PlayerProxy::instance().CanAffordSc(curUpgradeCosts)) return ShakeUtil::ShakeSC(&gameObject());
+    const bool apartments = type == BuildingOverviewLevelType::APARTMENTS;
+    const auto refusal = apartments ? LevelUpApartmentsCmd().Check(data->uid) : LevelUpRentCmd().Check(data->uid);
+    if (ShortOf(refusal)) return ShakeUtil::ShakeSC(&gameObject());
     sound.PlayButton();
-    if (type == BuildingOverviewLevelType::APARTMENTS) return LevelUpApartmentsCmd().Run(data->uid);
+    if (apartments) return LevelUpApartmentsCmd().Run(data->uid);
     LevelUpRentCmd().Run(data->uid);
 }
 

@@ -27,8 +27,6 @@ namespace Vornhollow {
 
 MW_REGISTER_COMPONENT(BuildingOverviewPopup);
 
-void BuildingOverviewPopup::OnStarted() { instance = mw::Ref<BuildingOverviewPopup>(this); }
-
 void BuildingOverviewPopup::Show(int buildingID) {
     mw::Log::Debug("BuildingOverviewPopup show {}", buildingID);
     Setup(buildingID);

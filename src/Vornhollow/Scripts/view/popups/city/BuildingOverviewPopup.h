@@ -5,6 +5,7 @@
 
 #include <boost/describe.hpp>
 
+#include "Vornhollow/Scripts/view/Popup.h"
 #include "Vornhollow/Scripts/view/popups/city/AbstractBuildingPopup.h"
 #include "Vornhollow/Scripts/view/popups/quest/BuildingQuestRow.h"
 #include "engine/scene/Prefab.h"
@@ -24,10 +25,8 @@ class BuildingOverviewExtensionEntry;
 class BuildingOverviewLevelEntry;
 class BuildingReferences;
 
-class BuildingOverviewPopup : public AbstractBuildingPopup {
+class BuildingOverviewPopup : public Popup<BuildingOverviewPopup, AbstractBuildingPopup> {
 public:
-    static inline mw::Ref<BuildingOverviewPopup> instance;
-
     mw::Ref<mw::Label> popupTitle;
     mw::Ref<mw::Label> buildingTitle;
     mw::Ref<mw::Label> incomeFrameTitle;
@@ -54,7 +53,6 @@ public:
     using AbstractBuildingPopup::Show;
     int shownBuildingID() const { return BuildingUid(); }
 
-    void OnStarted() override;
     void OnCloseButton() override { Hide(); }
     void Hide() override;
     void Listen(bool listen) override;

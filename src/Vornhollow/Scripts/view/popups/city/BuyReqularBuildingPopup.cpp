@@ -43,8 +43,6 @@ const char* CHFChangeKey(CHFType type) {
 
 }  // namespace
 
-void BuyReqularBuildingPopup::OnStarted() { instance = mw::Ref<BuyReqularBuildingPopup>(this); }
-
 int BuyReqularBuildingPopup::buildingUid() const { return building->uid; }
 
 namespace {
@@ -179,23 +177,15 @@ void BuyReqularBuildingPopup::DrawIncomeRow() {
     widget::Show(incomeRow, true);
 }
 
-void BuyReqularBuildingPopup::OnSoftCurrencyButton() {
-    if (!CanAffordSc(scPrice)) {
-        ShakeSc();
-        return PopupToastSc();
-    }
-    SoundProxy::instance().PlayButton();
-    BuyBuildingCmd().Run(buildingUid(), Currency::SOFT, questBuilderOn());
-    Hide();
-}
+void BuyReqularBuildingPopup::OnSoftCurrencyButton() { Buy(Currency::SOFT, questBuilderOn()); }
 
-void BuyReqularBuildingPopup::OnHardCurrencyButton() {
-    if (!CanAffordHc(hcPrice)) {
-        ShakeHc();
-        return PopupToastHc();
-    }
+void BuyReqularBuildingPopup::OnHardCurrencyButton() { Buy(Currency::HARD, false); }
+
+void BuyReqularBuildingPopup::Buy(Currency currency, bool useQuestBuilderJob) {
+    BuyBuildingCmd command;
+    if (ShakeIfShortOf(command.Check(buildingUid(), currency))) return;
     SoundProxy::instance().PlayButton();
-    BuyBuildingCmd().Run(buildingUid(), Currency::HARD, false);
+    command.Run(buildingUid(), currency, useQuestBuilderJob);
     Hide();
 }
 

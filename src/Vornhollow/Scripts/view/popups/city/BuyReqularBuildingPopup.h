@@ -5,7 +5,7 @@
 
 #include <boost/describe.hpp>
 
-#include "Vornhollow/Scripts/view/DefaultPopup.h"
+#include "Vornhollow/Scripts/view/Popup.h"
 #include "Vornhollow/Scripts/view/popups/quest/BuildingQuestRow.h"
 
 namespace mw {
@@ -24,10 +24,8 @@ class BuildingReferences;
 class CommonAlertButton;
 class IdleTimeProgressBarSmall;
 
-class BuyReqularBuildingPopup : public DefaultPopup {
+class BuyReqularBuildingPopup : public Popup<BuyReqularBuildingPopup> {
 public:
-    static inline mw::Ref<BuyReqularBuildingPopup> instance;
-
     mw::Ref<mw::Label> headTitle;
     mw::Ref<mw::Label> buildingNameTitle;
     mw::Ref<BuildingQuestRow> questRow;
@@ -60,7 +58,6 @@ public:
     void OnHardCurrencyButton();
     void OnChangeQuestRowState();
 
-    void OnStarted() override;
     void OnCloseButton() override { Hide(); }
     void Hide() override;
 
@@ -81,6 +78,7 @@ private:
     std::string buyHcTitle() const;
     std::string buyHcValue() const;
     bool questBuilderOn() const;
+    void Buy(Currency currency, bool useQuestBuilderJob);
     void DrawQuestRow();
     void DrawPrices(int seconds);
     void DrawBuildTime();

@@ -40,8 +40,6 @@ constexpr std::array<ServiceKeys, 3> kKeys{{
 
 }  // namespace
 
-void CommonBuildingPopup::OnStarted() { instance = mw::Ref<CommonBuildingPopup>(this); }
-
 CHFType CommonBuildingPopup::chfType() const {
     BuildingReferences* building = BuildingProxy::instance().GetBuildingRefByUid(buildingUid);
     return building ? CHFTypeUtil::GetCHFTypeByBuildingOperation(building->GetBuildingOperation()) : CHFType::UNKNOWN;
@@ -97,12 +95,13 @@ void CommonBuildingPopup::OnUpgradeButton() {
     const auto record = BuildingProxy::instance().GetActiveBuildingDataByUid(buildingUid);
     if (!record || !upgradePrice) return;
     if (record->MaxImprovementReached()) return ShakeUtil::Shake(content.TryGet());
-    if (PlayerProxy::instance().CanAfford(*upgradePrice)) {
-        SoundProxy::instance().PlayButton();
-        return LevelUpCommonBuildingImprovementCmd().Run(buildingUid);
+    LevelUpCommonBuildingImprovementCmd command;
+    if (const auto missing = ShortOf(command.Check(buildingUid))) {
+        ShakeUtil::Shake(content.TryGet(), *missing);
+        return PopupToast(*missing);
     }
-    ShakeUtil::Shake(content.TryGet(), upgradePrice->type);
-    PopupToast(upgradePrice->type);
+    SoundProxy::instance().PlayButton();
+    command.Run(buildingUid);
 }
 
 void CommonBuildingPopup::OnOverviewButton() {

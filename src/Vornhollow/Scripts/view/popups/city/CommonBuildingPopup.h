@@ -7,6 +7,7 @@
 
 #include "Vornhollow/Scripts/model/vo/CHFType.h"
 #include "Vornhollow/Scripts/model/vo/CurrencyData.h"
+#include "Vornhollow/Scripts/view/Popup.h"
 #include "Vornhollow/Scripts/view/popups/city/BuildingPopup.h"
 
 // The popup of a service building that is neither parking nor a department: the city's problem rate of its service
@@ -17,10 +18,8 @@ namespace Vornhollow {
 class CommonBuyButtonLarge;
 class CommonDataRow;
 
-class CommonBuildingPopup : public BuildingPopup {
+class CommonBuildingPopup : public Popup<CommonBuildingPopup, BuildingPopup> {
 public:
-    static inline mw::Ref<CommonBuildingPopup> instance;
-
     mw::Ref<CommonDataRow> rowCHF;
     mw::Ref<CommonBuyButtonLarge> buyButtonUpgrade;
     mw::Ref<mw::GameObject> overviewButton;
@@ -35,7 +34,6 @@ public:
     void Show(int pBuildingUid) override;
     using BuildingPopup::Show;
     void Hide() override;
-    void OnStarted() override;
     void OnCloseButton() override { Hide(); }
     void OnUpgradeButton();
     void OnOverviewButton();

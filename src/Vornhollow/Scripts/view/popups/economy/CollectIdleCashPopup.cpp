@@ -39,7 +39,6 @@ int IdleSecondsToShow() {
 }  // namespace
 
 void CollectIdleCashPopup::OnStarted() {
-    instance = mw::Ref<CollectIdleCashPopup>(this);
     scaleContent = false;
     constantWidth = false;
 }
@@ -51,12 +50,8 @@ void CollectIdleCashPopup::Show() {
 
     const float cash = PlayerProxy::instance().GetIdleCashToCollect();
     widget::Show(titleText, Trans("idleCashPopup_title"));
-    widget::Show(descText, Trans("hey_boss"));
     widget::Show(incomeValueText, PresentationUtil::CurrencyLong(cash));
-    widget::Show(incomeTitleText, Trans("income"));
-    widget::Show(watchAdButtonText, Trans("watch_ad"));
     widget::Show(multDescText, Trans("collect_double", PresentationUtil::CurrencyLong(cash + cash)));
-    widget::Show(orText, Trans("or"));
     ShowGemDoubleRow(cash);
     ShowGemBoostRow();
     ServerLogCmd().Run("showidlecashpopup", minutes, mw::TruncToInt<int>(cash));
@@ -86,7 +81,6 @@ void CollectIdleCashPopup::ShowGemBoostRow() {
     if (!day7 && !lifetime) return;
     int gems = day7 ? BalanceGlobals::DAY7_OFFLINE_REWARD_GEMS : 0;
     // TODO(PurchaseProxy): when lifetime, gems += PurchaseProxy::instance().lifetimeGemsPack.hc
-    widget::Show(gemsTitleText, Trans("gemboost"));
     widget::Show(gemsValueText, "+" + PresentationUtil::Abbriviate(static_cast<float>(gems)));
 }
 
@@ -105,9 +99,10 @@ void CollectIdleCashPopup::OnCollectDoubleButtonVid() {
 }
 
 void CollectIdleCashPopup::OnCollectDoubleButtonHc() {
-    const CurrencyData price = BalancingUtils::instance().GetCostsForDoubleIncome();
-    if (!PlayerProxy::instance().CanAfford(price)) return ShakeUtil::Shake(doubleGemsButtonRow.TryGet(), price.type);
-    CollectIdleCashCmd().RunWithHC();
+    CollectIdleCashCmd command;
+    if (const auto missing = ShortOf(command.CheckWithHC()))
+        return ShakeUtil::Shake(doubleGemsButtonRow.TryGet(), *missing);
+    command.RunWithHC();
     // TODO(ReceiveGemRewards): ReceiveGemRewards().Run()
     DefaultPopup::Hide();
 }

@@ -4,7 +4,7 @@
 
 #include <boost/describe.hpp>
 
-#include "Vornhollow/Scripts/view/DefaultPopup.h"
+#include "Vornhollow/Scripts/view/Popup.h"
 #include "engine/core/Ref.h"
 
 namespace mw {
@@ -15,10 +15,8 @@ class Label;
 // for a few gems. Any gems that the absence earned come with it.
 namespace Vornhollow {
 
-class CollectIdleCashPopup : public DefaultPopup {
+class CollectIdleCashPopup : public Popup<CollectIdleCashPopup> {
 public:
-    static inline mw::Ref<CollectIdleCashPopup> instance;
-
     mw::Ref<mw::Label> titleText;
     mw::Ref<mw::Label> idleCashTimeText;
     mw::Ref<mw::Label> descText;

@@ -16,7 +16,6 @@ namespace Vornhollow {
 MW_REGISTER_COMPONENT(IdleCashDescGemsPopup);
 
 void IdleCashDescGemsPopup::OnStarted() {
-    instance = mw::Ref<IdleCashDescGemsPopup>(this);
     if (auto* shown = content.TryGet()) smileys = IdleCashSmiley::Collect(*shown);
 }
 
@@ -52,7 +51,6 @@ void IdleCashDescGemsPopup::UpdateIdleCashText() {
     widget::Show(idleTimeText, PresentationUtil::GetTime(maxIdle));
     widget::Show(descText1, PresentationUtil::Trans("idle_cash_info", PresentationUtil::Abbriviate(CalcMaxIdleCash()),
                                                     PresentationUtil::GetDaysAndHours(maxIdle)));
-    widget::Show(maxIdleCashTime, PresentationUtil::Trans("max_idle_time_title"));
 }
 
 void IdleCashDescGemsPopup::ListenToTicks(bool start) {

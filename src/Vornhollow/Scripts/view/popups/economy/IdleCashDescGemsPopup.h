@@ -6,7 +6,7 @@
 #include <boost/describe.hpp>
 
 #include "Vornhollow/Scripts/model/EventData.h"
-#include "Vornhollow/Scripts/view/DefaultPopup.h"
+#include "Vornhollow/Scripts/view/Popup.h"
 #include "engine/core/Ref.h"
 
 namespace mw {
@@ -20,10 +20,8 @@ namespace Vornhollow {
 class CommonBuyButtonLarge;
 class IdleCashSmiley;
 
-class IdleCashDescGemsPopup : public DefaultPopup {
+class IdleCashDescGemsPopup : public Popup<IdleCashDescGemsPopup> {
 public:
-    static inline mw::Ref<IdleCashDescGemsPopup> instance;
-
     mw::Ref<mw::Label> descText1;
     mw::Ref<mw::Label> idleTimeText;
     mw::Ref<mw::Label> maxIdleCashTime;

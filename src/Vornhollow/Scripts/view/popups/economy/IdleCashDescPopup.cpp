@@ -31,7 +31,6 @@ constexpr int kMinVideoGainSec = 60;
 }  // namespace
 
 void IdleCashDescPopup::OnStarted() {
-    instance = mw::Ref<IdleCashDescPopup>(this);
     if (auto* shown = content.TryGet()) smileys = IdleCashSmiley::Collect(*shown);
 }
 
@@ -44,8 +43,6 @@ void IdleCashDescPopup::Show() {
     widget::Show(topRowDesc,
                  PresentationUtil::Trans("idle_cash_info", m, PresentationUtil::GetTime(player.GetMaxIdleSec())));
     widget::Show(idleCashValue, m);
-    widget::Show(smileyRowTitle, PresentationUtil::Trans("mood_multiplicator"));
-    widget::Show(timeRowTitle, PresentationUtil::Trans("max_idle_time_title"));
     if (auto* bar = idleTimerProgressBar.TryGet()) bar->UpdateIdleTime();
     UpdateVidButton();
 }

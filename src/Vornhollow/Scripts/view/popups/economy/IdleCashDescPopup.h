@@ -5,7 +5,7 @@
 
 #include <boost/describe.hpp>
 
-#include "Vornhollow/Scripts/view/DefaultPopup.h"
+#include "Vornhollow/Scripts/view/Popup.h"
 #include "engine/core/Ref.h"
 
 namespace mw {
@@ -19,10 +19,8 @@ namespace Vornhollow {
 class IdleCashSmiley;
 class IdleTimeProgressBar;
 
-class IdleCashDescPopup : public DefaultPopup {
+class IdleCashDescPopup : public Popup<IdleCashDescPopup> {
 public:
-    static inline mw::Ref<IdleCashDescPopup> instance;
-
     mw::Ref<mw::Label> headTitle;
     mw::Ref<mw::Label> topRowDesc;
     mw::Ref<mw::Label> idleCashValue;

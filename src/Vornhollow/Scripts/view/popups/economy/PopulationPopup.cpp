@@ -10,6 +10,4 @@ namespace Vornhollow {
 
 MW_REGISTER_COMPONENT(PopulationPopup);
 
-void PopulationPopup::OnStarted() { instance = mw::Ref<PopulationPopup>(this); }
-
 }  // namespace Vornhollow

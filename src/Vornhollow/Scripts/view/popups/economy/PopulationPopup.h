@@ -5,7 +5,7 @@
 
 #include <boost/describe.hpp>
 
-#include "Vornhollow/Scripts/view/DefaultPopup.h"
+#include "Vornhollow/Scripts/view/Popup.h"
 #include "engine/core/Ref.h"
 
 namespace mw {
@@ -20,10 +20,8 @@ namespace Vornhollow {
 class CommonProgressBar;
 class NeedsEntry;
 
-class PopulationPopup : public DefaultPopup {
+class PopulationPopup : public Popup<PopulationPopup> {
 public:
-    static inline mw::Ref<PopulationPopup> instance;
-
     mw::Ref<mw::UiImage> satisfactionImage;
     std::vector<mw::Ref<NeedsEntry>> needsEntry;
     mw::Ref<mw::Label> moodText;
@@ -33,7 +31,6 @@ public:
     mw::Ref<CommonProgressBar> progressBar;
 
     std::string_view TypeName() const override { return "PopulationPopup"; }
-    void OnStarted() override;
     void Show() override {}
     void SecUpdate() {}
 

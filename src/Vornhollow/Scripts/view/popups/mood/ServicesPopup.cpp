@@ -7,8 +7,6 @@ namespace Vornhollow {
 
 MW_REGISTER_COMPONENT(ServicesPopup);
 
-void ServicesPopup::OnStarted() { instance = mw::Ref<ServicesPopup>(this); }
-
 void ServicesPopup::Show() {
     DefaultPopup::Show();
     if (auto* row = progressRow.TryGet()) row->Setup();

@@ -4,7 +4,7 @@
 
 #include <boost/describe.hpp>
 
-#include "Vornhollow/Scripts/view/DefaultPopup.h"
+#include "Vornhollow/Scripts/view/Popup.h"
 #include "engine/core/Ref.h"
 
 // How content the city's people are and what would make them happier. Nothing in the game opens it yet.
@@ -12,14 +12,11 @@ namespace Vornhollow {
 
 class ServicesPopupProgressRow;
 
-class ServicesPopup : public DefaultPopup {
+class ServicesPopup : public Popup<ServicesPopup> {
 public:
-    static inline mw::Ref<ServicesPopup> instance;
-
     mw::Ref<ServicesPopupProgressRow> progressRow;
 
     std::string_view TypeName() const override { return "ServicesPopup"; }
-    void OnStarted() override;
     void Show() override;
     void OnCloseButton() override { DefaultPopup::Hide(); }
 

@@ -34,7 +34,6 @@ const std::map<QuestElementType, const char*>& JobButtonKeys() {
 }  // namespace
 
 void PeopleQuestPopup::OnStarted() {
-    instance = mw::Ref<PeopleQuestPopup>(this);
     if (auto* camera = pplCamera.TryGet()) {
         camera->SetEnabled(false);
         rotateAround = &camera->gameObject().AddComponent<RotateAroundTransform>();

@@ -8,7 +8,7 @@
 #include "Vornhollow/Scripts/model/EventData.h"
 #include "Vornhollow/Scripts/model/vo/QuestElementType.h"
 #include "Vornhollow/Scripts/model/vo/QuestJobType.h"
-#include "Vornhollow/Scripts/view/DefaultPopup.h"
+#include "Vornhollow/Scripts/view/Popup.h"
 
 namespace mw {
 class Camera;
@@ -23,9 +23,8 @@ class RotateAroundTransform;
 
 /// A portrait of the person the player tapped for a quest job, turning slowly, with one button that picks them for
 /// the job; for a marathon runner it only tells who they are.
-class PeopleQuestPopup : public DefaultPopup {
+class PeopleQuestPopup : public Popup<PeopleQuestPopup> {
 public:
-    static inline mw::Ref<PeopleQuestPopup> instance;
     static constexpr int PORTRAIT_PIXELS = 256;
 
     mw::Ref<mw::Camera> pplCamera;

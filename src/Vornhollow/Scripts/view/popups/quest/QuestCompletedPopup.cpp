@@ -22,8 +22,6 @@ namespace Vornhollow {
 
 MW_REGISTER_COMPONENT(QuestCompletedPopup);
 
-void QuestCompletedPopup::OnStarted() { instance = mw::Ref<QuestCompletedPopup>(this); }
-
 void QuestCompletedPopup::Show(const QuestInfo& info) {
     qi = info;
     didCollectRegularReward = false;

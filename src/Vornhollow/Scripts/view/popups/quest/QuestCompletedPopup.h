@@ -6,7 +6,7 @@
 #include <boost/describe.hpp>
 
 #include "Vornhollow/Scripts/model/vo/QuestInfo.h"
-#include "Vornhollow/Scripts/view/DefaultPopup.h"
+#include "Vornhollow/Scripts/view/Popup.h"
 #include "Vornhollow/Scripts/view/popups/quest/QuestDetailsOrangeRow.h"
 #include "Vornhollow/Scripts/view/popups/quest/QuestDetailsRewards.h"
 
@@ -19,9 +19,8 @@ namespace Vornhollow {
 
 /// The thanks of a quest's giver and its reward. However it closes (the button, the back key, a video, the city
 /// switching or the game resuming), closing pays the reward the city still owes, once.
-class QuestCompletedPopup : public DefaultPopup {
+class QuestCompletedPopup : public Popup<QuestCompletedPopup> {
 public:
-    static inline mw::Ref<QuestCompletedPopup> instance;
     static constexpr float ROW_HEIGHT_WITH_VIDEO = 380;
     static constexpr float ROW_HEIGHT_WITHOUT_VIDEO = 260;
 
@@ -42,7 +41,6 @@ public:
 
     using DefaultPopup::Show;
     void Show(const QuestInfo& info);
-    void OnStarted() override;
     void OnCloseButton() override { Hide(); }
     void Hide() override;
     void OnDoubleIncomeByVid();

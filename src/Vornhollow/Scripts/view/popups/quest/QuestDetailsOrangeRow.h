@@ -19,7 +19,8 @@ public:
     static constexpr float HEIGHT_WITHOUT_COLLECTABLES = 200;
 
     mw::Ref<QuestDetailsRewards> rewards;
-    mw::Ref<QuestDetailsCollectables> collectables;
+    /// What is still to collect; the row of a completed quest has none.
+    mw::OptionalRef<QuestDetailsCollectables> collectables;
 
     std::string_view TypeName() const override { return "QuestDetailsOrangeRow"; }
 

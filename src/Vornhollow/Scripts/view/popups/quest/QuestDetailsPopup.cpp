@@ -21,8 +21,6 @@ constexpr int kCloseBelowSecondsLeft = 2;
 
 }  // namespace
 
-void QuestDetailsPopup::OnStarted() { instance = mw::Ref<QuestDetailsPopup>(this); }
-
 void QuestDetailsPopup::Listen(bool start) {
     auto& quests = QuestProxy::instance();
     for (const auto* name : {&QuestProxy::EVENT_REMOVE_QUEST, &QuestProxy::EVENT_JOB_PROGRESS,

@@ -8,7 +8,7 @@
 
 #include "Vornhollow/Scripts/model/EventData.h"
 #include "Vornhollow/Scripts/model/vo/QuestInfo.h"
-#include "Vornhollow/Scripts/view/DefaultPopup.h"
+#include "Vornhollow/Scripts/view/Popup.h"
 #include "Vornhollow/Scripts/view/popups/quest/QuestDetailsOrangeRow.h"
 
 namespace mw {
@@ -22,10 +22,8 @@ class IdleTimeProgressBarSmall;
 
 /// The running quest at length: who asks, what to do, how far along it is, what it pays and the time left. It closes
 /// itself when the quest ends or its time runs short.
-class QuestDetailsPopup : public DefaultPopup {
+class QuestDetailsPopup : public Popup<QuestDetailsPopup> {
 public:
-    static inline mw::Ref<QuestDetailsPopup> instance;
-
     mw::Ref<mw::Label> questPeopleName;
     mw::Ref<mw::Label> questDesc;
     mw::Ref<mw::UiImage> topImage;
@@ -38,7 +36,6 @@ public:
     std::string_view TypeName() const override { return "QuestDetailsPopup"; }
 
     void Show() override;
-    void OnStarted() override;
     void OnCloseButton() override { Hide(); }
     void Hide() override;
     void OnHintClicked();

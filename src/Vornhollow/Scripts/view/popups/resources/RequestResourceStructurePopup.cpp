@@ -20,10 +20,7 @@ namespace Vornhollow {
 
 MW_REGISTER_COMPONENT(RequestResourceStructurePopup);
 
-void RequestResourceStructurePopup::OnStarted() {
-    instance = mw::Ref<RequestResourceStructurePopup>(this);
-    constantWidth = false;
-}
+void RequestResourceStructurePopup::OnStarted() { constantWidth = false; }
 
 void RequestResourceStructurePopup::Show(int pElementUid) {
     DefaultPopup::Show();
@@ -52,11 +49,9 @@ void RequestResourceStructurePopup::Show(int pElementUid) {
 }
 
 void RequestResourceStructurePopup::OnButtonBuildSC() {
-    if (!CanAffordSc(scCosts)) {
-        ShakeSc();
-        return PopupToastSc();
-    }
-    BuyResourceStructureCmd().Run(elementUid, Currency::SOFT);
+    BuyResourceStructureCmd command;
+    if (ShakeIfShortOf(command.Check(elementUid, Currency::SOFT))) return;
+    command.Run(elementUid, Currency::SOFT);
     DefaultPopup::Hide();
 }
 

@@ -5,7 +5,7 @@
 #include <boost/describe.hpp>
 
 #include "Vornhollow/Scripts/model/vo/ResourceType.h"
-#include "Vornhollow/Scripts/view/DefaultPopup.h"
+#include "Vornhollow/Scripts/view/Popup.h"
 
 namespace mw {
 class Label;
@@ -17,10 +17,8 @@ namespace Vornhollow {
 
 class ResourcesPopupRow;
 
-class RequestResourceStructurePopup : public DefaultPopup {
+class RequestResourceStructurePopup : public Popup<RequestResourceStructurePopup> {
 public:
-    static inline mw::Ref<RequestResourceStructurePopup> instance;
-
     mw::Ref<mw::UiImage> resourcesIcon;
     mw::Ref<mw::Label> popupTitle;
     mw::Ref<mw::Label> structureNameText;

@@ -50,8 +50,6 @@ MapElementType SupplyType(ResourceType rt) {
 
 ResourcesPopup::ResourcesPopup() : sp(StreetProxy::instance()), rp(ResourceProxy::instance()) {}
 
-void ResourcesPopup::OnStarted() { instance = mw::Ref<ResourcesPopup>(this); }
-
 void ResourcesPopup::Show(ResourceType pRt, std::function<void()> pCancelCallback) {
     DefaultPopup::Show();
     if (pRt == ResourceType::UNDEFINED) return mw::Log::Debug("Invalid ResourceType passed");

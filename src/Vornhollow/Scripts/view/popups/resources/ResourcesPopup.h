@@ -9,7 +9,7 @@
 
 #include "Vornhollow/Scripts/model/EventData.h"
 #include "Vornhollow/Scripts/model/vo/ResourceType.h"
-#include "Vornhollow/Scripts/view/DefaultPopup.h"
+#include "Vornhollow/Scripts/view/Popup.h"
 #include "engine/scene/Prefab.h"
 
 namespace mw {
@@ -28,10 +28,9 @@ class ResourcesPopupTotalElementsRow;
 class StreetProxy;
 class ResourceProxy;
 
-class ResourcesPopup : public DefaultPopup {
+class ResourcesPopup : public Popup<ResourcesPopup> {
 public:
     static constexpr const char* PLACEMENT_BOOST_RESOURCES = "BoostResources";
-    static inline mw::Ref<ResourcesPopup> instance;
 
     mw::Ref<ResourcesPopupHeadRow> headRow;
     mw::Ref<mw::UiImage> quennetIcon;
@@ -48,7 +47,6 @@ public:
 
     std::string_view TypeName() const override { return "ResourcesPopup"; }
 
-    void OnStarted() override;
     using DefaultPopup::Show;
     void Show(ResourceType rt, std::function<void()> cancelCallback);
     void Hide() override;

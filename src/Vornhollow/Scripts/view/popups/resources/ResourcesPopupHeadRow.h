@@ -22,7 +22,7 @@ public:
     mw::PictureName bgElectricity;
     mw::PictureName bgGarbage;
     mw::PictureName bgWater;
-    mw::Ref<mw::UiImage> bg;
+    mw::OptionalRef<mw::UiImage> bg;
     mw::Ref<mw::Label> title;
     mw::Ref<mw::UiImage> icon;
 

@@ -23,7 +23,8 @@ class ResourcesPopupRow : public mw::Component {
 public:
     mw::Ref<mw::Label> titleText;
     mw::Ref<mw::Label> valueText;
-    mw::Ref<ResourcesBackground> background;
+    /// Tinted for the utility where the row has a backdrop of its own.
+    mw::OptionalRef<ResourcesBackground> background;
     mw::Ref<mw::UiImage> icon;
 
     std::string_view TypeName() const override { return "ResourcesPopupRow"; }

@@ -55,8 +55,9 @@ void ResourcesPopupStructureRow::UpdateValues(bool animate) {
 void ResourcesPopupStructureRow::OnUpgradeButton() {
     if (resProxy.GetUpgradeLevel(elementUid) >= BalanceGlobals::MAX_LEVEL) return ShakeUtil::Shake(this);
     SoundProxy::instance().PlayButton();
-    if (!PlayerProxy::instance().CanAffordSc(static_cast<float>(scPriceUpgrade))) return ShakeUtil::ShakeSC(this);
-    LevelUpResourceStructureCmd().Run(elementUid);
+    LevelUpResourceStructureCmd command;
+    if (ShortOf(command.Check(elementUid))) return ShakeUtil::ShakeSC(this);
+    command.Run(elementUid);
 }
 
 }  // namespace Vornhollow

@@ -23,7 +23,8 @@ class ResourcesBackground;
 
 class ResourcesPopupStructureRow : public mw::Component {
 public:
-    mw::Ref<ResourcesBackground> background;
+    /// Tinted for the utility where the row has a backdrop of its own.
+    mw::OptionalRef<ResourcesBackground> background;
     mw::Ref<mw::Label> structureTitle;
     mw::Ref<mw::Label> addValueText;
     mw::Ref<CommonBuyButtonWithLevel> buyButton;

@@ -1,11 +1,16 @@
 #include <gtest/gtest.h>
 
 #include "Vornhollow/CityFixture.h"
+#include "Vornhollow/LogCapture.h"
 #include "Vornhollow/Scripts/model/balancing/BalancingUtils.h"
 #include "Vornhollow/Scripts/model/cmd/city/BuiltCompletedCmd.h"
 #include "Vornhollow/Scripts/model/cmd/city/BuyBuildingCmd.h"
 #include "Vornhollow/Scripts/model/cmd/city/CompleteBuildingCmd.h"
 #include "Vornhollow/Scripts/utils/TSequence.h"
+#include "Vornhollow/Scripts/view/popups/CommonAlertPopup.h"
+#include "engine/Engine.h"
+#include "engine/core/Resources.h"
+#include "engine/scene/SceneFiles.h"
 
 namespace Vornhollow {
 namespace {
@@ -63,6 +68,58 @@ TEST_F(Purchase, TheFirstBuildingMustBeAResidentsBuildingAndNoneIsBoughtTwice) {
 
     BuyBuildingCmd().Run(1, Currency::SOFT, false);
     EXPECT_FLOAT_EQ(player.SoftCurrency(), cash - price);
+}
+
+// The check that the buy buttons ask gives the first refusal in the order Run checks, and nothing once it would buy.
+TEST_F(Purchase, TheCheckGivesTheFirstRefusalInOrder) {
+    const BuyBuildingCmd command;
+    player.ChangeCurrency(-player.SoftCurrency(), Currency::SOFT);
+    const auto poor = command.Check(2, Currency::SOFT);
+    ASSERT_TRUE(poor);
+    EXPECT_EQ(poor->shortOf, Currency::SOFT);
+    EXPECT_EQ(poor->line, "not enough cash");
+
+    player.ChangeCurrency(1e9f, Currency::SOFT);
+    const auto noResidents = command.Check(2, Currency::SOFT);
+    ASSERT_TRUE(noResidents);
+    EXPECT_EQ(noResidents->shortOf, std::nullopt);
+    EXPECT_EQ(noResidents->line, "BuyBuildingCmd cant build1");
+    EXPECT_EQ(noResidents->textKey, "Alert/alert_need_at_least_one_residents_building");
+
+    EXPECT_EQ(command.Check(1, Currency::SOFT), std::nullopt);
+    BuyBuildingCmd().Run(1, Currency::SOFT, false);
+    const auto owned = command.Check(1, Currency::HARD);
+    ASSERT_TRUE(owned);
+    EXPECT_EQ(owned->level, mw::LogLevel::Warning);
+    EXPECT_EQ(command.Check(2, Currency::SOFT), std::nullopt);
+    EXPECT_EQ(command.Check(99, Currency::SOFT)->level, mw::LogLevel::Error);
+}
+
+// A refusal that tells the player shows its alert: the purchase's with an OK button that only closes it, one that
+// asks for no button (as the supply structure's does) without. Its line goes to the log at its level.
+TEST_F(Purchase, ARefusalThatTellsThePlayerShowsItsAlert) {
+    mw::Resources::SetRoot(MARROWICK_TEST_CONTENT);
+    mw::SceneFiles::ClearCache();
+    mw::SceneFiles::Build("screens/popups/PopupCanvas.xml");
+    mw::Engine::Frame(1.0 / 30, 0, 0, 0);
+    ASSERT_TRUE(CommonAlertPopup::instance);
+    auto& alert = *CommonAlertPopup::instance;
+    const auto shown = [&alert] { return DefaultPopup::modalPopup == &alert; };
+
+    LogCapture log;
+    BuyBuildingCmd().Run(2, Currency::SOFT, false);
+    EXPECT_EQ(log.Starting("BuyBuildingCmd"), std::vector<std::string>{"BuyBuildingCmd cant build1"});
+    EXPECT_TRUE(shown());
+    EXPECT_TRUE(alert.buttonText->gameObject().activeSelf());
+    alert.OnCloseButton();
+
+    Refusal{mw::LogLevel::Debug, "unheard", {}, "Alert/alert_need_at_least_one_residents_building"}.Report();
+    EXPECT_TRUE(shown());
+    EXPECT_FALSE(alert.buttonText->gameObject().activeSelf());
+    EXPECT_TRUE(log.Starting("unheard").empty()) << "debug lines stay out of a log at warning level";
+    alert.OnCloseButton();
+    DefaultPopup::modalPopup = {};
+    CommonAlertPopup::instance = {};
 }
 
 TEST_F(Purchase, GemsBuyAFinishedBuildingThatRunsAtOnce) {

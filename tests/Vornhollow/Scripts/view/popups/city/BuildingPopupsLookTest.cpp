@@ -89,7 +89,7 @@ TEST_P(BuildingPopupsLookTest, TheOverviewWithFourExtensionsAndItsUtilitiesFits)
     look::ExpectWhole(*popup.content, *popup.content->FindDeep("Frame"));
     EXPECT_TRUE(popup.rentEntry->buyButton->MaxReached) << "the top level reads whole too";
     look::ExpectTappable(popup.rentEntry->buyButton->gameObject());
-    look::ExpectTappable(popup.extensionRows.back()->gameObject());
+    look::ExpectTappable(*popup.extensionRows.back()->gameObject().FindDeep("Button"));
     look::ExpectTappable(*popup.content->FindDeep("Stop"));
 }
 
