@@ -36,7 +36,6 @@ public:
     void Present(const RenderTexture& picture, int width, int height);
 
     /// A soft white dot, for sprites and particles that have no texture of their own.
-    const Texture& whiteDot() const { return *whiteDot_; }
 
     /// Summed over every Render since the last reset.
     const RenderStats& stats() const { return stats_; }
