@@ -5,6 +5,7 @@
 #include "Vornhollow/Scripts/model/PlayerProxy.h"
 #include "Vornhollow/Scripts/model/QuestProxy.h"
 #include "Vornhollow/Scripts/model/ScreenProxy.h"
+#include "Vornhollow/Scripts/model/SoundProxy.h"
 #include "Vornhollow/Scripts/utils/MathUtil.h"
 #include "Vornhollow/Scripts/utils/PresentationUtil.h"
 #include "Vornhollow/Scripts/utils/common/AnimateUtil.h"
@@ -105,13 +106,16 @@ void TopBarMediator::OnShakeSc(const EventData& /*ed*/) { ShakeUtil::Shake(coins
 
 void TopBarMediator::OnShakeHc(const EventData& /*ed*/) { ShakeUtil::Shake(hcObj.TryGet()); }
 
+// The shop and the cash popup play the button's click as they open; until they exist the displays click by themselves.
 void TopBarMediator::OnHcButton() {
     // TODO(ShowShopCmd): ShowShopCmd().Run(ShopCategory::UNDEFINED);
+    SoundProxy::instance().PlayButton();
 }
 
 void TopBarMediator::OnScButton() {
     if (QuestProxy::instance().IsInTutorial()) return ShakeUtil::Shake(coinsObj.TryGet());
     // TODO(CashPopup): CashPopup::instance->Show();
+    SoundProxy::instance().PlayButton();
 }
 
 void TopBarMediator::InIdleScButton() {

@@ -6,6 +6,7 @@
 #include "Vornhollow/Scripts/model/DistrictProxy.h"
 #include "Vornhollow/Scripts/model/PlayerProxy.h"
 #include "Vornhollow/Scripts/model/ScreenProxy.h"
+#include "Vornhollow/Scripts/model/SoundProxy.h"
 #include "Vornhollow/Scripts/model/StreetProxy.h"
 #include "Vornhollow/Scripts/model/balancing/BalanceGlobals.h"
 #include "Vornhollow/Scripts/model/cmd/economy/ShowSatisfactionPopupCmd.h"
@@ -156,13 +157,16 @@ void TopRightMediator::OnMinionsButton() {
     // TODO(MinionsDescPopup): MinionsDescPopup::instance->Show();
 }
 
+// A popup plays the button's click as it opens; until these popups exist their buttons click by themselves.
 void TopRightMediator::OnSettingsButton() {
     // TODO(SettingsPopup): SettingsPopup::instance->Show();
+    SoundProxy::instance().PlayButton();
 }
 
 void TopRightMediator::OnStatusButton() {
     // TODO(CityOverviewPopup): CityOverviewPopup::instance->Show() while CurrentDistrictArrayPosition is -1, else
     // TODO(StatusPopupNew): StatusPopupNew::instance->Show(ScreenProxy::instance().CurrentDistrictArrayPosition);
+    SoundProxy::instance().PlayButton();
 }
 
 }  // namespace Vornhollow
