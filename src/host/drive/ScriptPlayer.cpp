@@ -276,17 +276,26 @@ void ScriptPlayer::Press(const ScriptStep& step) {
 }
 
 Vec2 ScriptPlayer::Reveal(const ScriptStep& step, const std::string& path, int nth) {
-    const auto place = Probe::RevealWorld(path, nth);
-    if (!place) throw StepFailed(fmt::format("'{}' ({}) cannot be brought into view", step.text, path));
-    Frame();  // lets the camera settle where it was put
-    if (!OnScreen(*place))
+    const auto& over = TouchInputController::IsOverInterface();
+    const auto hidden = [&over](Vec2 place) { return !OnScreen(place) || (over && over(place)); };
+    const auto look = [&] {
+        const auto place = Probe::RevealWorld(path, nth);
+        if (!place) throw StepFailed(fmt::format("'{}' ({}) cannot be brought into view", step.text, path));
+        Frame();  // lets the camera settle where it was put
+        return *place;
+    };
+    // An object may move with the camera (a marker kept below the bars goes back to its own place once the camera
+    // leaves it room): it is sought once more where the first move left it.
+    Vec2 place = look();
+    if (hidden(place)) place = look();
+    if (!OnScreen(place))
         throw StepFailed(
-            fmt::format("'{}' ({}) stays off the screen at {:.0f}, {:.0f}", step.text, path, place->x, place->y));
+            fmt::format("'{}' ({}) stays off the screen at {:.0f}, {:.0f}", step.text, path, place.x, place.y));
     // A finger there would press the interface, not the city.
-    if (const auto& over = TouchInputController::IsOverInterface(); over && over(*place))
+    if (hidden(place))
         throw StepFailed(
-            fmt::format("'{}' ({}) stays under the interface at {:.0f}, {:.0f}", step.text, path, place->x, place->y));
-    return *place;
+            fmt::format("'{}' ({}) stays under the interface at {:.0f}, {:.0f}", step.text, path, place.x, place.y));
+    return place;
 }
 
 void ScriptPlayer::Tap(const ScriptStep& step) {

@@ -36,6 +36,7 @@ bool ShowChanged(const mw::Ref<mw::Label>& label, const std::string& text, bool 
 
 void TopBarMediator::Awake() {
     DefaultMediator::Awake();
+    instance = mw::Ref<TopBarMediator>(this);
     // TODO(CashBoosterWidget): idleCashBoosterWidget and cashBoosterWidget hidden
     for (auto* display : {&hcObj, &coinsObj, &coinsIdleObj}) widget::Show(*display, false);
 }

@@ -19,6 +19,8 @@ namespace Vornhollow {
 class TopBarMediator : public DefaultMediator {
 public:
     static constexpr float kNotchBase = 100;
+    /// The top bar of the main scene, which the markers keep below.
+    static inline mw::Ref<TopBarMediator> instance;
 
     mw::Ref<mw::GameObject> hcObj;
     mw::Ref<mw::GameObject> coinsObj;

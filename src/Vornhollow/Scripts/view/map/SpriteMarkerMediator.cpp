@@ -14,6 +14,7 @@
 #include "Vornhollow/Scripts/model/vo/MapElementType.h"
 #include "Vornhollow/Scripts/utils/PresentationUtil.h"
 #include "Vornhollow/Scripts/utils/UnlockDistrictUtils.h"
+#include "Vornhollow/Scripts/view/hud/TopBarMediator.h"
 #include "Vornhollow/Scripts/view/hud/TopQuestBarMediator.h"
 #include "Vornhollow/Scripts/view/map/MarkerReference.h"
 #include "engine/core/EnumNames.h"
@@ -62,6 +63,8 @@ constexpr float kDistrictIconScale = 5;
 constexpr float kDistrictBackgroundScale = 4;
 constexpr float kLockScale = 7;
 constexpr float kSpinDegreesPerSecond = 30;
+// Half the district rosette, the widest of its parts, in world units.
+constexpr float kDistrictReach = kBackgroundSize * kDistrictBackgroundScale / 2;
 
 // The icons keep their own colours, as in the build menu, so a marker reads at a glance.
 const mw::Color kIconColor{1, 1, 1, 1};
@@ -189,6 +192,7 @@ void SpriteMarkerMediator::AddMarker(const MarkerData& md) {
         default: return;
     }
     if (md.isLocked) presentation.lockImg = mw::Ref<mw::GameObject>(&Lock(presentation.pos));
+    KeepBelowTopBars(presentation);
     markers[md.uid] = presentation;
 }
 
@@ -331,7 +335,47 @@ void SpriteMarkerMediator::FaceCamera(MarkerPresention& presentation, mw::Vec3 c
         t.Rotate({90, 0, 0});
         if (!presentation.lockImg) t.Rotate({0, kSpinDegreesPerSecond * presentation.timePassed, 0});
     }
-    if (auto* text = presentation.text.TryGet()) PlaceText(*text, presentation.pos);
+    KeepBelowTopBars(presentation);
+}
+
+namespace {
+
+// The lowest edge of the bars across the top of the screen, as a share of its height from the bottom; 1 without any.
+float TopBarsBottom() {
+    float bottom = 1;
+    const auto lower = [&bottom](const mw::GameObject* bar) {
+        if (!bar || !bar->activeInHierarchy()) return;
+        const auto* rect = bar->GetComponent<mw::RectTransform>();
+        const auto* canvas = bar->GetComponentInParent<mw::Canvas>();
+        if (!rect || !rect->placed() || !canvas || canvas->size().y <= 0) return;
+        bottom = std::min(bottom, rect->CanvasRect().min.y / canvas->size().y);
+    };
+    if (const auto* quests = TopQuestBarMediator::instance.TryGet()) lower(quests->container.TryGet());
+    if (const auto* top = TopBarMediator::instance.TryGet())
+        for (const auto* display : {&top->hcObj, &top->coinsObj, &top->coinsIdleObj}) lower(display->TryGet());
+    return bottom;
+}
+
+}  // namespace
+
+// A district's marker would slide under the bars at the top as the city is dragged up, where it could be neither
+// seen nor pressed: it stops just below them, until the marker would leave the screen altogether.
+void SpriteMarkerMediator::KeepBelowTopBars(const MarkerPresention& presentation) const {
+    mw::Vec3 drawn = presentation.pos;
+    const auto* camera = ScreenProxy::instance().mainCamera.TryGet();
+    if (camera && presentation.type == MarkerType::DISTRICT) {
+        const mw::Vec3 seen = camera->WorldToViewportPoint(presentation.pos);
+        const mw::Vec3 up = camera->transform().up() * kDistrictReach;
+        const float reach = camera->WorldToViewportPoint(presentation.pos + up).y - seen.y;
+        const float highest = TopBarsBottom() - reach;
+        if (seen.z > 0 && seen.y > highest && seen.y < 1 + reach) {
+            const mw::Ray ray = camera->ViewportPointToRay({seen.x, highest});
+            drawn = ray.At(seen.z / glm::dot(ray.direction, camera->transform().forward()));
+        }
+    }
+    for (const auto* part : {&presentation.icon, &presentation.background, &presentation.lockImg})
+        if (auto* object = part->TryGet()) object->transform().SetPosition(drawn);
+    if (auto* text = presentation.text.TryGet()) PlaceText(*text, drawn);
 }
 
 // The plate hangs under its marker wherever the marker is on the screen. It hides while the marker is behind the

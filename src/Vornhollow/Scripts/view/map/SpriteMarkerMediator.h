@@ -69,6 +69,7 @@ private:
     mw::GameObject& Text(const std::string& text, mw::Vec3 pos);
     const std::string& IconSprite(const std::string& name);
     void FaceCamera(MarkerPresention& presentation, mw::Vec3 cameraPos, float deltaTime);
+    void KeepBelowTopBars(const MarkerPresention& presentation) const;
     void PlaceText(mw::GameObject& text, mw::Vec3 pos) const;
     void TutorialArrowCheck();
     void ForgetArrow();

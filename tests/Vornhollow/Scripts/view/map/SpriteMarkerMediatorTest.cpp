@@ -154,7 +154,7 @@ TEST_F(SpriteMarkers, APressOnADistrictsPlateIsATapOnItsMarker) {
     EXPECT_EQ(DistrictProxy::instance().GetUnlockedDistrictsUids(), (std::vector<int>{100, 200}));
 }
 
-TEST_F(SpriteMarkers, ADistrictPlateHidesWhileTheQuestBarCoversIt) {
+TEST_F(SpriteMarkers, ADistrictMarkerAndItsPlateStayBelowTheQuestBar) {
     mw::Screen::Set(720, 1280);
     auto& eye = mw::GameObject::Create("Main Camera");
     eye.transform().SetPosition({50, 70, 10});
@@ -176,16 +176,30 @@ TEST_F(SpriteMarkers, ADistrictPlateHidesWhileTheQuestBarCoversIt) {
         return Drawn(200).text->children().front()->activeSelf();
     };
 
+    const auto& camera = *ScreenProxy::instance().mainCamera;
+    // The share of the screen's height from the bottom to the top of the rosette, where the marker is drawn.
+    const auto markerTop = [&] {
+        const auto& background = *Drawn(200).background;
+        const mw::Vec3 centre = background.transform().position();
+        const float reach = 4.8f * 4 / 2;
+        return camera.WorldToViewportPoint(centre + camera.transform().up() * reach).y;
+    };
+
     ASSERT_TRUE(plateShown(2560)) << "with the bar above the screen";
-    const auto* plate = Drawn(200).text->GetComponent<mw::RectTransform>();
-    const auto* part = Drawn(200).text->children().front()->GetComponent<mw::RectTransform>();
-    const float plateTop = plate->anchoredPosition.y + part->offsetMax().y;
-    ASSERT_GT(plateTop, 0);
-    ASSERT_LT(plateTop, 2560) << "the marker is on the screen";
-    EXPECT_FALSE(plateShown(plateTop - 10)) << "the bar reaches over the plate's top";
-    EXPECT_TRUE(plateShown(plateTop + 10)) << "the bar ends just above it";
+    EXPECT_EQ(Drawn(200).background->transform().position(), Drawn(200).pos);
+    const float top = markerTop();
+    ASSERT_GT(top, 0.2f);
+    ASSERT_LT(top, 1) << "the marker is on the screen";
+
+    const float barBottom = (top - 0.1f) * 2560;
+    EXPECT_TRUE(plateShown(barBottom)) << "the plate comes down with its marker";
+    EXPECT_NEAR(markerTop(), barBottom / 2560, 1e-3f) << "the rosette stops at the bar's lower edge";
+    EXPECT_EQ(Drawn(200).icon->transform().position(), Drawn(200).background->transform().position());
+    EXPECT_EQ(Drawn(200).lockImg->transform().position(), Drawn(200).background->transform().position());
+
     questBar.container->SetActive(false);
-    EXPECT_TRUE(plateShown(plateTop - 10)) << "a hidden bar covers nothing";
+    EXPECT_TRUE(plateShown(barBottom));
+    EXPECT_EQ(Drawn(200).background->transform().position(), Drawn(200).pos) << "a hidden bar covers nothing";
 }
 
 }  // namespace
