@@ -55,7 +55,11 @@ void LinearLayout::Arrange(const Rect& own) {
         if (sizeChildren && element) flexible += element->flexible[axis_];
     }
     const float spare = room - used;
-    if (spare > 0 && flexible > 0) {
+    if (evenShares) {
+        const float count = static_cast<float>(children.size());
+        sizes.assign(children.size(), std::max(0.0f, (room - spacing * (count - 1)) / count));
+        used = room;
+    } else if (spare > 0 && flexible > 0) {
         for (std::size_t i = 0; i < children.size(); ++i) {
             const auto* element = children[i]->GetComponent<LayoutElement>();
             if (element) sizes[i] += spare * element->flexible[axis_] / flexible;

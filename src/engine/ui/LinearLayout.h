@@ -12,10 +12,13 @@ namespace mw {
 /// ColumnLayout, below, are this class with its axis fixed, and the names that screens use.
 class LinearLayout : public LayoutGroup {
 public:
+    /// Along the axis the children share the room equally, whatever sizes they have of their own.
+    bool evenShares = false;
+
     Vec2 Preferred() const override;
     void Arrange(const Rect& own) override;
 
-    BOOST_DESCRIBE_CLASS(LinearLayout, (LayoutGroup), (), (), ())
+    BOOST_DESCRIBE_CLASS(LinearLayout, (LayoutGroup), (evenShares), (), ())
 
 protected:
     explicit LinearLayout(int axis) : axis_(axis) {}

@@ -53,6 +53,23 @@ TEST_F(LayoutGroupTest, ColumnRunsTopDownAndSharesSpareRoomByFlexibleShares) {
     EXPECT_EQ(At(list, 2), (Rect{{0, 0}, {600, 520}}));
 }
 
+TEST_F(LayoutGroupTest, EvenSharesSplitARowEquallyWhateverTheChildrensSizes) {
+    GameObject& bar = Box(*canvasObject_, "Bar", {0, 0}, {1000, 148});
+    auto& row = bar.AddComponent<RowLayout>();
+    row.spacing = 40;
+    row.evenShares = true;
+    Item(bar, {520, 148});
+    Item(bar, {420, 148});
+    Item(bar, {300, 148}).SetActive(false);
+    UiSystem::LayoutAll();
+    EXPECT_EQ(At(bar, 0), (Rect{{0, 0}, {480, 148}}));
+    EXPECT_EQ(At(bar, 1), (Rect{{520, 0}, {1000, 148}}));
+
+    bar.GetChild(1).SetActive(false);
+    UiSystem::LayoutAll();
+    EXPECT_EQ(At(bar, 0), (Rect{{0, 0}, {1000, 148}})) << "a button alone takes the whole row";
+}
+
 TEST_F(LayoutGroupTest, GroupsSizeThemselvesToTheirChildrenAndLabels) {
     GameObject& card = Box(*canvasObject_, "Card", {100, 100}, {200, 200});
     auto& column = card.AddComponent<ColumnLayout>();
