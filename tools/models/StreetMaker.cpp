@@ -65,8 +65,8 @@ void StreetSign(MeshKit& kit) {
 }
 
 void Hydrant(MeshKit& kit) {
-    kit.Cylinder(Vec3(0), 0.25f, 0.15f, 8, Palette::kRed, Palette::kRed, 0.22f);
-    kit.Cylinder(Vec3(0, 0.15f, 0), 0.18f, 0.6f, 8, Palette::kRed, Palette::kRed);
+    kit.Cylinder(Vec3(0), 0.25f, kOverGround, 8, Palette::kRed, Palette::kRed, 0.22f);
+    kit.Cylinder(Vec3(0, kOverGround, 0), 0.18f, 0.75f - kOverGround, 8, Palette::kRed, Palette::kRed);
     kit.Icosphere(Vec3(0, 0.78f, 0), Vec3(0.19f, 0.15f, 0.19f), Palette::kRed, 0, 0, false);
     kit.Rod(Vec3(-0.32f, 0.5f, 0), Vec3(0.32f, 0.5f, 0), 0.07f, 6, Palette::kTrim);
     kit.Rod(Vec3(0, 0.45f, 0), Vec3(0, 0.45f, 0.3f), 0.08f, 6, Palette::kTrim);
@@ -268,10 +268,10 @@ void Decoration(MeshKit& kit, int kind) {
 }
 
 void Grass(MeshKit& kit) {
-    kit.Box(Vec3(-3, 0, -3), Vec3(3, 0.06f, 3), Palette::kHedge, Palette::kGrass);
+    kit.Box(Vec3(-3, 0, -3), Vec3(3, kOverGround, 3), Palette::kHedge, Palette::kGrass);
     for (int i = 0; i < 9; ++i) {
         const float x = Random::Range(i * 3 + 1, -2.5f, 2.5f), z = Random::Range(i * 3 + 2, -2.5f, 2.5f);
-        kit.Cylinder(Vec3(x, 0.06f, z), 0.18f, 0.35f, 3, Palette::kLeaves, Palette::kLeaves, 0);
+        kit.Cylinder(Vec3(x, kOverGround, z), 0.18f, 0.35f, 3, Palette::kLeaves, Palette::kLeaves, 0);
     }
 }
 
