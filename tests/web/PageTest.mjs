@@ -193,6 +193,9 @@ describe('the web build in a browser', () => {
     });
   }
 
+  // The city is there and takes presses: its bottom bar is uncovered.
+  const inCity = (seen) => seen.press.some((p) => p.path.endsWith('Bar/Buttons/Buildings') && !p.covered);
+
   // Taps the uncovered interface element whose path ends with the name, once it shows.
   async function press(page, name, seconds = 30) {
     let item;
@@ -207,6 +210,7 @@ describe('the web build in a browser', () => {
     const {page, context, errors} = await open();
     await page.waitForSelector('#loading', {state: 'hidden', timeout: 60000});
     await press(page, 'Accept');
+    await expectEventually(async () => assert.ok(inCity(await probe(page)), 'the city did not come'), 60);
     // Tap the markers in the city one after the other, as a new player does, until one offers a building to buy.
     const markers = async () => page.evaluate(() =>
       JSON.parse(Module.UTF8ToString(Module._marrowick_probe())).world
@@ -228,7 +232,7 @@ describe('the web build in a browser', () => {
       await new Promise((resolve) => setTimeout(resolve, 300));
       await page.touchscreen.tap(...at);
       try {
-        await press(page, 'ButtonSc', 3);
+        await press(page, 'BuyReqularBuildingPopup/Content/Frame/Body/Column/Buttons/ButtonSc', 3);
         bought = true;
       } catch {
         // Not a lot for sale: close whatever it opened (with nothing open, Esc would ask to leave the game).
@@ -236,8 +240,17 @@ describe('the web build in a browser', () => {
       }
     }
     assert.ok(bought, 'no marker offered a building');
-    const progress = async () => (await probe(page)).labels.find((l) => l.path.endsWith('Plate/Progress'))?.text;
+    // The district's plate counts the building; other plates may show beside it.
+    const progress = async () => (await probe(page)).labels.filter((l) => l.path.endsWith('Plate/Progress'))
+        .map((l) => l.text).find((text) => text === '1/6');
     await expectEventually(async () => assert.equal(await progress(), '1/6'), 30);
+    // The city's music plays, and the taps that opened the lot and bought it were heard.
+    const heard = await page.evaluate(() => {
+      const audio = Module.marrowickAudio;
+      return {music: Boolean(audio?.music?.wanted), effects: audio ? audio.buffers.size : 0};
+    });
+    assert.ok(heard.music, 'no music plays');
+    assert.ok(heard.effects >= 2, `${heard.effects} effects were played`);
 
     await page.reload();
     await page.waitForSelector('#loading', {state: 'hidden', timeout: 60000});
@@ -255,7 +268,6 @@ describe('the web build in a browser', () => {
     await page.waitForSelector('#loading', {state: 'hidden', timeout: 60000});
     await press(page, 'Accept');
     const tapped = Date.now();
-    const inCity = (seen) => seen.press.some((p) => p.path.endsWith('Bar/Buttons/Buildings') && !p.covered);
     // The city shows once the preloader is gone, as the iris opens on it. A blank screen is one colour or two; the
     // loading screen and the opening city are many.
     const cityShows = (seen) => !seen.labels.some((l) => l.path.startsWith('Preloader/')) &&
@@ -268,6 +280,8 @@ describe('the web build in a browser', () => {
       if (inCity(seen)) break;
       assert.ok(colourCount > 8, `${Date.now() - tapped} ms after the tap the screen is blank`);
       assert.ok(Date.now() - tapped < 60000, 'the city did not come');
+      // A screenshot takes the page's own time: a few a second leave the load its pace.
+      await new Promise((resolve) => setTimeout(resolve, 250));
     }
     const newVisit = sent() - first;
 

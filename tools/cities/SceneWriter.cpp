@@ -45,7 +45,7 @@ constexpr std::array groundTints = {
     GroundTint{"ground/Paving", {"", "#FFF4DE", "#F2C8B4", "#D4D2E2"}},
 };
 
-// What lines each city's streets, in the order of the places along a block's side.
+// The trees, taken in turn, and the lamp that line each style's streets; every style keeps the kit's bench.
 struct Furniture {
     std::array<const char*, 4> trees;  // taken in turn
     const char* lamp;
@@ -1044,7 +1044,8 @@ private:
                                   CityKit::DistrictStatue(index++));
             views_ +=
                 "        <Camera name=\"StatueCam\" active=\"false\" position=\"24 20 24\" rotation=\"21 -135 0\" "
-                "fieldOfView=\"49\" farClipPlane=\"2000\" backgroundColor=\"#9CD158\"/>\n      </Object>\n";
+                "fieldOfView=\"49\" farClipPlane=\"2000\" backgroundColor=\"#DDF1F4\" skyColor=\"#86C8EC\"/>\n"
+                "      </Object>\n";
         }
         views_ += "    </Object>\n  </Object>\n";
     }

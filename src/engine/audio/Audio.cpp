@@ -31,8 +31,6 @@ void Audio::SetDevice(std::unique_ptr<AudioDevice> device) {
     s.device->SetMusicVolume(s.musicVolume);
 }
 
-bool Audio::HasDevice() { return state().device != nullptr; }
-
 Audio::Voice Audio::PlayEffect(AudioClip& clip, bool loop) {
     auto& device = state().device;
     return device ? device->PlayEffect(clip, loop) : 0;

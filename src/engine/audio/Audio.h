@@ -17,7 +17,6 @@ public:
     using Ticket = std::uint64_t;
 
     static void SetDevice(std::unique_ptr<AudioDevice> device);
-    static bool HasDevice();
 
     static Voice PlayEffect(AudioClip& clip, bool loop = false);
     static void StopEffect(Voice voice);

@@ -234,12 +234,6 @@ void Read(const JsonNode& node, T& value, Reader& reader) {
 
 }  // namespace records
 
-/// Appends a record (or any storable value) to a JSON text being written.
-template <class T>
-void WriteRecord(JsonWriter& out, const T& value) {
-    records::Write(out, value);
-}
-
 /// The compact JSON text of a record.
 template <class T>
 std::string ToJson(const T& value) {

@@ -134,8 +134,6 @@ void Http::SetTransport(std::unique_ptr<HttpTransport> transport) {
     s.transport = std::move(transport);
 }
 
-bool Http::HasTransport() { return state().transport != nullptr; }
-
 int Http::Pending() { return static_cast<int>(state().inFlight.size()); }
 
 std::string Http::Escape(std::string_view text) {

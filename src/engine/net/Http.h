@@ -30,7 +30,6 @@ public:
 
     /// Installs the host's transport; none makes every request fail. Requests in flight fail at the next update.
     static void SetTransport(std::unique_ptr<HttpTransport> transport);
-    static bool HasTransport();
     /// Requests sent and not yet handed back.
     static int Pending();
 

@@ -29,7 +29,6 @@ public:
     const std::vector<BezierPoint>& Points() const { return points_; }
     void SetPoints(std::vector<BezierPoint> points) { points_ = std::move(points); }
     bool Loop() const { return loop_; }
-    void SetLoop(bool loop) { loop_ = loop; }
     int SegmentCount() const;
 
     /// The point at parameter `t`. An open spline clamps `t` to 0..1; a loop wraps it. Throws on a spline without

@@ -57,6 +57,7 @@ CameraView Camera::View(Vec2 targetPixels) const {
     view.viewport = rect;
     view.clear = clearFlags;
     view.clearColor = backgroundColor;
+    view.skyColor = skyColor;
     view.cullingMask = cullingMask;
     return view;
 }

@@ -29,6 +29,9 @@ public:
     float farClipPlane = 1000;
     ClearFlags clearFlags = ClearFlags::Color;
     Color backgroundColor = Color::Hex(0x9CD158);
+    /// The colour overhead. With an alpha above 0 the background is a sky: `backgroundColor` at the horizon fading
+    /// up to this; with 0 it is `backgroundColor` alone, as for a camera that only ever looks down at the ground.
+    Color skyColor{0, 0, 0, 0};
     /// Lower depths draw first.
     float depth = 0;
     /// The part of the target drawn into, from (0, 0) bottom left to (1, 1).
@@ -64,8 +67,8 @@ public:
     RegistrySlot slot;
 
     BOOST_DESCRIBE_CLASS(Camera, (Component),
-                         (fieldOfView, nearClipPlane, farClipPlane, clearFlags, backgroundColor, depth, cullingMask,
-                          Render),
+                         (fieldOfView, nearClipPlane, farClipPlane, clearFlags, backgroundColor, skyColor, depth,
+                          cullingMask, Render),
                          (), ())
 protected:
     void OnEnable() override;

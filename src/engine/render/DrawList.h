@@ -67,6 +67,8 @@ struct CameraView {
     Rect viewport{{0, 0}, {1, 1}};
     ClearFlags clear = ClearFlags::Color;
     Color clearColor = Color::Hex(0x9CD158);
+    /// Overhead, when its alpha is above 0: a cleared view is a sky from `clearColor` at the horizon up to this.
+    Color skyColor{0, 0, 0, 0};
     std::uint32_t cullingMask = ~0u;
 
     Mat4 ViewProjection() const { return projection * view; }

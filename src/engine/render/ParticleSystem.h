@@ -31,7 +31,6 @@ public:
     void Clear();
     void Emit(int count);
     bool isPlaying() const { return emitter_.playing(); }
-    bool IsAlive() const { return emitter_.alive(); }
     std::size_t particleCount() const { return emitter_.particles().size(); }
 
     /// Adds a sprite for every living particle.

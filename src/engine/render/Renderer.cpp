@@ -70,6 +70,7 @@ Renderer::Renderer(RenderSettings settings) {
     depth_ = std::make_unique<ShaderProgram>("shadow depth", shaders::kMeshVertex, shaders::kDepthFragment);
     sprite_ = std::make_unique<ShaderProgram>("sprite", shaders::kSpriteVertex, shaders::kSpriteFragment);
     copy_ = std::make_unique<ShaderProgram>("copy", shaders::kCopyVertex, shaders::kCopyFragment);
+    sky_ = std::make_unique<ShaderProgram>("sky", shaders::kCopyVertex, shaders::kSkyFragment);
     whiteDot_ = std::make_unique<Texture>(MakeWhiteDot());
     instanceBuffer_ = GlGenerate<GlBuffer>(glGenBuffers);
 
@@ -156,6 +157,22 @@ void Renderer::Clear(const CameraView& camera) {
     if (camera.clear == ClearFlags::Color) mask |= GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT;
     if (camera.clear == ClearFlags::Depth) mask |= GL_DEPTH_BUFFER_BIT;
     glClear(mask);
+    if (camera.clear == ClearFlags::Color && camera.skyColor.a > 0) DrawSky(camera);
+}
+
+void Renderer::DrawSky(const CameraView& camera) {
+    glDisable(GL_DEPTH_TEST);
+    glDepthMask(GL_FALSE);
+    glDisable(GL_BLEND);
+    glDisable(GL_CULL_FACE);
+    sky_->Use();
+    sky_->Set("uInverseViewProjection", glm::inverse(camera.ViewProjection()));
+    sky_->Set("uHorizon", Vec3(camera.clearColor.r, camera.clearColor.g, camera.clearColor.b));
+    sky_->Set("uZenith", Vec3(camera.skyColor.r, camera.skyColor.g, camera.skyColor.b));
+    glBindVertexArray(quadArray_.get());
+    glDrawArrays(GL_TRIANGLE_STRIP, 0, 4);
+    ++stats_.drawCalls;
+    glDepthMask(GL_TRUE);
 }
 
 void Renderer::Cull(const CameraView& camera, const DrawList& list) {

@@ -36,7 +36,6 @@ public:
     void Present(const RenderTexture& picture, int width, int height);
 
     /// A soft white dot, for sprites and particles that have no texture of their own.
-    const Texture& whiteDot() const { return *whiteDot_; }
 
     /// Summed over every Render since the last reset.
     const RenderStats& stats() const { return stats_; }
@@ -50,6 +49,8 @@ private:
     };
 
     void Clear(const CameraView& camera);
+    /// After a clear: the sky of a camera that has one, behind everything drawn next.
+    void DrawSky(const CameraView& camera);
     void Cull(const CameraView& camera, const DrawList& list);
     /// Makes the lit program of the settings current, with the light and the shadow map.
     void UseLit();
@@ -74,6 +75,7 @@ private:
     std::unique_ptr<ShaderProgram> depth_;
     std::unique_ptr<ShaderProgram> sprite_;
     std::unique_ptr<ShaderProgram> copy_;
+    std::unique_ptr<ShaderProgram> sky_;
     std::unique_ptr<ShadowMap> shadowMap_;
     std::unique_ptr<Texture> whiteDot_;
     GlBuffer instanceBuffer_;

@@ -167,6 +167,23 @@ out vec4 fragColor;
 void main() { fragColor = vec4(texture(uTexture, vUv).rgb, 1.0); }
 )";
 
+const char* const kSkyFragment = R"(#version 300 es
+precision highp float;
+in vec2 vUv;
+uniform mat4 uInverseViewProjection;
+uniform vec3 uHorizon;
+uniform vec3 uZenith;
+out vec4 fragColor;
+void main() {
+    vec2 ndc = vUv * 2.0 - 1.0;
+    vec4 nearPoint = uInverseViewProjection * vec4(ndc, -1.0, 1.0);
+    vec4 farPoint = uInverseViewProjection * vec4(ndc, 1.0, 1.0);
+    vec3 sight = normalize(farPoint.xyz / farPoint.w - nearPoint.xyz / nearPoint.w);
+    float up = smoothstep(-0.05, 0.3, sight.y);
+    fragColor = vec4(mix(uHorizon, uZenith, up), 1.0);
+}
+)";
+
 std::string WithShadowMap(std::string_view source) {
     const std::size_t lineEnd = source.find('\n') + 1;
     return std::string(source.substr(0, lineEnd)) + "#define SHADOW_MAP\n" + std::string(source.substr(lineEnd));

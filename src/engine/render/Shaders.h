@@ -17,6 +17,8 @@ extern const char* const kSpriteVertex;
 extern const char* const kSpriteFragment;
 extern const char* const kCopyVertex;
 extern const char* const kCopyFragment;
+/// Over the copy's quad: a sky from the horizon colour up to the colour overhead, along each pixel's line of sight.
+extern const char* const kSkyFragment;
 
 /// `source` with SHADOW_MAP defined after its version line.
 std::string WithShadowMap(std::string_view source);

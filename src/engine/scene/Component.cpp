@@ -21,6 +21,4 @@ RoutineHandle Component::StartRoutine(Routine routine) { return Routines::Start(
 
 void Component::StopRoutine(const RoutineHandle& handle) { handle.Stop(); }
 
-void Component::StopAllRoutines() { Routines::StopOwnedBy(LifeToken()); }
-
 }  // namespace mw

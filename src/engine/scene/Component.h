@@ -100,7 +100,6 @@ public:
     /// Runs `routine` at once up to its first wait; it dies with this component.
     RoutineHandle StartRoutine(Routine routine);
     void StopRoutine(const RoutineHandle& handle);
-    void StopAllRoutines();
 
     /// The component's class name, as scene files know it.
     virtual std::string_view TypeName() const { return "Component"; }

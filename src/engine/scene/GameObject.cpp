@@ -120,20 +120,6 @@ GameObject* GameObject::FindDeep(std::string_view name, bool includeInactive) co
     return nullptr;
 }
 
-int GameObject::siblingIndex() const {
-    const auto& list = parent_ ? parent_->children_ : scene_->roots_;
-    const auto it = std::ranges::find_if(list, [this](const auto& p) { return p.get() == this; });
-    return static_cast<int>(it - list.begin());
-}
-
-void GameObject::SetSiblingIndex(int index) {
-    auto& list = parent_ ? parent_->children_ : scene_->roots_;
-    const int from = siblingIndex();
-    const int to = std::clamp(index, 0, static_cast<int>(list.size()) - 1);
-    if (from < to) std::rotate(list.begin() + from, list.begin() + from + 1, list.begin() + to + 1);
-    if (from > to) std::rotate(list.begin() + to, list.begin() + from, list.begin() + from + 1);
-}
-
 Component& GameObject::AddComponent(std::unique_ptr<Component> component, ComponentTraits traits) {
     Component& result = *component;
     Attach(std::move(component), traits);

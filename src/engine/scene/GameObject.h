@@ -65,8 +65,6 @@ public:
     std::string Path() const;
     /// The first object of that name anywhere below, depth first, or nullptr.
     GameObject* FindDeep(std::string_view name, bool includeInactive = true) const;
-    int siblingIndex() const;
-    void SetSiblingIndex(int index);
 
     template <class T, class... Args>
     T& AddComponent(Args&&... args) {

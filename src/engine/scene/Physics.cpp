@@ -19,8 +19,6 @@ void Physics::Add(BoxCollider& collider) { colliders().push_back(&collider); }
 
 void Physics::Remove(BoxCollider& collider) { std::erase(colliders(), &collider); }
 
-std::size_t Physics::ColliderCount() { return colliders().size(); }
-
 std::span<BoxCollider* const> Physics::Colliders() { return colliders(); }
 
 std::vector<RaycastHit> Physics::RaycastAll(const Ray& ray, float maxDistance, std::size_t maxHits, int layerMask) {

@@ -27,7 +27,6 @@ public:
     /// Kept by the colliders themselves as they are enabled and disabled.
     static void Add(BoxCollider& collider);
     static void Remove(BoxCollider& collider);
-    static std::size_t ColliderCount();
     /// Every enabled collider of an active object, in the order they were enabled.
     static std::span<BoxCollider* const> Colliders();
 };

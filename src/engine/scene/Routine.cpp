@@ -58,11 +58,6 @@ Wait Seconds(float seconds) {
     return {Wait::Phase::Update, [end] { return Time::time() >= end; }};
 }
 
-Wait RealSeconds(float seconds) {
-    const double end = Time::realtimeSinceStartup() + seconds;
-    return {Wait::Phase::Update, [end] { return Time::realtimeSinceStartup() >= end; }};
-}
-
 Wait Until(std::function<bool()> ready) { return {Wait::Phase::Update, std::move(ready)}; }
 
 std::coroutine_handle<> Routine::FinalAwaiter::await_suspend(Handle self) noexcept {

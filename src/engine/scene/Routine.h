@@ -34,7 +34,6 @@ Wait NextFrame();
 Wait EndOfFrame();
 /// Game seconds, so a paused game waits too.
 Wait Seconds(float seconds);
-Wait RealSeconds(float seconds);
 Wait Until(std::function<bool()> ready);
 
 /// Anything with `bool IsDone() const` can be awaited: a request, a scene load, a path query.

@@ -37,7 +37,6 @@ public:
     Vec3 right() const { return rotation() * kRight; }
     Vec3 up() const { return rotation() * kUp; }
 
-    void Translate(Vec3 worldOffset) { SetPosition(position() + worldOffset); }
     void Rotate(Vec3 localDegrees) { SetLocalRotation(rotation_ * FromEuler(localDegrees)); }
     void LookAt(Vec3 worldPoint, Vec3 up = kUp);
 
@@ -45,7 +44,6 @@ public:
     Mat4 WorldToLocal() const { return glm::inverse(LocalToWorld()); }
     Vec3 TransformPoint(Vec3 local) const { return Vec3(LocalToWorld() * Vec4(local, 1)); }
     Vec3 InverseTransformPoint(Vec3 world) const { return Vec3(WorldToLocal() * Vec4(world, 1)); }
-    Vec3 TransformDirection(Vec3 local) const { return rotation() * local; }
 
     /// Counts every change of the world matrix; renderers use it to skip objects that did not move.
     unsigned version() const { return version_; }

@@ -26,8 +26,6 @@ public:
 
     ShakeTween(Getter get, Setter set, float duration, Shape shape, std::uint32_t seed);
 
-    const Vec3& Origin() const { return origin_; }
-
 protected:
     void Begin() override;
     void Apply(float eased, int pass) override;

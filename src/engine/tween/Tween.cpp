@@ -34,11 +34,6 @@ Tween& Tween::SetTarget(Ref<Object> target) {
     return *this;
 }
 
-Tween& Tween::OnStart(Action action) {
-    onStart_ = std::move(action);
-    return *this;
-}
-
 Tween& Tween::OnUpdate(Action action) {
     onUpdate_ = std::move(action);
     return *this;
@@ -71,7 +66,6 @@ void Tween::Start() {
     if (begun_) return;
     begun_ = true;
     Begin();
-    Call(onStart_, "tween start");
 }
 
 void Tween::Show(float linear, int pass) {

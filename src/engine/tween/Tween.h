@@ -37,7 +37,6 @@ public:
     Tween& SetLoops(int loops, LoopType type = LoopType::Restart);
     Tween& SetId(std::string id);
     Tween& SetTarget(Ref<Object> target);
-    Tween& OnStart(Action action);
     Tween& OnUpdate(Action action);
     Tween& OnComplete(Action action);
 
@@ -95,7 +94,6 @@ private:
     std::string id_;
     Ref<Object> target_;
     bool hasTarget_ = false;
-    Action onStart_;
     Action onUpdate_;
     Action onComplete_;
     bool begun_ = false;  // the start value was read

@@ -73,11 +73,6 @@ ValueTween<float>& Tweens::Fade(Ref<Object> target, ValueTween<float>::Getter ge
     return Value<float>(std::move(get), std::move(set), to, duration, target);
 }
 
-ValueTween<Color>& Tweens::ColorTo(Ref<Object> target, ValueTween<Color>::Getter get, ValueTween<Color>::Setter set,
-                                   Color to, float duration) {
-    return Value<Color>(std::move(get), std::move(set), to, duration, target);
-}
-
 ShakeTween& Tweens::ShakePosition(Ref<GameObject> target, float duration, ShakeTween::Shape shape) {
     return Shake(
         target, [target] { return target->transform().localPosition(); },

@@ -3,7 +3,6 @@
 #include <memory>
 #include <string_view>
 
-#include "engine/core/Color.h"
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
 #include "engine/tween/ShakeTween.h"
@@ -34,8 +33,6 @@ public:
     /// The alpha of anything through its own getter and setter, such as an image's colour.
     static ValueTween<float>& Fade(Ref<Object> target, ValueTween<float>::Getter get, ValueTween<float>::Setter set,
                                    float to, float duration);
-    static ValueTween<Color>& ColorTo(Ref<Object> target, ValueTween<Color>::Getter get, ValueTween<Color>::Setter set,
-                                      Color to, float duration);
     /// A value of anything; `target`, when given, ends the tween with it and lets it be killed by it.
     template <class T>
     static ValueTween<T>& Value(typename ValueTween<T>::Getter get, typename ValueTween<T>::Setter set, T to,

@@ -27,9 +27,6 @@ public:
         return *this;
     }
 
-    const T& StartValue() const { return start_; }
-    const T& EndValue() const { return end_; }
-
 protected:
     void Begin() override {
         start_ = get_();

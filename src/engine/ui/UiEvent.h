@@ -16,7 +16,6 @@ public:
     void AddListener(Callback<Args...> listener) { listeners_.push_back(std::move(listener)); }
     /// Removes every registration equal to `listener`: the same object and member, or the same lambda copy.
     void RemoveListener(const Callback<Args...>& listener) { std::erase(listeners_, listener); }
-    void RemoveAllListeners() { listeners_.clear(); }
     std::size_t size() const { return listeners_.size(); }
 
     /// Calls a copy of the list, so a listener may add, remove or destroy the event's owner.

@@ -71,7 +71,6 @@ public:
 
     /// Draw calls of the frame that ended last.
     int DrawCalls() const { return lastDrawCalls_; }
-    GlyphAtlas& Atlas() { return atlas_; }
 
 private:
     struct Vertex;

@@ -50,14 +50,6 @@ PosixFileStore::PosixFileStore(std::string folder) : folder_(std::move(folder)) 
     }
 }
 
-std::string PosixFileStore::DefaultFolder(std::string_view app) {
-    if (const char* data = std::getenv("XDG_DATA_HOME"); data && *data)
-        return std::string(data) + "/" + std::string(app);
-    if (const char* home = std::getenv("HOME"); home && *home)
-        return std::string(home) + "/.local/share/" + std::string(app);
-    return "data";
-}
-
 bool PosixFileStore::Fails(std::string_view call) const {
     if (!faults_ || !faults_(call)) return false;
     errno = ENOSPC;  // as a full disk would

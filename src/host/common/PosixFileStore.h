@@ -29,9 +29,6 @@ public:
 
     void SetFaultInjector(FaultInjector faults) { faults_ = std::move(faults); }
 
-    /// The folder a desktop app keeps its data in: $XDG_DATA_HOME/<app>, else ~/.local/share/<app>.
-    static std::string DefaultFolder(std::string_view app);
-
 private:
     std::string PathOf(std::string_view name) const { return folder_ + "/" + std::string(name); }
     bool Fails(std::string_view call) const;

@@ -249,6 +249,22 @@ TEST_F(RendererTest, ASignOverSolidsShowsThroughTheBoxInFrontOfIt) {
     }
 }
 
+TEST_F(RendererTest, ASkyFadesFromTheHorizonUpToTheColourOverheadAndStaysBehindTheWorld) {
+    CameraView camera = LookAt(Vec3(0, 1, -30), Vec3(0, 1, 0));
+    camera.clearColor = kWhite;
+    const Image plain = Draw(camera);
+    EXPECT_TRUE(Near(plain.At(kSize / 2, 2), kWhite)) << "no sky colour: the background alone";
+
+    camera.skyColor = kRed;
+    Add(MeshBuilder().Box(Vec3(-2, 0, -2), Vec3(2, 1, 2), kBlack).Build());
+    const Image sky = Draw(camera);
+    const Color top = sky.At(kSize / 2, 0);
+    const Color horizon = sky.At(2, kSize / 2);
+    EXPECT_GT(top.r - top.g, 0.5f) << "overhead is near the sky colour";
+    EXPECT_GT(horizon.g, top.g) << "the horizon is paler than overhead";
+    EXPECT_TRUE(Near(sky.At(kSize / 2, kSize / 2 + 1), Lit(kBlack, Vec3(0, 0, -1)))) << "the box stands in front";
+}
+
 TEST(RenderTextureTest, SmoothsEdgesWhereTheGpuOffersSamples) {
     if (!test::MakeHeadlessGl()) GTEST_SKIP() << "no EGL display for a GLES 3 context";
     Renderer renderer;

@@ -4,6 +4,7 @@
 #include <fstream>
 #include <iterator>
 #include <optional>
+#include <regex>
 #include <string>
 #include <vector>
 
@@ -70,6 +71,18 @@ struct DriveRun {
     bool Killed() const { return WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL; }
     bool Succeeded() const { return WIFEXITED(status) && WEXITSTATUS(status) == 0; }
     std::string Output() const { return ReadWhole(log); }
+    /// Runs it to its end, given a write call to break that it never reaches, and gives the write calls it made; 0,
+    /// with a test failure, when it failed or did not say.
+    int WriteCalls() {
+        Start();
+        Wait();
+        const std::string said = Output();
+        std::smatch made;
+        if (Succeeded() && std::regex_search(said, made, std::regex("made ([0-9]+) write calls")))
+            return std::stoi(made[1]);
+        ADD_FAILURE() << "no count of write calls: " << said;
+        return 0;
+    }
 };
 
 /// Runs them all, a few at a time, and waits for every one.

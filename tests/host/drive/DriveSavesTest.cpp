@@ -1,7 +1,6 @@
 #include <functional>
 #include <map>
 #include <random>
-#include <regex>
 #include <string>
 #include <vector>
 
@@ -67,14 +66,8 @@ protected:
     void CountWriteCalls(const std::string& name, const std::string& option, int& calls) const {
         const fs::path data = scratch / name;
         mw::test::CopyFolder(EveryFile(), data);
-        DriveRun run = Drive(data, saving, data.string() + ".log", {option, "1000000"});
-        run.Start();
-        run.Wait();
-        ASSERT_TRUE(run.Succeeded()) << run.Output();
-        std::smatch counted;
-        const std::string said = run.Output();
-        ASSERT_TRUE(std::regex_search(said, counted, std::regex("made ([0-9]+) write calls"))) << said;
-        calls = std::stoi(counted[1]);
+        calls = Drive(data, saving, data.string() + ".log", {option, "1000000"}).WriteCalls();
+        ASSERT_GT(calls, 0);
     }
 
     mw::test::ScratchFolder folder{"drive-saves"};

@@ -184,14 +184,8 @@ TEST_F(RewardRestart, IdleCashCollectedBeforeAKillIsPaidOnce) {
         run.arguments.insert(run.arguments.begin(), {"--kill-at-write", killAt});
         return run;
     };
-    DriveRun count = collecting(scratch / "counted", "1000000");
-    count.Start();
-    count.Wait();
-    ASSERT_TRUE(count.Succeeded()) << count.Output();
-    std::smatch made;
-    const std::string said = count.Output();
-    ASSERT_TRUE(std::regex_search(said, made, std::regex("made ([0-9]+) write calls"))) << said;
-    const int calls = std::stoi(made[1]);
+    const int calls = collecting(scratch / "counted", "1000000").WriteCalls();
+    ASSERT_GT(calls, 0);
 
     std::vector<DriveRun> kills;
     for (int call = 1; call <= calls; ++call) {

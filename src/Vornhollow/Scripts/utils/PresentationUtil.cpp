@@ -126,8 +126,6 @@ bool PresentationUtil::HasTrans(const std::string& key) { return mw::Translation
 
 std::string PresentationUtil::Lang() { return mw::Translations::Get().Name(); }
 
-void PresentationUtil::SetLang(const std::string& code) { mw::Translations::Get().SetLanguage(code); }
-
 std::string PresentationUtil::LangCode() { return mw::Translations::Get().Code(); }
 
 void PresentationUtil::UpdateTimeLoca() {

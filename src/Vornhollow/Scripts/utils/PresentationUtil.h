@@ -43,7 +43,6 @@ public:
     static std::string Trans(const std::string& key, const std::string& par1, const std::string& par2);
     static bool HasTrans(const std::string& key);
     static std::string Lang();
-    static void SetLang(const std::string& code);
     static std::string LangCode();
     static void UpdateTimeLoca();
 

@@ -13,7 +13,6 @@ struct Vector3Data {
     float z = 0;
 
     static Vector3Data From(mw::Vec3 v) { return {v.x, v.y, v.z}; }
-    mw::Vec3 ToVec3() const { return {x, y, z}; }
     bool operator==(const Vector3Data&) const = default;
 };
 BOOST_DESCRIBE_STRUCT(Vector3Data, (), (x, y, z))

@@ -17,7 +17,7 @@ public:
     ResourceType GetResourceByContainerName(std::string_view containerName) const override {
         return ResourceOfContainer(containerName, GContainerName, WContainerName, EContainerName, true);
     }
-    mw::Vec3 CamStartPos() const override { return {900, 110, 300}; }
+    mw::Vec3 CamStartPos() const override { return {900, 110, 340}; }
     mw::Vec3 CamStartRot() const override { return {60, -30, 0}; }
     std::array<int, 4> CamBoundary() const override { return {1117, 1110, 85, 283}; }
 };

@@ -1,5 +1,7 @@
 #include "Vornhollow/Scripts/view/common/PrefabCam.h"
 
+#include <optional>
+
 #include "Vornhollow/Scripts/view/common/RotatingScript.h"
 #include "Vornhollow/Scripts/view/common/map/BuildingReferences.h"
 #include "engine/core/Log.h"
@@ -18,11 +20,21 @@ MW_REGISTER_COMPONENT(PrefabCam);
 
 namespace {
 
-constexpr float kFramedHeight = 16;
-
 void PutOnLayer(mw::GameObject& object, int layer) {
     object.SetLayer(layer);
     for (const auto& child : object.children()) PutOnLayer(*child, layer);
+}
+
+/// From the copy's foot to the top of its highest mesh; none when nothing in it has a mesh.
+std::optional<float> ModelHeight(mw::GameObject& copy) {
+    std::optional<mw::Bounds> all;
+    for (auto* renderer : copy.GetComponentsInChildren<mw::MeshRenderer>(true)) {
+        if (!renderer->sharedMesh()) continue;
+        const mw::Bounds box = renderer->bounds();
+        all = all ? mw::Bounds{glm::min(all->min, box.min), glm::max(all->max, box.max)} : box;
+    }
+    if (!all) return std::nullopt;
+    return all->max.y - copy.transform().position().y;
 }
 
 }  // namespace
@@ -52,9 +64,12 @@ void PrefabCam::StartRenderInto(mw::RawImage& img, BuildingReferences& building)
 
     mw::GameObject& copy = building.prefab.Instantiate(container.TryGet());
     copy.transform().SetLocalPosition({0, 0, 0});
-    // The camera frames a building of up to kFramedHeight metres; a taller one is shown smaller, roof and all.
-    if (building.height() > kFramedHeight)
-        copy.transform().SetLocalScale(copy.transform().localScale() * (kFramedHeight / building.height()));
+    // The camera frames a building of up to kFramedHeight metres; a taller one is shown smaller, roof and all. The
+    // model's own height counts, not its lot's: a roof prop can stand above the lot's height, and a lot can be
+    // higher than its house.
+    const float height = ModelHeight(copy).value_or(building.height());
+    if (height > PrefabCam::kFramedHeight)
+        copy.transform().SetLocalScale(copy.transform().localScale() * (PrefabCam::kFramedHeight / height));
     PutOnLayer(copy, kLayer);
     for (auto* renderer : copy.GetComponentsInChildren<mw::MeshRenderer>(true)) renderer->castShadows = false;
     auto& rotating = copy.AddComponent<RotatingScript>();

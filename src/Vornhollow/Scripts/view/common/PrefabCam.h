@@ -26,6 +26,8 @@ public:
     static inline mw::Ref<PrefabCam> instance;
     static constexpr int kLayer = 8;
     static constexpr int kTextureSize = 512;
+    /// The height in metres that the camera frames, foot to top.
+    static constexpr float kFramedHeight = 16;
 
     /// Where the copy stands.
     mw::Ref<mw::GameObject> container;

@@ -62,7 +62,6 @@ public:
     void OnButtonSelect();
 
     bool sizeBig() const { return sizeBig_; }
-    int pictureIndex() const { return cityImgIndex; }
 
     BOOST_DESCRIBE_CLASS(SelectCityRow, (mw::Component),
                          (titleText, cityImg, cityImageContainer, checkmarkObj, lockObj, checkMarkCenter, cashObj,

@@ -31,7 +31,7 @@ TEST_F(CityLayouts, EachCityHasItsSceneRootsAndCamera) {
 
     MapUtils::Setup(3);
     EXPECT_EQ(MapUtils::CamBoundary(), (std::array<int, 4>{1117, 1110, 85, 283}));
-    EXPECT_EQ(MapUtils::CamStartPos(), mw::Vec3(900, 110, 300));
+    EXPECT_EQ(MapUtils::CamStartPos(), mw::Vec3(900, 110, 340));
     MapUtils::Setup(0);
     EXPECT_EQ(MapUtils::GetAllCitySceneObjectNames().size(), 22u);
     EXPECT_EQ(MapUtils::CamStartRot(), mw::Vec3(62, -135, 0));

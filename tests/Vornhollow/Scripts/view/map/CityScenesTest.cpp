@@ -11,6 +11,7 @@
 #include "Vornhollow/Scripts/model/balancing/BalanceMults.h"
 #include "Vornhollow/Scripts/model/balancing/BalanceResources.h"
 #include "Vornhollow/Scripts/model/balancing/BalanceStreetElements.h"
+#include "Vornhollow/Scripts/view/common/PrefabCam.h"
 #include "Vornhollow/Scripts/view/common/map/BuildingClass.h"
 #include "Vornhollow/Scripts/view/common/map/BuildingReferences.h"
 #include "Vornhollow/Scripts/view/common/map/District.h"
@@ -19,10 +20,12 @@
 #include "engine/Engine.h"
 #include "engine/core/Failure.h"
 #include "engine/core/Resources.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneFiles.h"
 #include "engine/scene/files/SceneFileError.h"
+#include "engine/ui/RawImage.h"
 
 // The four city scenes that the build makes from the plans, loaded as the game loads them.
 namespace Vornhollow {
@@ -134,6 +137,38 @@ TEST_F(CityScenesTest, TheStartingMoneyCoversTheFirstDistrictAndOneBuildingMore)
 }
 
 // Every structure at its highest level makes at least what every building uses at its highest apartments level.
+// The purchase preview frames a copy by its model: a tall home keeps its roof in the picture, and a lot higher than
+// its house does not leave the house a speck.
+TEST_P(CityScenesTest, EveryHomesPreviewStandsAsHighAsTheFrameAllows) {
+    const std::string name = "City_" + std::to_string(GetParam());
+    mw::SceneManager::SetActive(mw::SceneManager::CreateEmpty(name));
+    const auto roots = mw::SceneFiles::Build("scenes/" + name + ".xml");
+    std::vector<BuildingReferences*> buildings;
+    for (auto* root : roots) Collect(*root, buildings);
+    auto& stage = mw::GameObject::Create("PreviewStage");
+    stage.transform().SetPosition({0, -500, 0});
+    auto& cam = mw::GameObject::Create("PreviewCam", &stage).AddComponent<PrefabCam>();
+    cam.container = mw::Ref<mw::GameObject>(&stage);
+    mw::RawImage& image = mw::GameObject::Create("Image").AddComponent<mw::RawImage>();
+    int homes = 0;
+    for (BuildingReferences* building : buildings) {
+        if (building->GetBuildingOperation() != BuildingOperation::RESIDENTS || !building->prefab) continue;
+        ++homes;
+        cam.StartRenderInto(image, *building);
+        mw::GameObject& copy = *cam.currentObj;
+        float top = -1e9f;
+        for (auto* renderer : copy.GetComponentsInChildren<mw::MeshRenderer>(true))
+            if (renderer->sharedMesh()) top = std::max(top, renderer->bounds().max.y);
+        const float height = top - copy.transform().position().y;
+        EXPECT_LE(height, PrefabCam::kFramedHeight + 0.01f) << building->gameObject().name() << " is cut off";
+        if (copy.transform().localScale().y < 0.999f) {
+            EXPECT_NEAR(height, PrefabCam::kFramedHeight, 0.01f) << building->gameObject().name() << " shrank too far";
+        }
+    }
+    EXPECT_GT(homes, 0);
+    cam.StopRender();
+}
+
 TEST_P(CityScenesTest, FullyUpgradedStructuresCoverTheFullyBuiltCity) {
     const std::string name = "City_" + std::to_string(GetParam());
     mw::SceneManager::SetActive(mw::SceneManager::CreateEmpty(name));

@@ -1,11 +1,16 @@
 #include <gtest/gtest.h>
 
 #include "Vornhollow/CityFixture.h"
+#include "Vornhollow/LogCapture.h"
 #include "Vornhollow/Scripts/model/balancing/BalancingUtils.h"
 #include "Vornhollow/Scripts/model/cmd/city/BuiltCompletedCmd.h"
 #include "Vornhollow/Scripts/model/cmd/city/BuyBuildingCmd.h"
 #include "Vornhollow/Scripts/model/cmd/city/CompleteBuildingCmd.h"
 #include "Vornhollow/Scripts/utils/TSequence.h"
+#include "Vornhollow/Scripts/view/popups/CommonAlertPopup.h"
+#include "engine/Engine.h"
+#include "engine/core/Resources.h"
+#include "engine/scene/SceneFiles.h"
 
 namespace Vornhollow {
 namespace {
@@ -88,6 +93,33 @@ TEST_F(Purchase, TheCheckGivesTheFirstRefusalInOrder) {
     EXPECT_EQ(owned->level, mw::LogLevel::Warning);
     EXPECT_EQ(command.Check(2, Currency::SOFT), std::nullopt);
     EXPECT_EQ(command.Check(99, Currency::SOFT)->level, mw::LogLevel::Error);
+}
+
+// A refusal that tells the player shows its alert: the purchase's with an OK button that only closes it, one that
+// asks for no button (as the supply structure's does) without. Its line goes to the log at its level.
+TEST_F(Purchase, ARefusalThatTellsThePlayerShowsItsAlert) {
+    mw::Resources::SetRoot(MARROWICK_TEST_CONTENT);
+    mw::SceneFiles::ClearCache();
+    mw::SceneFiles::Build("screens/popups/PopupCanvas.xml");
+    mw::Engine::Frame(1.0 / 30, 0, 0, 0);
+    ASSERT_TRUE(CommonAlertPopup::instance);
+    auto& alert = *CommonAlertPopup::instance;
+    const auto shown = [&alert] { return DefaultPopup::modalPopup == &alert; };
+
+    LogCapture log;
+    BuyBuildingCmd().Run(2, Currency::SOFT, false);
+    EXPECT_EQ(log.Starting("BuyBuildingCmd"), std::vector<std::string>{"BuyBuildingCmd cant build1"});
+    EXPECT_TRUE(shown());
+    EXPECT_TRUE(alert.buttonText->gameObject().activeSelf());
+    alert.OnCloseButton();
+
+    Refusal{mw::LogLevel::Debug, "unheard", {}, "Alert/alert_need_at_least_one_residents_building"}.Report();
+    EXPECT_TRUE(shown());
+    EXPECT_FALSE(alert.buttonText->gameObject().activeSelf());
+    EXPECT_TRUE(log.Starting("unheard").empty()) << "debug lines stay out of a log at warning level";
+    alert.OnCloseButton();
+    DefaultPopup::modalPopup = {};
+    CommonAlertPopup::instance = {};
 }
 
 TEST_F(Purchase, GemsBuyAFinishedBuildingThatRunsAtOnce) {
