@@ -1,7 +1,7 @@
 // Times the web build's frame in headless Chromium on a phone-sized page (390x844) at a device pixel ratio of 1 and
 // of 3, with the city on screen past the terms. Each animation callback is timed up to a one-pixel read, which waits
 // for the browser to carry out what the frame drew; the callbacks that drew nothing (the game draws 30 times a second)
-// are left out. Prints {"1": ms, "3": ms}, the median frame at each ratio.
+// are left out. Prints {"1": ms, "3": ms}, the median frame at each ratio over three rounds that take turns.
 // usage: node bench/WebFrames.mjs   (after building the web preset)
 
 import path from 'node:path';
@@ -86,9 +86,12 @@ const browser = await chromium.launch({
          '--disable-component-update', '--disable-sync'],
 });
 try {
-  const frames = {};
-  for (const ratio of [1, 3]) frames[ratio] = await medianFrame(browser, address, ratio);
-  console.log(JSON.stringify(frames));
+  // The ratios take turns, so that a change in the machine's load falls on both; each gives its middle round.
+  const rounds = {1: [], 3: []};
+  for (let round = 0; round < 3; ++round)
+    for (const ratio of [1, 3]) rounds[ratio].push(await medianFrame(browser, address, ratio));
+  const middle = (times) => times.sort((a, b) => a - b)[Math.floor(times.length / 2)];
+  console.log(JSON.stringify({1: middle(rounds[1]), 3: middle(rounds[3])}));
 } finally {
   await browser.close();
   server.close();

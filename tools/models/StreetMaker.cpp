@@ -13,6 +13,8 @@ namespace mw::models {
 namespace {
 
 constexpr float kPi = 3.14159265f;
+// The height of whatever lies flat on the ground: above a lawn's stripes and a pavement's top.
+constexpr float kOverGround = 0.2f;
 const Color kBronze = Color::Hex(0xC98E4E);
 const Color kStone = Color::Hex(0xE4DDEB);
 
@@ -63,8 +65,8 @@ void StreetSign(MeshKit& kit) {
 }
 
 void Hydrant(MeshKit& kit) {
-    kit.Cylinder(Vec3(0), 0.25f, 0.15f, 8, Palette::kRed, Palette::kRed, 0.22f);
-    kit.Cylinder(Vec3(0, 0.15f, 0), 0.18f, 0.6f, 8, Palette::kRed, Palette::kRed);
+    kit.Cylinder(Vec3(0), 0.25f, kOverGround, 8, Palette::kRed, Palette::kRed, 0.22f);
+    kit.Cylinder(Vec3(0, kOverGround, 0), 0.18f, 0.75f - kOverGround, 8, Palette::kRed, Palette::kRed);
     kit.Icosphere(Vec3(0, 0.78f, 0), Vec3(0.19f, 0.15f, 0.19f), Palette::kRed, 0, 0, false);
     kit.Rod(Vec3(-0.32f, 0.5f, 0), Vec3(0.32f, 0.5f, 0), 0.07f, 6, Palette::kTrim);
     kit.Rod(Vec3(0, 0.45f, 0), Vec3(0, 0.45f, 0.3f), 0.08f, 6, Palette::kTrim);
@@ -195,14 +197,17 @@ void Statue(MeshKit& kit) {
 }
 
 void Sports(MeshKit& kit) {
-    kit.Box(Vec3(-6, 0, -4), Vec3(6, 0.08f, 4), Color::Hex(0xE07B4F), Color::Hex(0xE98B5C));
+    // The court stands on a lot's lawn, whose mown stripes are 0.11 high, or on paving of 0.15; its markings stand
+    // clear of its top and of each other, so that no two faces share a plane.
+    constexpr float top = kOverGround, mark = top + 0.03f;
+    kit.Box(Vec3(-6, 0, -4), Vec3(6, top, 4), Color::Hex(0xE07B4F), Color::Hex(0xE98B5C));
     const auto line = [&](Vec3 a, Vec3 b) { kit.Box(a, b, Palette::kWhite); };
-    line(Vec3(-5.6f, 0.08f, -3.6f), Vec3(5.6f, 0.1f, -3.45f));
-    line(Vec3(-5.6f, 0.08f, 3.45f), Vec3(5.6f, 0.1f, 3.6f));
-    line(Vec3(-5.6f, 0.08f, -3.6f), Vec3(-5.45f, 0.1f, 3.6f));
-    line(Vec3(5.45f, 0.08f, -3.6f), Vec3(5.6f, 0.1f, 3.6f));
-    line(Vec3(-0.07f, 0.08f, -3.6f), Vec3(0.07f, 0.1f, 3.6f));
-    kit.Cylinder(Vec3(0, 0.08f, 0), 1.2f, 0.03f, 12, Palette::kWhite, Color::Hex(0xE98B5C));
+    line(Vec3(-5.6f, top, -3.6f), Vec3(5.6f, mark, -3.45f));
+    line(Vec3(-5.6f, top, 3.45f), Vec3(5.6f, mark, 3.6f));
+    line(Vec3(-5.6f, top, -3.6f), Vec3(-5.45f, mark, 3.6f));
+    line(Vec3(5.45f, top, -3.6f), Vec3(5.6f, mark, 3.6f));
+    line(Vec3(-0.07f, top, -3.6f), Vec3(0.07f, mark, 3.6f));
+    kit.Cylinder(Vec3(0, top, 0), 1.2f, mark - top + 0.02f, 12, Palette::kWhite, Color::Hex(0xE98B5C));
     for (const float x : {-5.4f, 5.4f}) {
         const float s = x > 0 ? 1 : -1;
         kit.Rod(Vec3(x + s * 0.6f, 0, 0), Vec3(x + s * 0.6f, 3.0f, 0), 0.08f, 5, Palette::kIron);
@@ -213,7 +218,7 @@ void Sports(MeshKit& kit) {
 
 void Umbrella(MeshKit& kit) {
     Architecture::RoofProp(kit, 5, Vec3(0), 4);
-    kit.Box(Vec3(0.8f, 0, -0.4f), Vec3(2.6f, 0.05f, 0.4f), Palette::kBlossom);
+    kit.Box(Vec3(0.8f, 0, -0.4f), Vec3(2.6f, kOverGround, 0.4f), Palette::kBlossom);
 }
 
 void Swing(MeshKit& kit) {
@@ -263,10 +268,10 @@ void Decoration(MeshKit& kit, int kind) {
 }
 
 void Grass(MeshKit& kit) {
-    kit.Box(Vec3(-3, 0, -3), Vec3(3, 0.06f, 3), Palette::kHedge, Palette::kGrass);
+    kit.Box(Vec3(-3, 0, -3), Vec3(3, kOverGround, 3), Palette::kHedge, Palette::kGrass);
     for (int i = 0; i < 9; ++i) {
         const float x = Random::Range(i * 3 + 1, -2.5f, 2.5f), z = Random::Range(i * 3 + 2, -2.5f, 2.5f);
-        kit.Cylinder(Vec3(x, 0.06f, z), 0.18f, 0.35f, 3, Palette::kLeaves, Palette::kLeaves, 0);
+        kit.Cylinder(Vec3(x, kOverGround, z), 0.18f, 0.35f, 3, Palette::kLeaves, Palette::kLeaves, 0);
     }
 }
 

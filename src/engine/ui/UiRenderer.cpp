@@ -351,6 +351,9 @@ void UiRenderer::UseImage(unsigned handle) {
 }
 
 void UiRenderer::Emit(const Quad& quad) {
+    // Colours are premultiplied and blended over what is there: a quad with neither a fill nor an outline to show
+    // would leave every pixel as it was, and only cost the pixels it covers.
+    if (Pack(quad.color) == 0 && (quad.params.y <= 0 || Pack(quad.outline) == 0)) return;
     if (vertices_.size() + 4 > kMaxQuads * 4) Flush();
     const Rect& clip = clips_.back();
     if (quad.pixels.max.x <= clip.min.x || quad.pixels.min.x >= clip.max.x || quad.pixels.max.y <= clip.min.y ||

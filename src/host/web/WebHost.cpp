@@ -45,11 +45,13 @@ bool WebHost::Start(bool selfCheck) {
     attributes.majorVersion = 2;
     attributes.minorVersion = 0;
     attributes.alpha = false;
-    attributes.depth = true;
-    attributes.stencil = true;
-    // On a screen denser than the world's cap, the world arrives as a finished picture: smoothing the canvas too would
-    // only cost. Otherwise the world draws straight into the smoothed canvas.
-    attributes.antialias = emscripten_get_device_pixel_ratio() <= kWorldPixelRatio;
+    // On a screen denser than the world's cap, the world arrives as a finished picture, and only the interface is
+    // drawn into the canvas: smoothing it, or giving it depth and stencil to clear each frame, would only cost.
+    // Otherwise the world draws straight into the smoothed canvas.
+    const bool worldInCanvas = emscripten_get_device_pixel_ratio() <= kWorldPixelRatio;
+    attributes.depth = worldInCanvas;
+    attributes.stencil = worldInCanvas;
+    attributes.antialias = worldInCanvas;
     attributes.powerPreference = EM_WEBGL_POWER_PREFERENCE_HIGH_PERFORMANCE;
     context_ = emscripten_webgl_create_context("#canvas", &attributes);
     if (context_ <= 0) {

@@ -172,5 +172,22 @@ TEST_F(UiRendererTest, FlushesOnlyWhenThePictureChanges) {
     EXPECT_TRUE(test::Near(gl_.Pixel(5, 5), 0xFFFFFF));
 }
 
+TEST_F(UiRendererTest, SendsNothingForWhatWouldLeaveThePixelsAsTheyWere) {
+    // A full-screen see-through panel, as a popup's blocker is, and a picture faded out.
+    renderer_->DrawRect({{0, 0}, {400, 300}}, {kClear});
+    renderer_->DrawImage(WhiteSquare(), {{0, 0}, {400, 300}}, Color(1, 1, 1, 0));
+    Finish();
+    EXPECT_EQ(renderer_->DrawCalls(), 0);
+    EXPECT_EQ(Count(kBackground, {{0, 0}, {400, 300}}, 1), 400 * 300);
+
+    // A clear panel with an outline still shows its outline.
+    renderer_->Begin({gl_.Width(), gl_.Height()}, 1);
+    renderer_->DrawRect({{50, 50}, {350, 250}}, {kClear, Vec4(0), Color::Hex(kInk), 5});
+    Finish();
+    EXPECT_EQ(renderer_->DrawCalls(), 1);
+    EXPECT_TRUE(test::Near(gl_.Pixel(52, 150), kInk));
+    EXPECT_TRUE(test::Near(gl_.Pixel(200, 150), kBackground));
+}
+
 }  // namespace
 }  // namespace mw

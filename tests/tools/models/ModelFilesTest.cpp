@@ -109,6 +109,34 @@ TEST_F(ModelFilesTest, EveryModelLoadsWithSaneBoundsAndTriangles) {
     }
 }
 
+// The heights of a mesh's faces that look straight up.
+std::vector<float> UpwardFaceHeights(const Mesh& mesh) {
+    std::vector<float> heights;
+    const auto vertices = mesh.vertices();
+    const auto indices = mesh.indices();
+    for (size_t i = 0; i + 2 < indices.size(); i += 3) {
+        const Vertex &a = vertices[indices[i]], &b = vertices[indices[i + 1]], &c = vertices[indices[i + 2]];
+        if (a.normal.y > 0.999f && a.position.y == b.position.y && b.position.y == c.position.y)
+            heights.push_back(a.position.y);
+    }
+    return heights;
+}
+
+TEST_F(ModelFilesTest, StreetElementsLieOnALotsLawnOrPavingWithNoFlatFaceInItsPlane) {
+    // A street element stands at height 0 on a lot's lawn or on paving: a flat face of it lower than their tops is
+    // buried, and one level with them fights them for the pixel.
+    float ground = 0;
+    for (const char* path : {"ground/Lawn", "ground/Pavement"})
+        for (const float y : UpwardFaceHeights(*GltfLoader::Load(std::string("models/") + path + ".glb")))
+            ground = std::max(ground, y);
+    ASSERT_GT(ground, 0.1f);
+    for (const std::string& path : WrittenPaths()) {
+        if (!path.starts_with("street/")) continue;
+        for (const float y : UpwardFaceHeights(*GltfLoader::Load("models/" + path + ".glb")))
+            EXPECT_TRUE(y < 0.001f || y >= ground + 0.02f) << path << " has a flat face at " << y;
+    }
+}
+
 TEST_F(ModelFilesTest, TheFilesAreWhatTheKitMakesNow) {
     // The same bytes every time: a second making must match what the build wrote.
     std::size_t checked = 0;
