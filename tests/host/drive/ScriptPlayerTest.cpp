@@ -169,7 +169,7 @@ TEST_F(ScriptPlayerTest, ReachBringsEveryObjectOfANameClearOfTheInterface) {
 
     EXPECT_EQ(Play("start\nreach background\n"), ScriptPlayer::Ending::Failed);
     EXPECT_EQ(failure, "line 2: 'background' (Markers/background) stays under the interface at 700, 100");
-    EXPECT_EQ(revealed, (std::vector<int>{0, 1}));
+    EXPECT_EQ(revealed, (std::vector<int>{0, 1, 1})) << "one left under the interface is sought once more";
     places[1] = {360, 1300};
     EXPECT_EQ(Play("start\nreach background\n"), ScriptPlayer::Ending::Failed);
     EXPECT_EQ(failure, "line 2: 'background' (Markers/background) stays off the screen at 360, 1300");
@@ -181,6 +181,18 @@ TEST_F(ScriptPlayerTest, ReachBringsEveryObjectOfANameClearOfTheInterface) {
     EXPECT_EQ(failure, "line 2: 'Townhall' (City/Townhall) stays under the interface at 650, 50");
     EXPECT_EQ(Play("start\nreach Harbour\n"), ScriptPlayer::Ending::Failed);
     EXPECT_EQ(failure, "line 2: nothing called 'Harbour' is in the world");
+    TouchInputController::IsOverInterface() = nullptr;
+}
+
+TEST_F(ScriptPlayerTest, AnObjectThatMovedWithTheCameraIsSoughtAgain) {
+    int looks = 0;
+    Probe::AddWorld([] { return std::vector<Probe::WorldTarget>{{"Plates/Moving"}}; },
+                    [&](std::string_view, int) -> std::optional<Vec2> {
+                        return ++looks == 1 ? Vec2{700, 100} : Vec2{360, 640};
+                    });
+    TouchInputController::IsOverInterface() = [](Vec2 at) { return at.x > 600 && at.y < 200; };
+    EXPECT_EQ(Play("start\ntap Moving\n"), ScriptPlayer::Ending::Quit) << failure;
+    EXPECT_EQ(looks, 2);
     TouchInputController::IsOverInterface() = nullptr;
 }
 
