@@ -27,7 +27,7 @@ namespace {
 constexpr int kPatternOrder = -1000;
 // The most pixels per point that the world is drawn at. A phone's screen of 3 would cost the world nine times the
 // pixels of 1 for a picture that looks hardly sharper; the interface keeps the screen's own.
-constexpr float kWorldPixelRatio = 1.25f;
+constexpr float kWorldPixelRatio = 1.0f;
 
 }  // namespace
 
