@@ -32,8 +32,8 @@ BOOST_DESCRIBE_ENUM(CarType, TRUCK, ICECREAM, FIREDEP, TAXI, REGULAR, AMBULANCE,
 /// Groups of vehicle types. The transit order is the order in which the mix adds bought vehicles, income is summed
 /// and the transit popup lists its rows.
 struct CarTypeUtil {
-    static constexpr std::array PublicTransportation{CarType::TAXI,  CarType::BUS,      CarType::SCOOLBUS,
-                                                     CarType::TRAM,  CarType::TRAIN,    CarType::SAILBOAT,
+    static constexpr std::array PublicTransportation{CarType::TAXI, CarType::BUS,   CarType::SCOOLBUS,
+                                                     CarType::TRAM, CarType::TRAIN, CarType::SAILBOAT,
                                                      CarType::YACHT};
     static constexpr std::array BuildingRelated{CarType::TRUCK, CarType::ICECREAM, CarType::TV};
     static constexpr std::array Resources{CarType::GARGABETRUCK};

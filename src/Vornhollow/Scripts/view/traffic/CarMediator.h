@@ -1,0 +1,32 @@
+#pragma once
+
+#include <string_view>
+#include <vector>
+
+#include <boost/describe.hpp>
+
+#include "Vornhollow/Scripts/view/DefaultMediator.h"
+
+namespace mw {
+class BezierSplineComponent;
+}
+
+// Shows the traffic of the city: hands its lanes to the vehicle model, makes and removes the vehicle figures as the
+// model adds and removes vehicles, and moves every figure along its lane once a frame.
+namespace Vornhollow {
+
+class CarClass;
+
+class CarMediator : public DefaultMediator {
+public:
+    /// The vehicles the figures are copied from, several for a kind where the city has several looks.
+    std::vector<mw::Ref<CarClass>> carTemplates;
+    /// The lanes handed to the model, in the scene's order.
+    std::vector<mw::Ref<mw::BezierSplineComponent>> splines;
+
+    std::string_view TypeName() const override { return "CarMediator"; }
+
+    BOOST_DESCRIBE_CLASS(CarMediator, (DefaultMediator), (carTemplates), (), ())
+};
+
+}  // namespace Vornhollow
