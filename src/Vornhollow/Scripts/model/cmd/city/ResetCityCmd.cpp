@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "Vornhollow/Scripts/model/BuildingProxy.h"
+#include "Vornhollow/Scripts/model/CarProxy.h"
 #include "Vornhollow/Scripts/model/DistrictProxy.h"
 #include "Vornhollow/Scripts/model/MarkerProxy.h"
 #include "Vornhollow/Scripts/model/PlayerProxy.h"
@@ -34,7 +35,7 @@ void ResetCityCmd::Run() {
     }
 
     BuildingProxy::instance().Reset();
-    // TODO(CarProxy): CarProxy.instance.Reset()
+    CarProxy::instance().Reset();
     DistrictProxy::instance().Reset();
     // TODO(HeliProxy): HeliProxy.instance.Reset()
     MarkerProxy::instance().Reset();
