@@ -8,6 +8,7 @@
 #include "Vornhollow/Scripts/model/CHFProxy.h"
 #include "Vornhollow/Scripts/model/CashBoosterProxy.h"
 #include "Vornhollow/Scripts/model/DistrictProxy.h"
+#include "Vornhollow/Scripts/model/HeliProxy.h"
 #include "Vornhollow/Scripts/model/LogProxy.h"
 #include "Vornhollow/Scripts/model/MarkerProxy.h"
 #include "Vornhollow/Scripts/model/PlayerProxy.h"
@@ -85,7 +86,7 @@ void LoadCityCmd::SetupProxies(int cityIndex) {
     // TODO(CarProxy): CarProxy.instance.ReadData(cityIndex)
     // TODO(CodeProxy): CodeProxy.instance.ReadData(cityIndex), then CodeProxy.root = ScreenProxy.initializer
     DistrictProxy::instance().ReadData(cityIndex);
-    // TODO(HeliProxy): HeliProxy.instance.ReadData(cityIndex)
+    HeliProxy::instance().ReadData(cityIndex);
     MarkerProxy::instance().ReadData(cityIndex);
     // TODO(PeopleProxy): PeopleProxy.instance.ReadData(cityIndex)
     // TODO(PurchaseProxy): PurchaseProxy.instance.ReadData(cityIndex)
@@ -223,8 +224,7 @@ void LoadCityCmd::Step5() {
 void LoadCityCmd::Step9() {
     LogProxy::instance().BootTimeLogBegin("LoadCityCmd Step9");
     DistrictProxy::instance().SetupDistricts();
-    // TODO(HeliProxy): an aircraft for every active helipad extension of a finished, running building, and
-    // HeliProxy.totalHelisToSpawn the number of helipads that got one
+    HeliProxy::instance().SetTotalHelis(HeliProxy::instance().AddHelisAtHelipads());
     UpdateOverallSatisfactionCmd().Run();
     // TODO(PublicTransportationProxy): lastDistrictLevel = DistrictProxy.DistrictLevel
     // TODO(UpdateParkingCmd): UpdateParkingCmd.Run()

@@ -5,6 +5,7 @@
 #include "Vornhollow/Scripts/model/BuildingProxy.h"
 #include "Vornhollow/Scripts/model/CHFProxy.h"
 #include "Vornhollow/Scripts/model/CashBoosterProxy.h"
+#include "Vornhollow/Scripts/model/HeliProxy.h"
 #include "Vornhollow/Scripts/model/LogProxy.h"
 #include "Vornhollow/Scripts/model/PlayerProxy.h"
 #include "Vornhollow/Scripts/model/QuestProxy.h"
@@ -43,7 +44,7 @@ void TickCmd::Run() {
     const auto* settings = pproxy.GetSettings();
     if (settings && settings->settingCars) {
         // TODO(CarProxy): CarProxy::instance().OnTick()
-        // TODO(HeliProxy): HeliProxy::instance().OnTick()
+        HeliProxy::instance().OnTick();
     }
     CHFProxy::instance().OnTick();
     // TODO(ParkingProxy): ParkingProxy::instance().OnTick()
