@@ -2,6 +2,7 @@
 
 #include "Vornhollow/Scripts/model/BuildingProxy.h"
 #include "Vornhollow/Scripts/model/CHFProxy.h"
+#include "Vornhollow/Scripts/model/CarProxy.h"
 #include "Vornhollow/Scripts/model/CashBoosterProxy.h"
 #include "Vornhollow/Scripts/model/DefaultProxy.h"
 #include "Vornhollow/Scripts/model/DistrictProxy.h"
@@ -22,7 +23,7 @@ namespace Vornhollow {
 const std::array<DefaultProxy*, AllProxies::COUNT>& AllProxies::List() {
     static const std::array<DefaultProxy*, COUNT> list{
         &BuildingProxy::instance(),
-        nullptr,  // TODO(CarProxy): &CarProxy::instance()
+        &CarProxy::instance(),
         &CashBoosterProxy::instance(),
         nullptr,  // TODO(ChatProxy): &ChatProxy::instance()
         &CHFProxy::instance(),

@@ -18,6 +18,7 @@
 #include "Vornhollow/Scripts/model/cmd/map/AnimateBuildingFallCmd.h"
 #include "Vornhollow/Scripts/model/cmd/quests/CheckStatueUnlockCmd.h"
 #include "Vornhollow/Scripts/model/cmd/traffic/UpdateCHFValueCmd.h"
+#include "Vornhollow/Scripts/model/cmd/traffic/UpdateCarDistributionCmd.h"
 #include "Vornhollow/Scripts/utils/TSequence.h"
 #include "Vornhollow/Scripts/utils/ThirdPartyLogs.h"
 #include "Vornhollow/Scripts/view/common/map/BuildingReferences.h"
@@ -95,7 +96,7 @@ void BuyBuildingCmd::Run(int buildingUid, Currency currency, bool useQuestBuilde
     UpdateBuildCityProgressCmd().Run();
     UpdatePopulationCmd().Run();
     UpdateOverallSatisfactionCmd().Run();
-    // TODO(UpdateCarDistributionCmd): UpdateCarDistributionCmd().Run();
+    UpdateCarDistributionCmd().Run();
     UpdateCHFValueCmd().Run();
     // TODO(UpdateParkingCmd): UpdateParkingCmd().Run();
     CheckStatueUnlockCmd().Run();

@@ -6,6 +6,7 @@
 
 #include "Vornhollow/Scripts/model/BuildingProxy.h"
 #include "Vornhollow/Scripts/model/CHFProxy.h"
+#include "Vornhollow/Scripts/model/CarProxy.h"
 #include "Vornhollow/Scripts/model/CashBoosterProxy.h"
 #include "Vornhollow/Scripts/model/DistrictProxy.h"
 #include "Vornhollow/Scripts/model/HeliProxy.h"
@@ -25,6 +26,7 @@
 #include "Vornhollow/Scripts/model/cmd/economy/UpdateOverallSatisfactionCmd.h"
 #include "Vornhollow/Scripts/model/cmd/lifecycle/CityGoesIntoForegroundCmd.h"
 #include "Vornhollow/Scripts/model/cmd/traffic/UpdateCHFValueCmd.h"
+#include "Vornhollow/Scripts/model/cmd/traffic/UpdateCarDistributionCmd.h"
 #include "Vornhollow/Scripts/model/vo/ResourceTypeUtil.h"
 #include "Vornhollow/Scripts/utils/ElementNameUtil.h"
 #include "Vornhollow/Scripts/utils/TimeUtil.h"
@@ -83,7 +85,7 @@ void LoadCityCmd::Start(int cityIndex) {
 void LoadCityCmd::SetupProxies(int cityIndex) {
     QuestProxy::instance().ReadData(cityIndex);
     BuildingProxy::instance().ReadData(cityIndex);
-    // TODO(CarProxy): CarProxy.instance.ReadData(cityIndex)
+    CarProxy::instance().ReadData(cityIndex);
     // TODO(CodeProxy): CodeProxy.instance.ReadData(cityIndex), then CodeProxy.root = ScreenProxy.initializer
     DistrictProxy::instance().ReadData(cityIndex);
     HeliProxy::instance().ReadData(cityIndex);
@@ -186,8 +188,8 @@ void LoadCityCmd::SetupResourceStructureForStart(const StreetElement& element) {
                                                       BalanceMults::GetResourceStructureProductionMult(shortName),
                                                       ResourceTypeUtil::GetResourceTypeByMapElementType(element.type));
     }
-    // TODO(CarProxy): while didUnlockFirstSpline is false, didUnlockFirstSpline =
-    // CarProxy.instance.UnlockClosestSpline(element position)
+    if (!didUnlockFirstSpline)
+        didUnlockFirstSpline = CarProxy::instance().UnlockClosestSpline(element.transform().position());
 }
 
 void LoadCityCmd::Step4() {
@@ -230,7 +232,7 @@ void LoadCityCmd::Step9() {
     // TODO(UpdateParkingCmd): UpdateParkingCmd.Run()
     UpdateCHFValueCmd().Run();
     UpdateBuildCityProgressCmd().Run();
-    // TODO(UpdateCarDistributionCmd): UpdateCarDistributionCmd.Run()
+    UpdateCarDistributionCmd().Run();
     LogProxy::instance().BootTimeLogEnd("LoadCityCmd Step9");
 }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "Vornhollow/Scripts/model/BuildingProxy.h"
+#include "Vornhollow/Scripts/model/CarProxy.h"
 #include "Vornhollow/Scripts/model/DistrictProxy.h"
 #include "Vornhollow/Scripts/model/HeliProxy.h"
 #include "Vornhollow/Scripts/model/MarkerProxy.h"
@@ -35,7 +36,7 @@ void ResetCityCmd::Run() {
     }
 
     BuildingProxy::instance().Reset();
-    // TODO(CarProxy): CarProxy.instance.Reset()
+    CarProxy::instance().Reset();
     DistrictProxy::instance().Reset();
     HeliProxy::instance().Reset();
     MarkerProxy::instance().Reset();

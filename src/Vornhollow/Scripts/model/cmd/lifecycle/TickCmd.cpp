@@ -4,6 +4,7 @@
 
 #include "Vornhollow/Scripts/model/BuildingProxy.h"
 #include "Vornhollow/Scripts/model/CHFProxy.h"
+#include "Vornhollow/Scripts/model/CarProxy.h"
 #include "Vornhollow/Scripts/model/CashBoosterProxy.h"
 #include "Vornhollow/Scripts/model/HeliProxy.h"
 #include "Vornhollow/Scripts/model/LogProxy.h"
@@ -43,7 +44,7 @@ void TickCmd::Run() {
     pproxy.OnTick();
     const auto* settings = pproxy.GetSettings();
     if (settings && settings->settingCars) {
-        // TODO(CarProxy): CarProxy::instance().OnTick()
+        CarProxy::instance().OnTick();
         HeliProxy::instance().OnTick();
     }
     CHFProxy::instance().OnTick();
