@@ -6,6 +6,7 @@
 #include "Vornhollow/Scripts/model/CashBoosterProxy.h"
 #include "Vornhollow/Scripts/model/DefaultProxy.h"
 #include "Vornhollow/Scripts/model/DistrictProxy.h"
+#include "Vornhollow/Scripts/model/HeliProxy.h"
 #include "Vornhollow/Scripts/model/LogProxy.h"
 #include "Vornhollow/Scripts/model/MarkerProxy.h"
 #include "Vornhollow/Scripts/model/ParkingProxy.h"
@@ -30,7 +31,7 @@ const std::array<DefaultProxy*, AllProxies::COUNT>& AllProxies::List() {
         &CHFProxy::instance(),
         nullptr,  // TODO(CodeProxy): &CodeProxy::instance()
         &DistrictProxy::instance(),
-        nullptr,  // TODO(HeliProxy): &HeliProxy::instance()
+        &HeliProxy::instance(),
         nullptr,  // TODO(KestruneProxy): &KestruneProxy::instance()
         &LogProxy::instance(),
         &MarkerProxy::instance(),

@@ -9,6 +9,7 @@
 #include "Vornhollow/Scripts/model/CarProxy.h"
 #include "Vornhollow/Scripts/model/CashBoosterProxy.h"
 #include "Vornhollow/Scripts/model/DistrictProxy.h"
+#include "Vornhollow/Scripts/model/HeliProxy.h"
 #include "Vornhollow/Scripts/model/LogProxy.h"
 #include "Vornhollow/Scripts/model/MarkerProxy.h"
 #include "Vornhollow/Scripts/model/ParkingProxy.h"
@@ -90,7 +91,7 @@ void LoadCityCmd::SetupProxies(int cityIndex) {
     CarProxy::instance().ReadData(cityIndex);
     // TODO(CodeProxy): CodeProxy.instance.ReadData(cityIndex), then CodeProxy.root = ScreenProxy.initializer
     DistrictProxy::instance().ReadData(cityIndex);
-    // TODO(HeliProxy): HeliProxy.instance.ReadData(cityIndex)
+    HeliProxy::instance().ReadData(cityIndex);
     MarkerProxy::instance().ReadData(cityIndex);
     // TODO(PeopleProxy): PeopleProxy.instance.ReadData(cityIndex)
     // TODO(PurchaseProxy): PurchaseProxy.instance.ReadData(cityIndex)
@@ -228,8 +229,7 @@ void LoadCityCmd::Step5() {
 void LoadCityCmd::Step9() {
     LogProxy::instance().BootTimeLogBegin("LoadCityCmd Step9");
     DistrictProxy::instance().SetupDistricts();
-    // TODO(HeliProxy): an aircraft for every active helipad extension of a finished, running building, and
-    // HeliProxy.totalHelisToSpawn the number of helipads that got one
+    HeliProxy::instance().SetTotalHelis(HeliProxy::instance().AddHelisAtHelipads());
     UpdateOverallSatisfactionCmd().Run();
     PublicTransportationProxy::instance().lastDistrictLevel = DistrictProxy::instance().DistrictLevel();
     UpdateParkingCmd().Run();

@@ -5,6 +5,7 @@
 #include "Vornhollow/Scripts/model/BuildingProxy.h"
 #include "Vornhollow/Scripts/model/CarProxy.h"
 #include "Vornhollow/Scripts/model/DistrictProxy.h"
+#include "Vornhollow/Scripts/model/HeliProxy.h"
 #include "Vornhollow/Scripts/model/MarkerProxy.h"
 #include "Vornhollow/Scripts/model/PlayerProxy.h"
 #include "Vornhollow/Scripts/model/QuestProxy.h"
@@ -37,7 +38,7 @@ void ResetCityCmd::Run() {
     BuildingProxy::instance().Reset();
     CarProxy::instance().Reset();
     DistrictProxy::instance().Reset();
-    // TODO(HeliProxy): HeliProxy.instance.Reset()
+    HeliProxy::instance().Reset();
     MarkerProxy::instance().Reset();
     // TODO(PeopleProxy): PeopleProxy.instance.Reset()
     ResourceProxy::instance().Reset();

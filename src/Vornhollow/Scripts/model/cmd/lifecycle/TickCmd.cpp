@@ -6,6 +6,7 @@
 #include "Vornhollow/Scripts/model/CHFProxy.h"
 #include "Vornhollow/Scripts/model/CarProxy.h"
 #include "Vornhollow/Scripts/model/CashBoosterProxy.h"
+#include "Vornhollow/Scripts/model/HeliProxy.h"
 #include "Vornhollow/Scripts/model/LogProxy.h"
 #include "Vornhollow/Scripts/model/ParkingProxy.h"
 #include "Vornhollow/Scripts/model/PlayerProxy.h"
@@ -46,7 +47,7 @@ void TickCmd::Run() {
     const auto* settings = pproxy.GetSettings();
     if (settings && settings->settingCars) {
         CarProxy::instance().OnTick();
-        // TODO(HeliProxy): HeliProxy::instance().OnTick()
+        HeliProxy::instance().OnTick();
     }
     CHFProxy::instance().OnTick();
     ParkingProxy::instance().OnTick();
