@@ -1,7 +1,9 @@
 #include "Vornhollow/Scripts/model/CarProxy.h"
 
 #include <algorithm>
+#include <array>
 #include <exception>
+#include <stdexcept>
 #include <string_view>
 
 #include "Vornhollow/Scripts/model/PlayerProxy.h"
@@ -26,6 +28,14 @@ constexpr float kTrainLaneFactor = 3;
 constexpr float kLookAhead = 0.005f;
 constexpr float kTrainLookAhead = 0.00005f;
 constexpr float kWaterLookUp = 10;
+
+constexpr std::size_t kCarTypes = boost::mp11::mp_size<boost::describe::describe_enumerators<CarType>>::value;
+
+std::size_t TypeIndex(CarType type) {
+    const auto index = static_cast<std::size_t>(type);
+    if (index >= kCarTypes) throw std::out_of_range("CarProxy no such vehicle type");
+    return index;
+}
 
 bool Contains(std::string_view name, std::string_view flag) { return name.find(flag) != std::string_view::npos; }
 
@@ -126,12 +136,19 @@ void CarProxy::SetRegularCarDistribution(float cityBuildingProgress) {
     maxRegularCars = std::min(byLanes, byProgress);
 }
 
+// The wanted list less, for each type, as many of its first entries as there are vehicles of it on the lanes.
 std::vector<CarType> CarProxy::MissingCars() const {
-    std::vector<CarType> missing = serviceCarDistributionOrigin.value_or(std::vector<CarType>{});
-    for (const CarSplineData& sd : splineDataList) {
-        for (const auto& car : sd.cars) {
-            const auto found = std::ranges::find(missing, car->carType);
-            if (found != missing.end()) missing.erase(found);
+    std::vector<CarType> missing;
+    if (!serviceCarDistributionOrigin) return missing;
+    std::array<int, kCarTypes> onLanes{};
+    for (const CarSplineData& sd : splineDataList)
+        for (const auto& car : sd.cars) ++onLanes[TypeIndex(car->carType)];
+    for (const CarType type : *serviceCarDistributionOrigin) {
+        int& present = onLanes[TypeIndex(type)];
+        if (present > 0) {
+            --present;
+        } else {
+            missing.push_back(type);
         }
     }
     return missing;
