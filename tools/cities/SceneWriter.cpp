@@ -125,13 +125,7 @@ const Containers& ContainersOf(int city) {
     return all[static_cast<size_t>(std::clamp(city, 0, 3))];
 }
 
-std::string Num(float v) {
-    if (std::fabs(v) < 0.0005f) v = 0;
-    std::string text = fmt::format("{:.3f}", v);
-    while (text.back() == '0') text.pop_back();
-    if (text.back() == '.') text.pop_back();
-    return text;
-}
+std::string Num(float v) { return SceneWriter::Number(v); }
 
 std::string Vec(const Vec3f& v) { return Num(v.x) + " " + Num(v.y) + " " + Num(v.z); }
 
@@ -1126,5 +1120,13 @@ private:
 }  // namespace
 
 std::string SceneWriter::Write(const Plan& plan) { return Writer(plan).Run(); }
+
+std::string SceneWriter::Number(float v) {
+    if (std::fabs(v) < 0.0005f) v = 0;
+    std::string text = fmt::format("{:.3f}", v);
+    while (text.back() == '0') text.pop_back();
+    if (text.back() == '.') text.pop_back();
+    return text;
+}
 
 }  // namespace cities
