@@ -234,16 +234,16 @@ void Van(MeshKit& kit, const Color& paint, const Color& roof) {
 void Ambulance(MeshKit& kit) {
     const CarShape& s = kCabVan;
     Van(kit, Palette::kWhite, Palette::kWhite);
-    kit.Box(Vec3(-s.halfWidth - 0.01f, 0.85f, -s.halfLength), Vec3(s.halfWidth + 0.01f, 1.05f, s.halfLength),
-            Palette::kRed);
-    // A red cross on each side and on the roof.
+    // A red band round the box, a red cross on each side and on the roof.
+    kit.Box(Vec3(-s.halfWidth - 0.01f, 1.0f, -s.halfLength - 0.01f),
+            Vec3(s.halfWidth + 0.01f, 1.2f, s.cabinRear + 0.06f), Palette::kRed);
     for (const float side : {-1.0f, 1.0f}) {
         const float x0 = side > 0 ? s.halfWidth : -s.halfWidth - 0.02f, x1 = x0 + 0.02f;
-        kit.Box(Vec3(x0, 1.35f, -1.45f), Vec3(x1, 1.55f, -0.65f), Palette::kRed);
-        kit.Box(Vec3(x0, 1.05f, -1.15f), Vec3(x1, 1.85f, -0.95f), Palette::kRed);
+        kit.Box(Vec3(x0, 1.6f, -1.6f), Vec3(x1, 1.8f, -0.8f), Palette::kRed);
+        kit.Box(Vec3(x0, 1.3f, -1.3f), Vec3(x1, 2.1f, -1.1f), Palette::kRed);
     }
-    kit.Box(Vec3(-0.4f, kBoxTop, -1.15f), Vec3(0.4f, kBoxTop + 0.02f, -0.95f), Palette::kRed);
-    kit.Box(Vec3(-0.1f, kBoxTop, -1.45f), Vec3(0.1f, kBoxTop + 0.02f, -0.65f), Palette::kRed);
+    kit.Box(Vec3(-0.4f, kBoxTop, -1.3f), Vec3(0.4f, kBoxTop + 0.02f, -1.1f), Palette::kRed);
+    kit.Box(Vec3(-0.1f, kBoxTop, -1.6f), Vec3(0.1f, kBoxTop + 0.02f, -0.8f), Palette::kRed);
     LightBar(kit, s.roof, 0.7f, Palette::kRed, kPoliceBlue);
 }
 
@@ -265,8 +265,8 @@ void IceCreamVan(MeshKit& kit, const Color& paint) {
 void TvVan(MeshKit& kit) {
     const CarShape& s = kCabVan;
     Van(kit, Palette::kWhite, Palette::kConcrete);
-    kit.Box(Vec3(-s.halfWidth - 0.01f, 0.7f, -s.halfLength), Vec3(s.halfWidth + 0.01f, 1.2f, s.halfLength),
-            Color::Hex(0x5B4FC4));
+    kit.Box(Vec3(-s.halfWidth - 0.01f, 0.4f, -s.halfLength - 0.01f),
+            Vec3(s.halfWidth + 0.01f, 0.85f, s.halfLength + 0.01f), Color::Hex(0x5B4FC4));
     // The mast and the dish, tilted up towards the sky behind.
     kit.Rod(Vec3(0, kBoxTop, -1.2f), Vec3(0, kBoxTop + 0.9f, -1.2f), 0.06f, 4, Palette::kIron);
     kit.With(glm::rotate(glm::translate(Mat4(1), Vec3(0, kBoxTop + 0.95f, -1.2f)), -0.7f, Vec3(1, 0, 0)), [&] {
@@ -285,7 +285,7 @@ void Bus(MeshKit& kit, int style) {
     const Color paint = kBusPaint[static_cast<std::size_t>(style)][0];
     const Color band = kBusPaint[static_cast<std::size_t>(style)][1];
     Hull(kit, min, max, 0.4f, 1.4f, style == 1 ? 0.2f : 0.05f, paint);
-    kit.Box(Vec3(min.x - 0.02f, 0.9f, min.y), Vec3(max.x + 0.02f, 1.1f, max.y), band);
+    kit.Box(Vec3(min.x - 0.02f, 0.9f, min.y - 0.02f), Vec3(max.x + 0.02f, 1.1f, max.y + 0.02f), band);
     Glasshouse(kit, min, max, 1.4f, 2.6f, 0.02f, paint, 1.8f);
     kit.Box(Vec3(min.x, 2.6f, min.y), Vec3(max.x, 3.0f, max.y), paint, Palette::kTrim);
     kit.Box(Vec3(-0.8f, 3.0f, -3), Vec3(0.8f, 3.3f, 0), Palette::kConcrete);
@@ -302,7 +302,7 @@ void SchoolBus(MeshKit& kit) {
     Glasshouse(kit, Vec2(-w, rear), Vec2(w, cab), 1.5f, 2.5f, 0.02f, kSchoolYellow, 1.1f);
     kit.Box(Vec3(-w, 2.5f, rear), Vec3(w, 2.85f, cab), kSchoolYellow, Palette::kTrim);
     for (const float y : {0.75f, 1.25f})
-        kit.Box(Vec3(-w - 0.02f, y, rear), Vec3(w + 0.02f, y + 0.1f, cab), Palette::kInk);
+        kit.Box(Vec3(-w - 0.02f, y, rear - 0.02f), Vec3(w + 0.02f, y + 0.1f, cab), Palette::kInk);
     kit.Box(Vec3(-0.5f, 0.55f, front), Vec3(0.5f, 1.3f, front + 0.04f), Palette::kInk);
     // The stop sign folded against the driver's side.
     kit.Box(Vec3(-w - 0.05f, 1.6f, 2.6f), Vec3(-w - 0.02f, 2.1f, 3.1f), Palette::kRed);
@@ -316,7 +316,7 @@ void FireTruck(MeshKit& kit) {
     Glasshouse(kit, Vec2(-w + 0.05f, cab + 0.1f), Vec2(w - 0.05f, front - 0.2f), 1.5f, 2.5f, 0.1f, kFireRed);
     Hull(kit, Vec2(-w, rear), Vec2(w, cab), 0.4f, 2.3f, 0.05f, kFireRed);
     // White bands, the lockers' shutters and the ladder on top.
-    kit.Box(Vec3(-w - 0.02f, 0.95f, rear), Vec3(w + 0.02f, 1.1f, front), Palette::kWhite);
+    kit.Box(Vec3(-w - 0.02f, 0.95f, rear - 0.02f), Vec3(w + 0.02f, 1.1f, front + 0.02f), Palette::kWhite);
     for (int i = 0; i < 3; ++i) {
         const float z = rear + 0.3f + static_cast<float>(i) * 2.0f;
         kit.Box(Vec3(-w - 0.02f, 1.25f, z), Vec3(w + 0.02f, 2.1f, z + 1.7f), kChrome);
@@ -338,7 +338,7 @@ void Tram(MeshKit& kit) {
     const Vec2 min(-1.2f, -7), max(1.2f, 7);
     kit.Box(Vec3(min.x, 0.3f, min.y), Vec3(max.x, 1.3f, max.y), Palette::kRed);
     Glasshouse(kit, min, max, 1.3f, 2.6f, 0.02f, Palette::kTrim, 2.0f);
-    kit.Box(Vec3(min.x - 0.02f, 1.05f, min.y), Vec3(max.x + 0.02f, 1.25f, max.y), Palette::kGold);
+    kit.Box(Vec3(min.x - 0.02f, 1.05f, min.y - 0.02f), Vec3(max.x + 0.02f, 1.25f, max.y + 0.02f), Palette::kGold);
     kit.Box(Vec3(min.x, 2.6f, min.y), Vec3(max.x, 2.9f, max.y), Palette::kRed, Palette::kConcrete);
     // The pantograph.
     kit.Rod(Vec3(0, 2.9f, -1), Vec3(0, 3.9f, 0.5f), 0.05f, 3, Palette::kIron);
@@ -355,7 +355,7 @@ void TrainCar(MeshKit& kit, bool engine) {
     const Vec2 min(-1.4f, -9), max(1.4f, 9);
     const Color body = engine ? Color::Hex(0x3F5C8C) : Color::Hex(0xE6DCC3);
     kit.Box(Vec3(min.x, 0.6f, min.y), Vec3(max.x, 2.0f, max.y), body);
-    kit.Box(Vec3(min.x - 0.02f, 1.6f, min.y), Vec3(max.x + 0.02f, 1.85f, max.y), Color::Hex(0xE3B34A));
+    kit.Box(Vec3(min.x - 0.02f, 1.6f, min.y - 0.02f), Vec3(max.x + 0.02f, 1.85f, max.y + 0.02f), Color::Hex(0xE3B34A));
     if (engine) {
         Glasshouse(kit, Vec2(min.x, max.y - 3.0f), max, 2.0f, 3.2f, 0.1f, body);
         kit.Box(Vec3(min.x, 2.0f, min.y), Vec3(max.x, 3.4f, max.y - 3.0f), body, Palette::kConcrete);
@@ -421,7 +421,7 @@ void Helicopter(MeshKit& kit, const Color& paint, const Color& trim, bool camera
     // The belly behind the cabin, the glass bubble over the cabin floor and the engine housing above.
     Hull(kit, Vec2(-0.85f, -1.6f), Vec2(0.85f, -0.2f), 0.5f, 1.3f, 0.15f, trim);
     kit.Quad(Vec3(-0.85f, 0.6f, -0.2f), Vec3(0.85f, 0.6f, -0.2f), Vec3(0.85f, 0.6f, 2.0f), Vec3(-0.85f, 0.6f, 2.0f),
-             kUp, trim);
+             kUp, Palette::kIron);
     Glasshouse(kit, Vec2(-0.85f, -0.2f), Vec2(0.85f, 2.0f), 0.6f, 2.3f, 0.5f, paint);
     Hull(kit, Vec2(-0.85f, -1.6f), Vec2(0.85f, -0.2f), 1.3f, 2.4f, 0.15f, paint);
     kit.Box(Vec3(-0.4f, 2.4f, -1.2f), Vec3(0.4f, 2.7f, 0.3f), Palette::kIron);
