@@ -180,6 +180,9 @@ void CarBody(MeshKit& kit, const CarShape& s, const Color& paint, const Color& r
     Glasshouse(kit, Vec2(-s.halfWidth + 0.05f, s.cabinRear), Vec2(s.halfWidth - 0.05f, s.cabinFront), s.waist, s.roof,
                s.inset, roof);
     Lamps(kit, s.halfWidth, -s.halfLength, s.halfLength, s.waist - 0.35f);
+    // The dashboard under the windscreen, which the driver sees before the bonnet.
+    kit.Box(Vec3(-s.halfWidth + 0.1f, s.waist, s.cabinFront - s.inset - 0.15f),
+            Vec3(s.halfWidth - 0.1f, s.waist + 0.08f, s.cabinFront - 0.05f), Palette::kInk);
     if (s.fenders) {
         for (const float z : {-Axle(s), Axle(s)})
             for (const float side : {-1.0f, 1.0f})
@@ -435,7 +438,7 @@ void Helicopter(MeshKit& kit, const Color& paint, const Color& trim, bool camera
         for (const float z : {-0.9f, 0.8f})
             kit.Rod(Vec3(x, 0.05f, z), Vec3(x * 0.7f, 0.55f, z), 0.04f, 3, Palette::kIron);
     }
-    if (camera) kit.Icosphere(Vec3(0, 0.45f, 1.7f), Vec3(0.25f), Palette::kInk, 0, 0, false);
+    if (camera) kit.Icosphere(Vec3(0, 0.3f, 1.7f), Vec3(0.25f), Palette::kInk, 0, 0, false);
 }
 
 void MainRotor(MeshKit& kit) {
@@ -516,7 +519,7 @@ std::vector<Design> RoadDesigns(int style) {
     designs.push_back({{.kind = "BUS",
                         .body = "vehicles/Bus_" + Style(style),
                         .parts = Wheels(kBusHalfWidth - 0.15f, 3.8f, -3.8f, true),
-                        .eye = Vec3(-0.6f, 2.2f, kBusHalfLength - 0.9f)},
+                        .eye = Vec3(-0.6f, 2.2f, kBusHalfLength - 0.5f)},
                        [style](MeshKit& kit) { Bus(kit, style); }});
     designs.push_back({{.kind = "SCOOLBUS",
                         .body = "vehicles/SchoolBus",
@@ -553,7 +556,7 @@ std::vector<Design> AircraftDesigns() {
     std::vector<TurningPart> propellers;
     for (const Vec3& at : kPropellers)
         propellers.push_back({.mesh = "vehicles/Zeppelin_Propeller", .pivot = at, .axis = Vec3(0, 0, 1)});
-    const Vec3 pilot(0.35f, 1.6f, 1.0f);
+    const Vec3 pilot(0.35f, 1.6f, 1.5f);
     return {
         {{.kind = "NEWS", .body = "vehicles/Heli_News", .parts = rotors, .eye = pilot},
          [](MeshKit& kit) { Helicopter(kit, Color::Hex(0x3A62C8), Palette::kWhite, true); }},
