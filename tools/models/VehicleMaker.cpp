@@ -418,15 +418,14 @@ void Yacht(MeshKit& kit) {
 constexpr Vec3 kMainRotor{0, 2.75f, 0};
 constexpr Vec3 kTailRotor{0.22f, 2.1f, -5.6f};
 
-/// A helicopter standing on its skids at its origin: a rounded cabin in `paint` with `trim` below, its tail boom
-/// towards -z.
+/// A helicopter standing on its skids at its origin: a cabin in `paint` with a `trim` band, its glass reaching down
+/// the nose so that the pilot sees the ground ahead, its tail boom towards -z.
 void Helicopter(MeshKit& kit, const Color& paint, const Color& trim, bool camera) {
-    // The belly behind the cabin, the glass bubble over the cabin floor and the engine housing above.
-    Hull(kit, Vec2(-0.85f, -1.6f), Vec2(0.85f, -0.2f), 0.5f, 1.3f, 0.15f, trim);
-    kit.Quad(Vec3(-0.85f, 0.6f, -0.2f), Vec3(0.85f, 0.6f, -0.2f), Vec3(0.85f, 0.6f, 2.0f), Vec3(-0.85f, 0.6f, 2.0f),
-             kUp, Palette::kIron);
-    Glasshouse(kit, Vec2(-0.85f, -0.2f), Vec2(0.85f, 2.0f), 0.6f, 2.3f, 0.5f, paint);
-    Hull(kit, Vec2(-0.85f, -1.6f), Vec2(0.85f, -0.2f), 1.3f, 2.4f, 0.15f, paint);
+    // The belly, the glass over the cabin and the engine housing behind it.
+    Hull(kit, Vec2(-0.85f, -1.6f), Vec2(0.85f, 1.9f), 0.5f, 1.0f, 0.12f, paint);
+    kit.Box(Vec3(-0.87f, 0.62f, -1.6f), Vec3(0.87f, 0.8f, 1.7f), trim);
+    Glasshouse(kit, Vec2(-0.85f, -0.2f), Vec2(0.85f, 1.9f), 1.0f, 2.3f, 0.3f, paint);
+    Hull(kit, Vec2(-0.85f, -1.6f), Vec2(0.85f, -0.2f), 1.0f, 2.4f, 0.15f, paint);
     kit.Box(Vec3(-0.4f, 2.4f, -1.2f), Vec3(0.4f, 2.7f, 0.3f), Palette::kIron);
     // The tail boom, its fin and the skids.
     kit.Box(Vec3(-0.22f, 1.6f, -5.8f), Vec3(0.22f, 2.0f, -1.6f), paint);
@@ -455,9 +454,9 @@ void TailRotor(MeshKit& kit) {
 }
 
 constexpr float kEnvelopeHeight = 7.5f;
-constexpr std::array kPropellers{Vec3(-1.5f, 2.3f, -1.6f), Vec3(1.5f, 2.3f, -1.6f)};
+constexpr std::array kPropellers{Vec3(-1.5f, 1.0f, -1.6f), Vec3(1.5f, 1.0f, -1.6f)};
 
-/// An airship over its gondola, the gondola's floor at 1.6 m above the origin, the envelope above it.
+/// An airship over its gondola, which stands on the ground at the origin.
 void Zeppelin(MeshKit& kit) {
     const Color skin = Color::Hex(0xE8E4F0), fin = Color::Hex(0xCF4B57);
     kit.Icosphere(Vec3(0, kEnvelopeHeight, 0), Vec3(3.2f, 3.2f, 10.5f), skin);
@@ -472,9 +471,9 @@ void Zeppelin(MeshKit& kit) {
                      kit.Triangle(a, b, c, Vec3(-1, 0, 0), fin);
                  });
     // The gondola and the engines' pods either side of it.
-    kit.Box(Vec3(-0.9f, 1.6f, -2.5f), Vec3(0.9f, 2.6f, 2.5f), Palette::kTrim);
-    kit.Loft(Vec2(-0.92f, -2.2f), Vec2(0.92f, 2.52f), std::array{Vec2(0, 2.0f), Vec2(0, 2.45f)}, Palette::kGlassLow);
-    kit.Rod(Vec3(0, 2.6f, 0), Vec3(0, kEnvelopeHeight - 3.0f, 0), 0.2f, 4, Palette::kIron);
+    kit.Box(Vec3(-0.9f, 0, -2.5f), Vec3(0.9f, 1.8f, 2.5f), Palette::kTrim);
+    kit.Loft(Vec2(-0.92f, -2.2f), Vec2(0.92f, 2.52f), std::array{Vec2(0, 0.8f), Vec2(0, 1.5f)}, Palette::kGlassLow);
+    kit.Rod(Vec3(0, 1.8f, 0), Vec3(0, kEnvelopeHeight - 3.0f, 0), 0.2f, 4, Palette::kIron);
     for (const Vec3& at : kPropellers) {
         kit.Rod(Vec3(0, at.y, at.z), at, 0.06f, 3, Palette::kIron);
         kit.Box(at - Vec3(0.25f, 0.25f, 0.9f), at + Vec3(0.25f, 0.25f, -0.05f), fin);
@@ -562,7 +561,7 @@ std::vector<Design> AircraftDesigns() {
          [](MeshKit& kit) { Helicopter(kit, Color::Hex(0x3A62C8), Palette::kWhite, true); }},
         {{.kind = "SERVICE", .body = "vehicles/Heli_Service", .parts = rotors, .eye = pilot},
          [](MeshKit& kit) { Helicopter(kit, Color::Hex(0xF07A2A), Palette::kWhite, false); }},
-        {{.kind = "ZEPPELIN", .body = "vehicles/Zeppelin", .parts = propellers, .eye = Vec3(0, 2.3f, 1.9f)}, Zeppelin},
+        {{.kind = "ZEPPELIN", .body = "vehicles/Zeppelin", .parts = propellers, .eye = Vec3(0, 1.2f, 1.9f)}, Zeppelin},
     };
 }
 
