@@ -11,7 +11,7 @@
 
 #include "Layout.h"
 #include "Roofs.h"
-#include "SceneWriter.h"
+#include "SceneText.h"
 #include "Streets.h"
 
 namespace cities {
@@ -545,8 +545,7 @@ std::string PathObject(const TrafficPath& path, int depth) {
     std::string points;
     for (const auto& p : path.spline.Points())
         for (const Vec3& v : {p.position, p.handleIn, p.handleOut})
-            points += fmt::format("{}{} {} {}", points.empty() ? "" : ", ", SceneWriter::Number(v.x),
-                                  SceneWriter::Number(v.y), SceneWriter::Number(v.z));
+            points += fmt::format("{}{} {} {}", points.empty() ? "" : ", ", Num(v.x), Num(v.y), Num(v.z));
     std::string needs;
     for (const int uid : path.needs) needs += fmt::format("{}#b{}", needs.empty() ? "" : ", ", uid);
     return fmt::format("{}<Object name=\"{}\" with=\"BezierSplineComponent{}\"{}{} points=\"{}\"/>\n",

@@ -14,9 +14,11 @@
 #include <fmt/format.h>
 
 #include "CityKit.h"
+#include "Fleet.h"
 #include "Lanes.h"
 #include "Layout.h"
 #include "Roofs.h"
+#include "SceneText.h"
 #include "Streets.h"
 #include "Vornhollow/Scripts/utils/ElementNameUtil.h"
 
@@ -125,43 +127,11 @@ const Containers& ContainersOf(int city) {
     return all[static_cast<size_t>(std::clamp(city, 0, 3))];
 }
 
-std::string Num(float v) { return SceneWriter::Number(v); }
-
-std::string Vec(const Vec3f& v) { return Num(v.x) + " " + Num(v.y) + " " + Num(v.z); }
-
-std::string Join(const std::vector<std::string>& items) {
-    std::string out;
-    for (const auto& item : items) out += (out.empty() ? "" : ", ") + item;
-    return out;
-}
-
 std::string TemplateName(std::string_view model) {
     std::string name = "Model_" + std::string(model);
     std::replace(name.begin(), name.end(), '/', '_');
     return name;
 }
-
-// One element of the scene with its attributes, written on one line.
-class Element {
-public:
-    explicit Element(std::string tag) : tag_(std::move(tag)) {}
-    Element& Set(std::string_view key, const std::string& value) {
-        if (!value.empty()) text_ += fmt::format(" {}=\"{}\"", key, value);
-        return *this;
-    }
-    Element& At(const Vec3f& position, float yaw = 0) {
-        Set("position", Vec(position));
-        if (yaw != 0) Set("rotation", "0 " + Num(yaw) + " 0");
-        return *this;
-    }
-    std::string Open() const { return "<" + tag_ + text_ + ">"; }
-    std::string Closed() const { return "<" + tag_ + text_ + "/>"; }
-    const std::string& tag() const { return tag_; }
-
-private:
-    std::string tag_;
-    std::string text_;
-};
 
 class Writer {
 public:
@@ -942,9 +912,10 @@ private:
                 FireworksView();
             else if (name == "QuestMediator")
                 QuestView();
-            else if (name == "CarMediator" || name == "HeliMediator")
-                views_ +=
-                    fmt::format("  <Object name=\"{}\">\n{}  </Object>\n", name, Lanes::SceneObjects(traffic_, name));
+            else if (name == "CarMediator")
+                views_ += Fleet::CarView(plan_, Lanes::SceneObjects(traffic_, name));
+            else if (name == "HeliMediator")
+                views_ += Fleet::HeliView(Lanes::SceneObjects(traffic_, name));
             else if (name == "CityLight") {
                 views_ +=
                     fmt::format("  <Object name=\"CityLight\" with=\"Light\" sunDirection=\"{}\"/>\n", Vec(plan_.sun));
@@ -1120,13 +1091,5 @@ private:
 }  // namespace
 
 std::string SceneWriter::Write(const Plan& plan) { return Writer(plan).Run(); }
-
-std::string SceneWriter::Number(float v) {
-    if (std::fabs(v) < 0.0005f) v = 0;
-    std::string text = fmt::format("{:.3f}", v);
-    while (text.back() == '0') text.pop_back();
-    if (text.back() == '.') text.pop_back();
-    return text;
-}
 
 }  // namespace cities

@@ -12,8 +12,6 @@ namespace cities {
 class SceneWriter {
 public:
     static std::string Write(const Plan& plan);
-    /// A number as the scene writes it: three decimals at most, without trailing zeros.
-    static std::string Number(float v);
 };
 
 }  // namespace cities
