@@ -326,8 +326,11 @@ private:
         for (const int s : line.stations)
             stations.push_back((Layout::Along(plan_, alongX ? 'x' : 'z', s) + 30 - origin) * sign);
         std::sort(stations.begin(), stations.end());
-        const float first = stations.empty() ? total - 300 : stations.front();
-        const float last = stations.size() > 1 ? stations.back() : total - 6;
+        // The engine leads two carriages of 18.5 m: with it this far past a platform's middle, the train stands
+        // centred along the platform.
+        constexpr float lead = 18.5f;
+        const float first = (stations.empty() ? total - 300 : stations.front()) + lead;
+        const float last = stations.size() > 1 ? stations.back() + lead : total - 6;
 
         constexpr int segments = 50;
         constexpr float stopLength = 0.3f;  // metres of crawl at each platform, a few seconds at the crawl's pace
