@@ -24,6 +24,7 @@
 #include "Vornhollow/Scripts/model/HeliProxy.h"
 #include "Vornhollow/Scripts/model/PlayerProxy.h"
 #include "Vornhollow/Scripts/model/PublicTransportationProxy.h"
+#include "Vornhollow/Scripts/model/cmd/city/BuyAllExtensionsCmd.h"
 #include "Vornhollow/Scripts/model/cmd/city/ChangeCityCmd.h"
 #include "Vornhollow/Scripts/model/cmd/lifecycle/TickCmd.h"
 #include "Vornhollow/Scripts/model/cmd/traffic/UpdateCarDistributionCmd.h"
@@ -100,9 +101,15 @@ void Tick(benchmark::State& state) {
 }
 BENCHMARK(Tick)->Unit(benchmark::kMicrosecond);
 
-// Every transit vehicle bought up to its cap and every lane open; then enough ticks for the spawn cycles to fill the
-// lanes.
+// Every transit vehicle bought up to its cap, every extension of every owned building with it (the helipads among
+// them fly aircraft) and every lane open; then enough ticks for the spawn cycles to fill the lanes.
 void FillTraffic() {
+    auto& player = Vornhollow::PlayerProxy::instance();
+    for (const auto& record : std::vector(Vornhollow::BuildingProxy::instance().GetActiveBuildingDataList())) {
+        if (!record) continue;
+        player.ChangeCurrency(1e9f, Vornhollow::Currency::SOFT);
+        Vornhollow::BuyAllExtensionsCmd().Run(record->uid);
+    }
     auto& transit = Vornhollow::PublicTransportationProxy::instance();
     for (const Vornhollow::CarType type : Vornhollow::CarTypeUtil::PublicTransportation)
         while (transit.CountCars(type) < transit.MaxCars(type) && transit.AddCar(type)) continue;

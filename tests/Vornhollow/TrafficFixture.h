@@ -59,6 +59,25 @@ protected:
         return figure;
     }
 
+    /// A vehicle with a figure at `progress` of a lane, open or not.
+    std::shared_ptr<CarData> Put(std::size_t lane, CarType type, float progress = 0) {
+        auto car = std::make_shared<CarData>();
+        car->carType = type;
+        car->progress = progress;
+        GiveFigure(*car);
+        Lane(lane).cars.push_back(car);
+        return car;
+    }
+
+    /// `count` open roads, listed in order, with room for `cap` ordinary cars and nothing special wanted.
+    void OpenRoads(int count, int cap) {
+        for (int i = 1; i <= count; ++i) AddLane("Road_" + std::to_string(i), {0, 0, 0}, {10, 0, 0});
+        SetupLanes();
+        for (CarSplineData& sd : cars().splineDataList) Open(sd);
+        cars().maxRegularCars = cap;
+        cars().SetServiceCarDistribution({});
+    }
+
     static std::vector<CarType> Types(const CarSplineData& sd) {
         std::vector<CarType> types;
         for (const auto& car : sd.cars) types.push_back(car->carType);

@@ -29,6 +29,7 @@ struct ScriptStep {
         Vehicles,
         ExpectVehicles,
         ExpectTrafficStill,
+        ExpectTrafficMoves,
         ExpectStops,
         Texts,
         Targets,

@@ -14,14 +14,6 @@ using enum CarType;
 
 class CarMovement : public TrafficTest {
 protected:
-    std::shared_ptr<CarData> Put(std::size_t lane, CarType type, float progress) {
-        auto car = std::make_shared<CarData>();
-        car->carType = type;
-        car->progress = progress;
-        GiveFigure(*car);
-        Lane(lane).cars.push_back(car);
-        return car;
-    }
     static void InCity(int index) { PlayerProxy::instance().playerData->cityIndex = index; }
 };
 

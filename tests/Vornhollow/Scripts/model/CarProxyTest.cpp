@@ -156,12 +156,7 @@ TEST_F(CarLanes, BoughtVehiclesGoOnlyOnTheirOwnLaneKind) {
 }
 
 TEST_F(CarLanes, ATrainPickedForARoadStopsTheStartOfSpawningForEveryLaterLane) {
-    AddLane("Road_1", {0, 0, 0}, {10, 0, 0});
-    AddLane("Road_2", {0, 0, 0}, {10, 0, 0});
-    SetupLanes();
-    Open(Lane(0));
-    Open(Lane(1));
-    cars().maxRegularCars = 4;
+    OpenRoads(2, 4);
     Listen();
     LogCapture log(true);
     cars().SetServiceCarDistribution({TRAIN});
@@ -194,9 +189,7 @@ TEST_F(CarLanes, AnUnboughtWaterLaneEndsTheStartOfSpawningAndTheCyclesFillTheRoa
 }
 
 TEST_F(CarLanes, ASecondTaxiDisplacesOneOrdinaryCarAndTakesItsPlaceOnTheNextCycle) {
-    for (const char* name : {"Road_1", "Road_2", "Road_3"}) AddLane(name, {0, 0, 0}, {10, 0, 0});
-    SetupLanes();
-    for (std::size_t i = 0; i < 3; ++i) Open(Lane(i));
+    OpenRoads(3, 0);
     cars().SetRegularCarDistribution(10.0f / 40);
     cars().SetServiceCarDistribution({TAXI});
     Listen();
@@ -223,11 +216,7 @@ TEST_F(CarLanes, ASecondTaxiDisplacesOneOrdinaryCarAndTakesItsPlaceOnTheNextCycl
 }
 
 TEST_F(CarLanes, AVehiclePastTheEndParksForFiveCyclesStillHoldingItsPlaceThenGoes) {
-    AddLane("Road_1", {0, 0, 0}, {10, 0, 0});
-    SetupLanes();
-    Open(Lane(0));
-    cars().maxRegularCars = 4;
-    cars().SetServiceCarDistribution({});
+    OpenRoads(1, 4);
     cars().BeginCarSpawning();
     ASSERT_EQ(Lane(0).cars.size(), 2u);
     const auto leaving = Lane(0).cars[0];
@@ -258,10 +247,7 @@ TEST_F(CarLanes, AVehiclePastTheEndParksForFiveCyclesStillHoldingItsPlaceThenGoe
 }
 
 TEST_F(CarLanes, AVehicleTheRiderStoppedNeitherParksNorGoes) {
-    AddLane("Road_1", {0, 0, 0}, {10, 0, 0});
-    SetupLanes();
-    Open(Lane(0));
-    cars().SetServiceCarDistribution({});
+    OpenRoads(1, 1);
     ASSERT_TRUE(cars().SpawnNextCar(Lane(0), 1.2f));
     Lane(0).cars[0]->userStopped = true;
     Cycles(8);
@@ -270,13 +256,7 @@ TEST_F(CarLanes, AVehicleTheRiderStoppedNeitherParksNorGoes) {
 }
 
 TEST_F(CarLanes, RemovingALaneRemovesItsVehiclesAndEndsTheirRideFirst) {
-    AddLane("Road_1", {0, 0, 0}, {10, 0, 0});
-    AddLane("Road_2", {0, 0, 0}, {10, 0, 0});
-    SetupLanes();
-    Open(Lane(0));
-    Open(Lane(1));
-    cars().maxRegularCars = 4;
-    cars().SetServiceCarDistribution({});
+    OpenRoads(2, 4);
     cars().BeginCarSpawning();
     const auto ridden = Lane(1).cars[1];
     cars().currentInsideCar = GiveFigure(*ridden);

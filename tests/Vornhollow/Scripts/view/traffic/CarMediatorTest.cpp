@@ -38,14 +38,16 @@ protected:
         }
         return view;
     }
-    /// A vehicle with a figure at `progress` of a lane, open or not.
-    std::shared_ptr<CarData> Put(std::size_t lane, CarType type, float progress = 0) {
-        auto car = std::make_shared<CarData>();
-        car->carType = type;
-        car->progress = progress;
-        GiveFigure(*car);
-        Lane(lane).cars.push_back(car);
-        return car;
+    /// The view over one road of 100 m, set up as at a city load, with the road open and nothing special wanted
+    /// but `wanted`.
+    CarMediator& ViewOverARoad(const std::vector<CarType>& templateTypes, std::vector<CarType> wanted = {}) {
+        AddLane("Road_1", {0, 0, 0}, {100, 0, 0});
+        CarMediator& view = AddView(templateTypes);
+        test::Frames(1);
+        PlayerProxy::instance().AllProxiesDidSetup();
+        Open(Lane(0));
+        cars().SetServiceCarDistribution(std::move(wanted));
+        return view;
     }
     static void CarsSetting(bool on) {
         SettingsData settings = *PlayerProxy::instance().GetSettings();
@@ -99,12 +101,7 @@ TEST_F(CarView, HandsItsShownLanesOverAndMakesAndRemovesFiguresFromTemplates) {
 }
 
 TEST_F(CarView, AKindWithoutTemplateGetsNoFigureAndNeverMoves) {
-    AddLane("Road_1", {0, 0, 0}, {100, 0, 0});
-    CarMediator& view = AddView({REGULAR});
-    test::Frames(1);
-    PlayerProxy::instance().AllProxiesDidSetup();
-    Open(Lane(0));
-    cars().SetServiceCarDistribution({POLICE});
+    CarMediator& view = ViewOverARoad({REGULAR}, {POLICE});
     LogCapture log;
     view.OnStartUpMediator(true);
     ASSERT_EQ(Types(Lane(0)), (std::vector{POLICE, REGULAR}));
@@ -116,12 +113,7 @@ TEST_F(CarView, AKindWithoutTemplateGetsNoFigureAndNeverMoves) {
 }
 
 TEST_F(CarView, TheVehiclesSettingHidesTheFiguresAndStopsThem) {
-    AddLane("Road_1", {0, 0, 0}, {100, 0, 0});
-    CarMediator& view = AddView({REGULAR});
-    test::Frames(1);
-    PlayerProxy::instance().AllProxiesDidSetup();
-    Open(Lane(0));
-    cars().SetServiceCarDistribution({});
+    CarMediator& view = ViewOverARoad({REGULAR});
     CarsSetting(false);
     view.OnStartUpMediator(true);
     EXPECT_FALSE(content->activeSelf());
