@@ -5,6 +5,7 @@
 #include <set>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 #include "Catalogue.h"
 #include "MeshKit.h"
@@ -44,15 +45,27 @@ constexpr float kBigWheel = 0.5f, kBigTyre = 0.32f;
 const std::string kWheel = "vehicles/Wheel";
 const std::string kBigWheelMesh = "vehicles/Wheel_Large";
 
-/// A wheel centred on its origin, its axle along x: a tyre with a hub on each face, five-sided so that it shows
-/// turning.
+/// A wheel centred on its origin, its axle along x: an eight-sided tyre with a five-sided hub on each face, so that
+/// it shows turning.
 void WheelShape(MeshKit& kit, float radius, float width) {
-    for (const float side : {1.0f, -1.0f}) {
-        kit.With(glm::rotate(Mat4(1), -side * kPi / 2, Vec3(0, 0, 1)), [&] {
-            kit.Cylinder(Vec3(0), radius, width / 2, 8, kTyre, kTyre);
-            kit.Cylinder(Vec3(0, width / 2, 0), radius * 0.55f, 0.02f, 5, kHub, kHub);
-        });
+    const auto ring = [](int sides, float r, float x) {
+        std::vector<Vec3> corners;
+        for (int i = 0; i < sides; ++i) {
+            const float a = 2 * kPi * (static_cast<float>(i) + 0.5f) / static_cast<float>(sides);
+            corners.emplace_back(x, r * std::cos(a), r * std::sin(a));
+        }
+        return corners;
+    };
+    const float half = width / 2;
+    const auto left = ring(8, radius, -half), right = ring(8, radius, half);
+    for (std::size_t i = 0; i < left.size(); ++i) {
+        const std::size_t next = (i + 1) % left.size();
+        kit.Quad(left[i], left[next], right[next], right[i], (left[i] + left[next]) * Vec3(0, 1, 1), kTyre);
     }
+    kit.Polygon(right, Vec3(1, 0, 0), kTyre);
+    kit.Polygon(left, Vec3(-1, 0, 0), kTyre);
+    kit.Polygon(ring(5, radius * 0.55f, half + 0.01f), Vec3(1, 0, 0), kHub);
+    kit.Polygon(ring(5, radius * 0.55f, -half - 0.01f), Vec3(-1, 0, 0), kHub);
 }
 
 /// Four wheels at `halfTrack` either side and `axle` fore and aft.
