@@ -11,6 +11,7 @@
 
 #include "Layout.h"
 #include "Roofs.h"
+#include "SceneText.h"
 #include "Streets.h"
 
 namespace cities {
@@ -325,8 +326,11 @@ private:
         for (const int s : line.stations)
             stations.push_back((Layout::Along(plan_, alongX ? 'x' : 'z', s) + 30 - origin) * sign);
         std::sort(stations.begin(), stations.end());
-        const float first = stations.empty() ? total - 300 : stations.front();
-        const float last = stations.size() > 1 ? stations.back() : total - 6;
+        // The engine leads two carriages of 18.5 m: with it this far past a platform's middle, the train stands
+        // centred along the platform.
+        constexpr float lead = 18.5f;
+        const float first = (stations.empty() ? total - 300 : stations.front()) + lead;
+        const float last = stations.size() > 1 ? stations.back() + lead : total - 6;
 
         constexpr int segments = 50;
         constexpr float stopLength = 0.3f;  // metres of crawl at each platform, a few seconds at the crawl's pace
@@ -540,14 +544,6 @@ private:
     std::vector<Claim> claims_;
 };
 
-std::string Num(float v) {
-    if (std::fabs(v) < 0.0005f) v = 0;
-    std::string text = fmt::format("{:.3f}", v);
-    while (text.back() == '0') text.pop_back();
-    if (text.back() == '.') text.pop_back();
-    return text;
-}
-
 std::string PathObject(const TrafficPath& path, int depth) {
     std::string points;
     for (const auto& p : path.spline.Points())
@@ -594,6 +590,13 @@ std::vector<Platform> Lanes::Platforms(const Plan& plan) {
         }
     }
     return out;
+}
+
+bool Platform::Beside(mw::Vec3 p) const {
+    const float along = alongX ? p.x - middle.x : p.z - middle.z;
+    const float across = alongX ? p.z - middle.z : p.x - middle.x;
+    // A train on the track beside the platform, anywhere along its length.
+    return std::fabs(along) <= halfLength && std::fabs(across) <= 6;
 }
 
 std::vector<TrainStop> Lanes::StopsOf(std::string_view lane) {
