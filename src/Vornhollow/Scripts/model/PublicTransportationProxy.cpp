@@ -4,7 +4,6 @@
 
 #include "engine/core/EnumNames.h"
 #include "engine/core/Log.h"
-#include "engine/core/Records.h"
 
 namespace Vornhollow {
 namespace {
@@ -54,17 +53,11 @@ PublicTransportationProxy& PublicTransportationProxy::instance() {
 
 void PublicTransportationProxy::ReadData(int ci) {
     cityIndex = ci;
-    const std::string file = GetSaveFileByCity(SAVE_FILE_NAME, ci).value_or("");
-    PublicTransportationData saved;
-    const auto text = ReadFile(file);
-    if (text && !ReadSaved(*text, saved, SAVE_FILE_NAME, file)) saved = PublicTransportationData{};
-    data = saved;
+    data = ReadCityRecord<PublicTransportationData>(SAVE_FILE_NAME, ci);
 }
 
 void PublicTransportationProxy::SaveData() {
-    if (!data) return;
-    if (!SaveFile(GetSaveFileByCity(SAVE_FILE_NAME, cityIndex).value_or(""), mw::ToJson(*data))) return;
-    dirty = false;
+    if (data) SaveCityRecord(SAVE_FILE_NAME, cityIndex, *data);
 }
 
 void PublicTransportationProxy::SaveDataImmediately() { SaveData(); }

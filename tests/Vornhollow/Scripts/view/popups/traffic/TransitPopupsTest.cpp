@@ -18,7 +18,7 @@
 #include "Vornhollow/Scripts/view/popups/traffic/ParkingBuildingPriceButton.h"
 #include "Vornhollow/Scripts/view/popups/traffic/PublicTransportationCarRow.h"
 #include "Vornhollow/Scripts/view/popups/traffic/PublicTransportationPopup.h"
-#include "engine/core/Resources.h"
+#include "Vornhollow/TestContent.h"
 #include "engine/core/Translations.h"
 #include "engine/scene/SceneFiles.h"
 #include "engine/ui/Button.h"
@@ -35,12 +35,7 @@ class TransitPopups : public CityTest {
 protected:
     void SetUp() override {
         CityTest::SetUp();
-        mw::Resources::SetRoot(MARROWICK_TEST_CONTENT);
-        mw::SceneFiles::ClearCache();
-        auto& texts = mw::Translations::Get();
-        texts.Clear();
-        texts.LoadFolder();
-        texts.SetLanguage("en");
+        ASSERT_TRUE(UseTestContent());
         LogProxy::instance().ReadData();
         transit.ReadData(0);
         parking.ReadData(0);
