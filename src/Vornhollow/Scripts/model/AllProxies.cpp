@@ -2,9 +2,11 @@
 
 #include "Vornhollow/Scripts/model/BuildingProxy.h"
 #include "Vornhollow/Scripts/model/CHFProxy.h"
+#include "Vornhollow/Scripts/model/CarProxy.h"
 #include "Vornhollow/Scripts/model/CashBoosterProxy.h"
 #include "Vornhollow/Scripts/model/DefaultProxy.h"
 #include "Vornhollow/Scripts/model/DistrictProxy.h"
+#include "Vornhollow/Scripts/model/HeliProxy.h"
 #include "Vornhollow/Scripts/model/LogProxy.h"
 #include "Vornhollow/Scripts/model/MarkerProxy.h"
 #include "Vornhollow/Scripts/model/ParkingProxy.h"
@@ -23,13 +25,13 @@ namespace Vornhollow {
 const std::array<DefaultProxy*, AllProxies::COUNT>& AllProxies::List() {
     static const std::array<DefaultProxy*, COUNT> list{
         &BuildingProxy::instance(),
-        nullptr,  // TODO(CarProxy): &CarProxy::instance()
+        &CarProxy::instance(),
         &CashBoosterProxy::instance(),
         nullptr,  // TODO(ChatProxy): &ChatProxy::instance()
         &CHFProxy::instance(),
         nullptr,  // TODO(CodeProxy): &CodeProxy::instance()
         &DistrictProxy::instance(),
-        nullptr,  // TODO(HeliProxy): &HeliProxy::instance()
+        &HeliProxy::instance(),
         nullptr,  // TODO(KestruneProxy): &KestruneProxy::instance()
         &LogProxy::instance(),
         &MarkerProxy::instance(),

@@ -18,6 +18,7 @@
 #include "Vornhollow/Scripts/model/cmd/map/AnimateBuildingFallCmd.h"
 #include "Vornhollow/Scripts/model/cmd/quests/CheckStatueUnlockCmd.h"
 #include "Vornhollow/Scripts/model/cmd/traffic/UpdateCHFValueCmd.h"
+#include "Vornhollow/Scripts/model/cmd/traffic/UpdateCarDistributionCmd.h"
 #include "Vornhollow/Scripts/model/cmd/traffic/UpdateParkingCmd.h"
 #include "Vornhollow/Scripts/utils/TSequence.h"
 #include "Vornhollow/Scripts/utils/ThirdPartyLogs.h"
@@ -96,7 +97,7 @@ void BuyBuildingCmd::Run(int buildingUid, Currency currency, bool useQuestBuilde
     UpdateBuildCityProgressCmd().Run();
     UpdatePopulationCmd().Run();
     UpdateOverallSatisfactionCmd().Run();
-    // TODO(UpdateCarDistributionCmd): UpdateCarDistributionCmd().Run();
+    UpdateCarDistributionCmd().Run();
     UpdateCHFValueCmd().Run();
     UpdateParkingCmd().Run();
     CheckStatueUnlockCmd().Run();

@@ -6,8 +6,10 @@
 
 #include "Vornhollow/Scripts/model/BuildingProxy.h"
 #include "Vornhollow/Scripts/model/CHFProxy.h"
+#include "Vornhollow/Scripts/model/CarProxy.h"
 #include "Vornhollow/Scripts/model/CashBoosterProxy.h"
 #include "Vornhollow/Scripts/model/DistrictProxy.h"
+#include "Vornhollow/Scripts/model/HeliProxy.h"
 #include "Vornhollow/Scripts/model/LogProxy.h"
 #include "Vornhollow/Scripts/model/MarkerProxy.h"
 #include "Vornhollow/Scripts/model/ParkingProxy.h"
@@ -26,6 +28,7 @@
 #include "Vornhollow/Scripts/model/cmd/economy/UpdateOverallSatisfactionCmd.h"
 #include "Vornhollow/Scripts/model/cmd/lifecycle/CityGoesIntoForegroundCmd.h"
 #include "Vornhollow/Scripts/model/cmd/traffic/UpdateCHFValueCmd.h"
+#include "Vornhollow/Scripts/model/cmd/traffic/UpdateCarDistributionCmd.h"
 #include "Vornhollow/Scripts/model/cmd/traffic/UpdateParkingCmd.h"
 #include "Vornhollow/Scripts/model/vo/ResourceTypeUtil.h"
 #include "Vornhollow/Scripts/utils/ElementNameUtil.h"
@@ -85,10 +88,10 @@ void LoadCityCmd::Start(int cityIndex) {
 void LoadCityCmd::SetupProxies(int cityIndex) {
     QuestProxy::instance().ReadData(cityIndex);
     BuildingProxy::instance().ReadData(cityIndex);
-    // TODO(CarProxy): CarProxy.instance.ReadData(cityIndex)
+    CarProxy::instance().ReadData(cityIndex);
     // TODO(CodeProxy): CodeProxy.instance.ReadData(cityIndex), then CodeProxy.root = ScreenProxy.initializer
     DistrictProxy::instance().ReadData(cityIndex);
-    // TODO(HeliProxy): HeliProxy.instance.ReadData(cityIndex)
+    HeliProxy::instance().ReadData(cityIndex);
     MarkerProxy::instance().ReadData(cityIndex);
     // TODO(PeopleProxy): PeopleProxy.instance.ReadData(cityIndex)
     // TODO(PurchaseProxy): PurchaseProxy.instance.ReadData(cityIndex)
@@ -188,8 +191,8 @@ void LoadCityCmd::SetupResourceStructureForStart(const StreetElement& element) {
                                                       BalanceMults::GetResourceStructureProductionMult(shortName),
                                                       ResourceTypeUtil::GetResourceTypeByMapElementType(element.type));
     }
-    // TODO(CarProxy): while didUnlockFirstSpline is false, didUnlockFirstSpline =
-    // CarProxy.instance.UnlockClosestSpline(element position)
+    if (!didUnlockFirstSpline)
+        didUnlockFirstSpline = CarProxy::instance().UnlockClosestSpline(element.transform().position());
 }
 
 void LoadCityCmd::Step4() {
@@ -226,14 +229,13 @@ void LoadCityCmd::Step5() {
 void LoadCityCmd::Step9() {
     LogProxy::instance().BootTimeLogBegin("LoadCityCmd Step9");
     DistrictProxy::instance().SetupDistricts();
-    // TODO(HeliProxy): an aircraft for every active helipad extension of a finished, running building, and
-    // HeliProxy.totalHelisToSpawn the number of helipads that got one
+    HeliProxy::instance().SetTotalHelis(HeliProxy::instance().AddHelisAtHelipads());
     UpdateOverallSatisfactionCmd().Run();
     PublicTransportationProxy::instance().lastDistrictLevel = DistrictProxy::instance().DistrictLevel();
     UpdateParkingCmd().Run();
     UpdateCHFValueCmd().Run();
     UpdateBuildCityProgressCmd().Run();
-    // TODO(UpdateCarDistributionCmd): UpdateCarDistributionCmd.Run()
+    UpdateCarDistributionCmd().Run();
     LogProxy::instance().BootTimeLogEnd("LoadCityCmd Step9");
 }
 

@@ -4,7 +4,9 @@
 
 #include "Vornhollow/Scripts/model/BuildingProxy.h"
 #include "Vornhollow/Scripts/model/CHFProxy.h"
+#include "Vornhollow/Scripts/model/CarProxy.h"
 #include "Vornhollow/Scripts/model/CashBoosterProxy.h"
+#include "Vornhollow/Scripts/model/HeliProxy.h"
 #include "Vornhollow/Scripts/model/LogProxy.h"
 #include "Vornhollow/Scripts/model/ParkingProxy.h"
 #include "Vornhollow/Scripts/model/PlayerProxy.h"
@@ -44,8 +46,8 @@ void TickCmd::Run() {
     pproxy.OnTick();
     const auto* settings = pproxy.GetSettings();
     if (settings && settings->settingCars) {
-        // TODO(CarProxy): CarProxy::instance().OnTick()
-        // TODO(HeliProxy): HeliProxy::instance().OnTick()
+        CarProxy::instance().OnTick();
+        HeliProxy::instance().OnTick();
     }
     CHFProxy::instance().OnTick();
     ParkingProxy::instance().OnTick();

@@ -7,6 +7,7 @@
 #include "Vornhollow/Scripts/model/ScreenProxy.h"
 #include "Vornhollow/Scripts/model/SoundProxy.h"
 #include "Vornhollow/Scripts/model/cmd/lifecycle/ServerLogCmd.h"
+#include "Vornhollow/Scripts/model/cmd/traffic/UpdateCarDistributionCmd.h"
 #include "Vornhollow/Scripts/utils/ThirdPartyLogs.h"
 #include "engine/core/EnumNames.h"
 #include "engine/core/Log.h"
@@ -34,7 +35,7 @@ void BuyCarCmd::RunForPublicTransportation(CarType ct) {
     // have paid for, but never takes the cash for one it loses.
     ptp.SaveDataImmediately();
     pp.SaveDataImmediately();
-    // TODO(UpdateCarDistributionCmd): UpdateCarDistributionCmd().Run();
+    UpdateCarDistributionCmd().Run();
     ScreenProxy::instance().HapticFeedbackLight();
     SoundProxy::instance().PlayOnce(SoundProxy::SND_CAR_ADDED);
     ServerLogCmd().Run("buycar_pt", mw::FloatText(price.value));
