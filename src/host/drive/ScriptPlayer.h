@@ -93,7 +93,7 @@ private:
         std::string path;
         int nth = 0;
     };
-    /// The vehicle and aircraft figures of that kind ("TAXI", "ZEPPELIN", or "any") that are on their way.
+    /// The vehicle and aircraft figures of a kind ("TAXI", "ZEPPELIN", "aircraft" or "any") on their way.
     static std::vector<WorldPlace> MovingFigures(std::string_view kind);
     void TapVehicle(const ScriptStep&);
     static bool Riding();

@@ -24,17 +24,22 @@ using Vornhollow::HeliProxy;
 // The kind an object's figure shows, by its type's name, and whether it is on its way; none for other objects.
 struct Figure {
     std::string_view kind;
+    bool aircraft = false;
     bool moving = false;
 };
+
+bool OfKind(const Figure& figure, std::string_view kind) {
+    return kind == "any" || (kind == "aircraft" && figure.aircraft) || figure.kind == kind;
+}
 
 std::optional<Figure> FigureOf(const GameObject& object) {
     if (const auto* car = object.GetComponent<Vornhollow::CarClass>()) {
         const auto data = CarProxy::instance().GetCarDataByCarObj(car);
-        return Figure{EnumName(car->type), data && !data->isParking && !data->userStopped};
+        return Figure{EnumName(car->type), false, data && !data->isParking && !data->userStopped};
     }
     if (const auto* heli = object.GetComponent<Vornhollow::HeliClass>()) {
         const auto data = HeliProxy::instance().GetDataByHeli(heli);
-        return Figure{EnumName(heli->type), data && !data->isParking && !data->userStopped};
+        return Figure{EnumName(heli->type), true, data && !data->isParking && !data->userStopped};
     }
     return std::nullopt;
 }
@@ -53,7 +58,7 @@ std::vector<ScriptPlayer::WorldPlace> ScriptPlayer::MovingFigures(std::string_vi
         paths.push_back(path);
         if (!object.activeInHierarchy()) continue;
         const auto figure = FigureOf(object);
-        if (!figure || !figure->moving || (kind != "any" && figure->kind != kind)) continue;
+        if (!figure || !figure->moving || !OfKind(*figure, kind)) continue;
         found.push_back({std::move(path), nth});
     }
     return found;
