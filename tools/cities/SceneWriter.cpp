@@ -15,6 +15,7 @@
 
 #include "CityKit.h"
 #include "Fleet.h"
+#include "Lanes.h"
 #include "Layout.h"
 #include "Roofs.h"
 #include "SceneText.h"
@@ -134,7 +135,7 @@ std::string TemplateName(std::string_view model) {
 
 class Writer {
 public:
-    explicit Writer(const Plan& plan) : plan_(plan), roots_(ContainersOf(plan.city)) {}
+    explicit Writer(const Plan& plan) : plan_(plan), roots_(ContainersOf(plan.city)), traffic_(Lanes::Make(plan)) {}
 
     std::string Run() {
         for (const auto& d : plan_.districts) Collect(d);
@@ -794,13 +795,8 @@ private:
         const std::string& shortName = b.extensions[i];
         const KitPiece piece = Checked(CityKit::ExtensionPiece(shortName), shortName);
         const bool onGround = shortName == "Trash_Container" || shortName == "Mailbox_";
-        // Roof props share the roof in quarters; street props stand at the front corners of the lot.
-        static constexpr std::array<std::array<float, 2>, 4> roof = {
-            {{-0.25f, -0.25f}, {0.25f, 0.25f}, {0.25f, -0.25f}, {-0.25f, 0.25f}}};
-        Vec3f at = onGround ? Vec3f{i % 2 == 0 ? 9.5f : -9.5f, 0, 9.5f}
-                            : Vec3f{roof[i][0] * b.size.x, b.size.y, roof[i][1] * b.size.z};
-        // A roof prop stands on the model's roof where it is, which the size of the plan only comes near.
-        if (!onGround) at.y = Roofs::HeightAt(b.operation, plan_.style, b.variant, at.x, at.z).value_or(at.y);
+        // Street props stand at the front corners of the lot.
+        const Vec3f at = onGround ? Vec3f{i % 2 == 0 ? 9.5f : -9.5f, 0, 9.5f} : Roofs::PropSpot(b, plan_.style, i);
         Element e("MeshRenderer");
         e.Set("name", fmt::format("{}{}", shortName, b.uid)).Set("id", fmt::format("x{}_{}", b.uid, i));
         e.Set("active", "false").At(at).Set("mesh", std::string(piece.model));
@@ -917,9 +913,9 @@ private:
             else if (name == "QuestMediator")
                 QuestView();
             else if (name == "CarMediator")
-                views_ += Fleet::CarView(plan_, "");
+                views_ += Fleet::CarView(plan_, Lanes::SceneObjects(traffic_, name));
             else if (name == "HeliMediator")
-                views_ += Fleet::HeliView("");
+                views_ += Fleet::HeliView(Lanes::SceneObjects(traffic_, name));
             else if (name == "CityLight") {
                 views_ +=
                     fmt::format("  <Object name=\"CityLight\" with=\"Light\" sunDirection=\"{}\"/>\n", Vec(plan_.sun));
@@ -1085,6 +1081,7 @@ private:
 
     const Plan& plan_;
     const Containers& roots_;
+    const Traffic traffic_;
     std::vector<std::pair<std::string, std::string>> rootOrder_;
     std::set<std::string> templates_;
     std::vector<Placed> placed_;

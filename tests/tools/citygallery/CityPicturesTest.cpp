@@ -14,6 +14,7 @@
 #include "Vornhollow/Scripts/view/common/map/StreetElement.h"
 #include "engine/Engine.h"
 #include "engine/core/Resources.h"
+#include "engine/paths/BezierSplineComponent.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Image.h"
 #include "engine/render/MeshCache.h"
@@ -152,6 +153,74 @@ TEST_P(CityPicturesTest, StartViewNewAndBuiltAndTheWholeMap) {
     EXPECT_GT(built, fresh);
     EXPECT_GT(close, 40u);
     EXPECT_GT(map, 40u);
+}
+
+// The lanes and flights drawn over the whole city seen from straight above, fully built: a picture to see that they
+// follow the streets, the tracks, the coast and the helipads. Roads are orange (their reverse loop pink), the tram
+// green, trains violet, boats blue and flights yellow; each path darkens towards its end, so its way shows.
+TEST_P(CityPicturesTest, TheLanesAndFlightsOverTheMap) {
+    const int city = GetParam();
+    const auto roots = Load(city);
+    for (auto* root : roots) {
+        Each<District>(*root, [](District& d) { d.gameObject().SetActive(false); });
+        Each<BuildingReferences>(*root, [](BuildingReferences& b) { b.gameObject().SetActive(true); });
+    }
+    std::vector<mw::BezierSplineComponent*> paths;
+    for (auto* root : roots)
+        if (root->name() == "CarMediator" || root->name() == "HeliMediator")
+            for (auto* spline : root->GetComponentsInChildren<mw::BezierSplineComponent>()) paths.push_back(spline);
+    ASSERT_GT(paths.size(), 12u);
+
+    constexpr int size = 1400;
+    mw::GameObject& eye = mw::GameObject::Create("Above");
+    mw::Vec3 low(1e9f), high(-1e9f);
+    for (const auto* p : paths)
+        for (int i = 0; i < p->PointCount(); ++i)
+            if (p->gameObject().name().starts_with("Spline_Road")) {
+                low = glm::min(low, p->PointPosition(i));
+                high = glm::max(high, p->PointPosition(i));
+            }
+    const mw::Vec3 centre = (low + high) / 2.f;
+    const float reach = std::max(high.x - low.x, high.z - low.z) / 2 + 60;
+    eye.transform().SetPosition({centre.x, reach / std::tan(glm::radians(24.f)), centre.z});
+    eye.transform().SetEulerAngles({90, 0, 0});
+    mw::Camera& camera = eye.AddComponent<mw::Camera>();
+    camera.fieldOfView = 48;
+    camera.farClipPlane = 5000;
+    camera.targetTexture = std::make_shared<mw::RenderTexture>(size, size, 4);
+    camera.SetEnabled(false);
+    mw::Engine::Frame(1.0 / 30, 0, size, size);
+    camera.Render();
+    mw::Image image = camera.targetTexture->ReadPixels();
+
+    const auto colour = [](const std::string& name) {
+        if (name.find("Mirror") != std::string::npos) return mw::Color::Hex(0xFF4FB0);
+        if (name.find("Tram") != std::string::npos) return mw::Color::Hex(0x12B34A);
+        if (name.find("Train") != std::string::npos) return mw::Color::Hex(0x8A2BE2);
+        if (name.find("Sailboat") != std::string::npos || name.find("Yacht") != std::string::npos)
+            return mw::Color::Hex(0x1060FF);
+        if (name.starts_with("Flight")) return mw::Color::Hex(0xFFE000);
+        return mw::Color::Hex(0xFF7A00);
+    };
+    size_t inside = 0, samples = 0;
+    for (const auto* p : paths) {
+        const mw::Color c = colour(p->gameObject().name());
+        for (int k = 0; k <= 3000; ++k) {
+            const float t = static_cast<float>(k) / 3000;
+            const mw::Vec3 at = camera.WorldToScreenPoint(p->GetPoint(t));
+            ++samples;
+            const int x = static_cast<int>(at.x), y = static_cast<int>(at.y);
+            if (x < 1 || y < 1 || x >= size - 1 || y >= size - 1) continue;
+            ++inside;
+            const float shade = 1 - 0.5f * t;
+            const mw::Color dot{c.r * shade, c.g * shade, c.b * shade, 1};
+            for (int dx = -1; dx <= 1; ++dx)
+                for (int dy = -1; dy <= 1; ++dy) image.Set(x + dx, y + dy, dot);
+        }
+    }
+    image.SavePng(std::string(MARROWICK_GALLERY) + "/cities/City_" + std::to_string(city) + "_lanes.png");
+    // The boats and aircraft may leave the picture; the streets lie in it.
+    EXPECT_GT(inside, samples / 2);
 }
 
 // The share of a picture's pixels that would have to change colour, in coarse bins, to give the other's colours.
