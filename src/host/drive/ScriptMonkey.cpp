@@ -148,11 +148,9 @@ std::string ScriptPlayer::MonkeyAction(Random& random) {
         if (figures.empty()) {
             action = "no vehicle to tap";
         } else {
-            const auto& figure = figures[static_cast<std::size_t>(random.Range(0, static_cast<int>(figures.size())))];
-            const auto place = Probe::RevealWorld(figure.path, figure.nth);
-            Frame();
-            if (place) PressAt(*place);
-            action = "tap vehicle " + figure.path;
+            auto& figure = *figures[static_cast<std::size_t>(random.Range(0, static_cast<int>(figures.size())))];
+            if (const auto place = RevealFigure(figure)) PressAt(*place);
+            action = "tap vehicle " + figure.Path();
         }
     } else if (roll < 75) {
         const auto targets = Probe::worldTargets();

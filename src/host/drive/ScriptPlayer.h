@@ -18,6 +18,7 @@
 // engine callback that the script did not announce, ends the play.
 namespace mw {
 
+class GameObject;
 class HeardSounds;
 class OffscreenGl;
 class Random;
@@ -88,19 +89,16 @@ private:
     void Reach(const ScriptStep&);
     /// Brings the world object into view and says where a finger taps it, or fails when none can.
     Vec2 Reveal(const ScriptStep& step, const std::string& path, int nth);
-    /// A world object by its path and which of those sharing the path it is.
-    struct WorldPlace {
-        std::string path;
-        int nth = 0;
-    };
     /// The vehicle and aircraft figures of a kind ("TAXI", "ZEPPELIN", "aircraft" or "any") on their way.
-    static std::vector<WorldPlace> MovingFigures(std::string_view kind);
+    static std::vector<GameObject*> MovingFigures(std::string_view kind);
+    /// Brings a moving figure to the middle of the view and says where a finger taps it, if it is clear there.
+    std::optional<Vec2> RevealFigure(GameObject& figure);
     void TapVehicle(const ScriptStep&);
     static bool Riding();
     /// Where the ride's leave button can be pressed, when it can.
     static std::optional<Vec2> RideWayOut();
     /// Fails when a ride holds the screen with no way back to the city.
-    static void CheckRideCanBeLeft();
+    void CheckRideCanBeLeft();
     void Open(const ScriptStep&);
     void Drag(const ScriptStep&);
     void Wheel(const ScriptStep&);
