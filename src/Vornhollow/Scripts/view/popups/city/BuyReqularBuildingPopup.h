@@ -47,7 +47,6 @@ public:
     float scPrice = 0;
     mw::Ref<BuildingReferences> building;
 
-
     std::string_view TypeName() const override { return "BuyReqularBuildingPopup"; }
 
     /// For a building of the city that the player does not own.
