@@ -124,11 +124,8 @@ TEST(Lanes, TheTimetablesStopTheTrainsAtThePlatforms) {
         for (const TrainStop& stop : Lanes::StopsOf(name)) {
             for (const float t : {stop.from, stop.to}) {
                 const mw::Vec3 p = lane->spline.GetPoint(t);
-                const auto at = std::find_if(platforms.begin(), platforms.end(), [&](const Platform& f) {
-                    const float along = f.alongX ? p.x - f.middle.x : p.z - f.middle.z;
-                    const float across = f.alongX ? p.z - f.middle.z : p.x - f.middle.x;
-                    return std::fabs(along) <= f.halfLength && std::fabs(across) <= 6;
-                });
+                const auto at =
+                    std::find_if(platforms.begin(), platforms.end(), [&](const Platform& f) { return f.Beside(p); });
                 ASSERT_NE(at, platforms.end()) << name << " at " << t << ": " << p.x << " " << p.z;
                 used.insert(static_cast<size_t>(at - platforms.begin()));
             }
