@@ -115,6 +115,11 @@ private:
     /// The effects and tracks started since the last look, each once.
     std::vector<std::string> NewSounds();
     std::size_t SoundsHeard() const;
+    // The traffic's steps.
+    void Vehicles(const ScriptStep&);
+    void ExpectVehicles(const ScriptStep&);
+    void ExpectTrafficStill(const ScriptStep&);
+    void ExpectStops(const ScriptStep&);
     void Texts(const ScriptStep&);
     void Targets(const ScriptStep&);
     void Screenshot(const ScriptStep&);

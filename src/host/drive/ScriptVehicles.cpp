@@ -1,117 +1,181 @@
-// The moving vehicles and aircraft as a script reaches them: a tap on the figure of one of a kind, as a player taps
-// a car going by, and the way out of a ride.
+// The steps that watch the traffic: a list of every vehicle, its count by kind, a stretch in which nothing of it may
+// change, and the places where vehicles of a kind stand still.
 
 #include <cmath>
+#include <map>
+#include <ostream>
 
 #include <fmt/format.h>
 
 #include "Vornhollow/Scripts/model/CarProxy.h"
-#include "Vornhollow/Scripts/model/HeliProxy.h"
-#include "Vornhollow/Scripts/model/ScreenProxy.h"
-#include "Vornhollow/Scripts/view/DefaultPopup.h"
 #include "Vornhollow/Scripts/view/traffic/CarClass.h"
-#include "Vornhollow/Scripts/view/traffic/HeliClass.h"
 #include "engine/core/EnumNames.h"
-#include "engine/render/Camera.h"
-#include "engine/scene/BoxCollider.h"
+#include "engine/core/NumberText.h"
+#include "engine/paths/BezierSplineComponent.h"
 #include "engine/scene/GameObject.h"
-#include "engine/scene/Physics.h"
-#include "engine/scene/Probe.h"
-#include "engine/scene/TouchCamera.h"
-#include "engine/scene/TouchInputController.h"
+#include "engine/scene/Scene.h"
+#include "host/drive/DriveClock.h"
 #include "host/drive/ScriptPlayer.h"
 
 namespace mw {
 namespace {
 
+using Vornhollow::CarData;
 using Vornhollow::CarProxy;
-using Vornhollow::HeliProxy;
+using Vornhollow::CarType;
 
-// Longer than the fade to black and back that leads into a ride.
-constexpr double kFadeSeconds = 2.5;
+// A vehicle that moves less than this in a frame stands: a train at a platform creeps 2 mm a frame.
+constexpr float kStandingMetres = 0.01f;
+// How near to an object of the given name a standing vehicle counts as standing there.
+constexpr float kNearMetres = 30;
+// Two stops at least this far apart are at two places.
+constexpr float kApartMetres = 100;
 
-// The kind an object's figure shows, by its type's name, and whether it is on its way; none for other objects.
-struct Figure {
-    std::string_view kind;
-    bool aircraft = false;
-    bool moving = false;
-};
-
-bool OfKind(const Figure& figure, std::string_view kind) {
-    return kind == "any" || (kind == "aircraft" && figure.aircraft) || figure.kind == kind;
-}
-
-std::optional<Figure> FigureOf(const GameObject& object) {
-    if (const auto* car = object.GetComponent<Vornhollow::CarClass>()) {
-        const auto data = CarProxy::instance().GetCarDataByCarObj(car);
-        return Figure{EnumName(car->type), false, data && !data->isParking && !data->userStopped};
-    }
-    if (const auto* heli = object.GetComponent<Vornhollow::HeliClass>()) {
-        const auto data = HeliProxy::instance().GetDataByHeli(heli);
-        return Figure{EnumName(heli->type), true, data && !data->isParking && !data->userStopped};
-    }
+// "ANY" or a vehicle kind by its name; none for anything else.
+std::optional<std::optional<CarType>> KindNamed(std::string_view name) {
+    if (name == "ANY") return std::optional<CarType>();
+    if (const auto type = EnumFromName<CarType>(name)) return std::optional<CarType>(*type);
     return std::nullopt;
 }
 
-}  // namespace
+std::optional<CarType> ReadKind(std::string_view name) {
+    const auto kind = KindNamed(name);
+    if (!kind) throw ScriptStepFailed(fmt::format("'{}' is no vehicle kind (ANY, REGULAR, TAXI, TRAIN, ...)", name));
+    return *kind;
+}
 
-std::vector<GameObject*> ScriptPlayer::MovingFigures(std::string_view kind) {
-    std::vector<GameObject*> found;
-    for (const BoxCollider* collider : Physics::Colliders()) {
-        GameObject& object = collider->gameObject();
-        if (!object.activeInHierarchy()) continue;
-        const auto figure = FigureOf(object);
-        if (figure && figure->moving && OfKind(*figure, kind)) found.push_back(&object);
+std::vector<std::string_view> Words(std::string_view text) {
+    std::vector<std::string_view> words;
+    while (!text.empty()) {
+        const auto start = text.find_first_not_of(' ');
+        if (start == std::string_view::npos) break;
+        text.remove_prefix(start);
+        const auto end = std::min(text.find(' '), text.size());
+        words.push_back(text.substr(0, end));
+        text.remove_prefix(end);
     }
+    return words;
+}
+
+double ReadNumber(std::string_view word, std::string_view what) {
+    const auto number = ParseFloat(word);
+    if (!number || *number < 0) throw ScriptStepFailed(fmt::format("'{}' is no {}", word, what));
+    return *number;
+}
+
+struct Seen {
+    const CarData* car;
+    CarType type;
+    float progress;
+    std::optional<Vec3> at;  // none without a figure
+};
+
+std::vector<Seen> LookAtTraffic() {
+    std::vector<Seen> seen;
+    for (const auto& lane : CarProxy::instance().splineDataList)
+        for (const auto& car : lane.cars) {
+            std::optional<Vec3> at;
+            if (car->cc) at = car->cc->pos();
+            seen.push_back({car.get(), car->carType, car->progress, at});
+        }
+    return seen;
+}
+
+void Collect(const GameObject& object, std::string_view name, std::vector<Vec3>& found) {
+    if (object.name() == name) found.push_back(object.transform().position());
+    for (const auto& child : object.children()) Collect(*child, name, found);
+}
+
+std::vector<Vec3> PlacesOf(std::string_view name) {
+    std::vector<Vec3> found;
+    for (const auto& scene : SceneManager::scenes())
+        for (const GameObject* root : scene->RootObjects()) Collect(*root, name, found);
     return found;
 }
 
-// An aircraft flies high over the point below it: the camera is moved along its own line of sight through the figure,
-// so that the figure, not the ground under it, comes to the middle of the view.
-std::optional<Vec2> ScriptPlayer::RevealFigure(GameObject& figure) {
-    auto& screen = Vornhollow::ScreenProxy::instance();
-    auto* map = screen.mtc.TryGet();
-    auto* view = screen.mainCamera.TryGet();
-    const auto* collider = figure.GetComponent<BoxCollider>();
-    if (!map || !view || !collider) return std::nullopt;
-    const Vec3 forward = map->transform().forward();
-    if (forward.y > -1e-3f) return std::nullopt;
-    const Vec3 centre = collider->bounds().Center();
-    map->CenterOn(centre + forward * ((map->groundHeight - centre.y) / forward.y));
-    Frame();  // the figure moves on while the camera settles
-    const Vec3 place = view->WorldToScreenPoint(collider->bounds().Center());
-    const auto& over = TouchInputController::IsOverInterface();
-    if (place.z <= 0 || !OnScreen(Vec2(place)) || (over && over(Vec2(place)))) return std::nullopt;
-    return Vec2(place);
+bool Near(Vec3 at, const std::vector<Vec3>& places, float metres) {
+    return std::ranges::any_of(places, [&](Vec3 place) { return glm::distance(at, place) <= metres; });
 }
 
-bool ScriptPlayer::Riding() { return CarProxy::instance().IsInCar() || HeliProxy::instance().IsInHeli(); }
+std::string Describe(Vec3 at) { return fmt::format("{} {} {}", FloatText(at.x), FloatText(at.y), FloatText(at.z)); }
 
-std::optional<Vec2> ScriptPlayer::RideWayOut() {
-    for (const auto& item : Probe::pressables())
-        if (!item.covered && item.path.starts_with("RideCanvas/") && item.path.ends_with("/Leave") &&
-            OnScreen(item.area.Center()))
-            return item.area.Center();
-    return std::nullopt;
+}  // namespace
+
+void ScriptPlayer::Vehicles(const ScriptStep&) {
+    for (const auto& lane : CarProxy::instance().splineDataList) {
+        const std::string laneName = lane.spline ? lane.spline->gameObject().name() : "(gone)";
+        for (const auto& car : lane.cars) {
+            out_ << fmt::format("vehicle {} on {} at {}{}{}\n", EnumName(car->carType), laneName,
+                                FloatText(car->progress), car->cc ? " " + Describe(car->cc->pos()) : " without figure",
+                                car->isParking ? " parking" : "");
+        }
+    }
+    out_.flush();
 }
 
-void ScriptPlayer::CheckRideCanBeLeft() {
-    // A popup over the ride has its own way out, and the black of the fade into a seat lifts after a while.
-    const auto stuck = [] { return Riding() && !Vornhollow::DefaultPopup::modalPopup.TryGet() && !RideWayOut(); };
-    if (!stuck()) return;
-    Frames(static_cast<std::int64_t>(std::llround(kFadeSeconds / DriveClock::kFrameSeconds)));
-    if (stuck()) throw ScriptStepFailed("a ride shows no way back to the city");
+void ScriptPlayer::ExpectVehicles(const ScriptStep& step) {
+    const auto words = Words(step.text);
+    if (words.size() != 2)
+        throw ScriptStepFailed("'expect-vehicles' needs a kind and a count: 'expect-vehicles TRAIN 2'");
+    const auto kind = ReadKind(words[0]);
+    const auto wanted = static_cast<std::size_t>(ReadNumber(words[1], "count"));
+    const auto seen = LookAtTraffic();
+    const auto count = static_cast<std::size_t>(
+        std::ranges::count_if(seen, [&](const Seen& car) { return !kind || car.type == *kind; }));
+    if (count != wanted)
+        throw ScriptStepFailed(fmt::format("{} vehicles of kind {} are on the lanes, not {}", count, words[0], wanted));
 }
 
-void ScriptPlayer::TapVehicle(const ScriptStep& step) {
-    RequireRunning("tap-vehicle");
-    const auto figures = MovingFigures(step.text);
-    if (figures.empty()) throw ScriptStepFailed(fmt::format("no {} is on its way", step.text));
-    const auto place = RevealFigure(*figures.front());
-    if (!place)
+void ScriptPlayer::ExpectTrafficStill(const ScriptStep& step) {
+    RequireRunning("expect-traffic-still");
+    const auto before = LookAtTraffic();
+    Frames(std::llround(step.seconds / DriveClock::kFrameSeconds));
+    const auto after = LookAtTraffic();
+    if (after.size() != before.size())
+        throw ScriptStepFailed(fmt::format("the lanes held {} vehicles and now hold {}", before.size(), after.size()));
+    for (std::size_t i = 0; i < after.size(); ++i) {
+        const Seen& was = before[i];
+        const Seen& is = after[i];
+        if (is.car != was.car) throw ScriptStepFailed("a vehicle left its lane and another came");
+        if (is.progress != was.progress || is.at != was.at)
+            throw ScriptStepFailed(fmt::format("a {} moved from {} to {} of its lane", EnumName(is.type),
+                                               FloatText(was.progress), FloatText(is.progress)));
+    }
+}
+
+void ScriptPlayer::ExpectStops(const ScriptStep& step) {
+    RequireRunning("expect-stops");
+    const auto words = Words(step.text);
+    if (words.size() != 4)
         throw ScriptStepFailed(
-            fmt::format("the {} ({}) cannot be brought clear of the interface", step.text, figures.front()->Path()));
-    PressAt(*place);
+            "'expect-stops' needs a kind, a place, a count and seconds: "
+            "'expect-stops TRAIN Platform 2 600'");
+    const auto kind = ReadKind(words[0]);
+    const auto places = PlacesOf(words[1]);
+    if (places.empty()) throw ScriptStepFailed(fmt::format("the city has nothing called '{}'", words[1]));
+    const auto wanted = static_cast<std::size_t>(ReadNumber(words[2], "count"));
+    const auto frames = std::llround(ReadNumber(words[3], "number of seconds") / DriveClock::kFrameSeconds);
+
+    std::vector<Vec3> stops;
+    std::map<const CarData*, Vec3> last;
+    for (std::int64_t frame = 0; frame < frames && stops.size() < wanted; ++frame) {
+        Frame();
+        std::map<const CarData*, Vec3> now;
+        for (const Seen& car : LookAtTraffic()) {
+            if ((kind && car.type != *kind) || !car.at) continue;
+            now[car.car] = *car.at;
+            const auto was = last.find(car.car);
+            if (was == last.end() || glm::distance(was->second, *car.at) >= kStandingMetres) continue;
+            if (!Near(*car.at, places, kNearMetres) || Near(*car.at, stops, kApartMetres)) continue;
+            stops.push_back(*car.at);
+            out_ << fmt::format("stop of a {} at {}\n", words[0], Describe(*car.at));
+        }
+        last = std::move(now);
+    }
+    out_.flush();
+    if (stops.size() < wanted)
+        throw ScriptStepFailed(fmt::format("vehicles of kind {} stood at {} places by a {} in {} s, not {}", words[0],
+                                           stops.size(), words[1], words[3], wanted));
 }
 
 }  // namespace mw

@@ -9,7 +9,9 @@
 #include "Vornhollow/Scripts/model/HeliProxy.h"
 #include "Vornhollow/Scripts/model/LogProxy.h"
 #include "Vornhollow/Scripts/model/MarkerProxy.h"
+#include "Vornhollow/Scripts/model/ParkingProxy.h"
 #include "Vornhollow/Scripts/model/PlayerProxy.h"
+#include "Vornhollow/Scripts/model/PublicTransportationProxy.h"
 #include "Vornhollow/Scripts/model/QuestProxy.h"
 #include "Vornhollow/Scripts/model/ResourceProxy.h"
 #include "Vornhollow/Scripts/model/ScreenProxy.h"
@@ -34,10 +36,10 @@ const std::array<DefaultProxy*, AllProxies::COUNT>& AllProxies::List() {
         &LogProxy::instance(),
         &MarkerProxy::instance(),
         nullptr,  // TODO(SelvaneProxy): &SelvaneProxy::instance()
-        nullptr,  // TODO(ParkingProxy): &ParkingProxy::instance()
+        &ParkingProxy::instance(),
         nullptr,  // TODO(PeopleProxy): &PeopleProxy::instance()
         &PlayerProxy::instance(),
-        nullptr,  // TODO(PublicTransportationProxy): &PublicTransportationProxy::instance()
+        &PublicTransportationProxy::instance(),
         nullptr,  // TODO(PurchaseProxy): &PurchaseProxy::instance()
         &QuestProxy::instance(),
         &ResourceProxy::instance(),

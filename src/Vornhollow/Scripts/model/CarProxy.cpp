@@ -167,13 +167,8 @@ bool CarProxy::RemoveNextRegularCar() {
     return false;
 }
 
-bool CarProxy::IsRidden(const CarData& car) const {
-    const CarClass* ridden = currentInsideCar.TryGet();
-    return ridden && ridden == car.cc.TryGet();
-}
-
 void CarProxy::LeaveBeforeRemoval(const std::shared_ptr<CarData>& car) {
-    if (IsRidden(*car)) TriggerEvent(EVENT_AUTO_LEAVE_CAR, car);
+    if (IsInCar(car->cc.TryGet())) TriggerEvent(EVENT_AUTO_LEAVE_CAR, car);
 }
 
 bool CarProxy::SpawnNextCar(CarSplineData& sd, float progress) {

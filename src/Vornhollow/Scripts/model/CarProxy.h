@@ -99,7 +99,6 @@ private:
     int CountCars(CarType type) const;
     bool AddCar(CarSplineData& sd, CarType type, float progress);
     void RunParkingCycle(std::size_t lane);
-    bool IsRidden(const CarData& car) const;
     /// Ends the ride first when the player rides the vehicle about to go.
     void LeaveBeforeRemoval(const std::shared_ptr<CarData>& car);
     /// Moves the vehicle `step` metres along its lane into `reached`; on a failure, logs it and gives false. An empty

@@ -19,6 +19,7 @@
 #include "Vornhollow/Scripts/model/cmd/quests/CheckStatueUnlockCmd.h"
 #include "Vornhollow/Scripts/model/cmd/traffic/UpdateCHFValueCmd.h"
 #include "Vornhollow/Scripts/model/cmd/traffic/UpdateCarDistributionCmd.h"
+#include "Vornhollow/Scripts/model/cmd/traffic/UpdateParkingCmd.h"
 #include "Vornhollow/Scripts/utils/TSequence.h"
 #include "Vornhollow/Scripts/utils/ThirdPartyLogs.h"
 #include "Vornhollow/Scripts/view/common/map/BuildingReferences.h"
@@ -98,7 +99,7 @@ void BuyBuildingCmd::Run(int buildingUid, Currency currency, bool useQuestBuilde
     UpdateOverallSatisfactionCmd().Run();
     UpdateCarDistributionCmd().Run();
     UpdateCHFValueCmd().Run();
-    // TODO(UpdateParkingCmd): UpdateParkingCmd().Run();
+    UpdateParkingCmd().Run();
     CheckStatueUnlockCmd().Run();
     // TODO(CheckRateAppCmd), TODO(CheckJackpotCmd): each one's Run(), in this order.
     TSequence::Sequence()->SetDelay(1).AppendCallback([] { AddDistrictMarkersCmd().Run(); });

@@ -12,7 +12,9 @@
 #include "Vornhollow/Scripts/model/HeliProxy.h"
 #include "Vornhollow/Scripts/model/LogProxy.h"
 #include "Vornhollow/Scripts/model/MarkerProxy.h"
+#include "Vornhollow/Scripts/model/ParkingProxy.h"
 #include "Vornhollow/Scripts/model/PlayerProxy.h"
+#include "Vornhollow/Scripts/model/PublicTransportationProxy.h"
 #include "Vornhollow/Scripts/model/QuestProxy.h"
 #include "Vornhollow/Scripts/model/ResourceProxy.h"
 #include "Vornhollow/Scripts/model/ScreenProxy.h"
@@ -27,6 +29,7 @@
 #include "Vornhollow/Scripts/model/cmd/lifecycle/CityGoesIntoForegroundCmd.h"
 #include "Vornhollow/Scripts/model/cmd/traffic/UpdateCHFValueCmd.h"
 #include "Vornhollow/Scripts/model/cmd/traffic/UpdateCarDistributionCmd.h"
+#include "Vornhollow/Scripts/model/cmd/traffic/UpdateParkingCmd.h"
 #include "Vornhollow/Scripts/model/vo/ResourceTypeUtil.h"
 #include "Vornhollow/Scripts/utils/ElementNameUtil.h"
 #include "Vornhollow/Scripts/utils/TimeUtil.h"
@@ -97,8 +100,8 @@ void LoadCityCmd::SetupProxies(int cityIndex) {
     StatueProxy::instance().ReadData(cityIndex);
     StreetProxy::instance().ReadData(cityIndex);
     CHFProxy::instance().ReadData(cityIndex);
-    // TODO(ParkingProxy): ParkingProxy.instance.ReadData(cityIndex)
-    // TODO(PublicTransportationProxy): PublicTransportationProxy.instance.ReadData(cityIndex)
+    ParkingProxy::instance().ReadData(cityIndex);
+    PublicTransportationProxy::instance().ReadData(cityIndex);
     CashBoosterProxy::instance().ReadData(cityIndex);
     // TODO(PeopleProxy): PeopleProxy.MaxCivilians = 70 when the A/B value maxPeople is 1, else 30
     PlayerProxy::instance().AllProxiesDidSetup();
@@ -228,8 +231,8 @@ void LoadCityCmd::Step9() {
     DistrictProxy::instance().SetupDistricts();
     HeliProxy::instance().SetTotalHelis(HeliProxy::instance().AddHelisAtHelipads());
     UpdateOverallSatisfactionCmd().Run();
-    // TODO(PublicTransportationProxy): lastDistrictLevel = DistrictProxy.DistrictLevel
-    // TODO(UpdateParkingCmd): UpdateParkingCmd.Run()
+    PublicTransportationProxy::instance().lastDistrictLevel = DistrictProxy::instance().DistrictLevel();
+    UpdateParkingCmd().Run();
     UpdateCHFValueCmd().Run();
     UpdateBuildCityProgressCmd().Run();
     UpdateCarDistributionCmd().Run();

@@ -8,7 +8,9 @@
 #include "Vornhollow/Scripts/model/CashBoosterProxy.h"
 #include "Vornhollow/Scripts/model/HeliProxy.h"
 #include "Vornhollow/Scripts/model/LogProxy.h"
+#include "Vornhollow/Scripts/model/ParkingProxy.h"
 #include "Vornhollow/Scripts/model/PlayerProxy.h"
+#include "Vornhollow/Scripts/model/PublicTransportationProxy.h"
 #include "Vornhollow/Scripts/model/QuestProxy.h"
 #include "Vornhollow/Scripts/model/ResourceProxy.h"
 #include "Vornhollow/Scripts/model/ScreenProxy.h"
@@ -48,7 +50,7 @@ void TickCmd::Run() {
         HeliProxy::instance().OnTick();
     }
     CHFProxy::instance().OnTick();
-    // TODO(ParkingProxy): ParkingProxy::instance().OnTick()
+    ParkingProxy::instance().OnTick();
     QuestProxy::instance().OnTick();
     PlayerTick();
     ResourcesTick();
@@ -68,10 +70,8 @@ void TickCmd::PlayerTick() {
                          bproxy.CountBuildings(false) <= MAX_BUILDINGS_FOR_STARTER_BONUS;
     const float bonus = starter ? STARTER_BONUS : 0;
     pproxy.SetCoinsIdle(bproxy.GetRentIdle() * pproxy.GetIdleCashMult());
-    // TODO(PublicTransportationProxy): PublicTransportationProxy::instance().CalculateIncomePerTick() in place of 0
-    const float transport = 0;
-    // TODO(ParkingProxy): ParkingProxy::instance().CalculateIncomePerTick() in place of 0
-    const float parking = 0;
+    const float transport = PublicTransportationProxy::instance().CalculateIncomePerTick();
+    const float parking = ParkingProxy::instance().CalculateIncomePerTick();
     const int multiplier = CashBoosterProxy::instance().GetCurrentMultiplier();
     // The starter bonus is multiplied with the rest.
     const float income = (bonus + bproxy.GetRentPerTick() + transport + parking) * static_cast<float>(multiplier);

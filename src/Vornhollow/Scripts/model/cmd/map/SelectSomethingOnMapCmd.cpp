@@ -28,6 +28,7 @@
 #include "Vornhollow/Scripts/view/popups/quest/PeopleQuestPopup.h"
 #include "Vornhollow/Scripts/view/popups/resources/RequestResourceStructurePopup.h"
 #include "Vornhollow/Scripts/view/popups/resources/ResourcesPopup.h"
+#include "Vornhollow/Scripts/view/popups/traffic/PublicTransportationPopup.h"
 #include "Vornhollow/Scripts/view/quest/QuestElement.h"
 #include "Vornhollow/Scripts/view/traffic/CarClass.h"
 #include "Vornhollow/Scripts/view/traffic/HeliClass.h"
@@ -171,7 +172,7 @@ bool SelectSomethingOnMapCmd::CheckHitForResource(mw::GameObject& obj) {
 
 bool SelectSomethingOnMapCmd::CheckHitForPublicTransportation(mw::GameObject& obj) {
     if (!PublicTransportationUtil::IsPublicTransportationRoad(obj.name())) return false;
-    // TODO(PublicTransportationPopup): PublicTransportationPopup::instance->Show();
+    if (auto* popup = PublicTransportationPopup::instance.TryGet()) popup->Show();
     return true;
 }
 

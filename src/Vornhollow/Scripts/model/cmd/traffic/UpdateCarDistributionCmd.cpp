@@ -5,6 +5,7 @@
 #include "Vornhollow/Scripts/model/BuildingProxy.h"
 #include "Vornhollow/Scripts/model/CHFProxy.h"
 #include "Vornhollow/Scripts/model/CarProxy.h"
+#include "Vornhollow/Scripts/model/PublicTransportationProxy.h"
 #include "Vornhollow/Scripts/model/vo/BuildingData.h"
 #include "Vornhollow/Scripts/model/vo/CHFTypeUtil.h"
 #include "Vornhollow/Scripts/view/common/map/BuildingReferences.h"
@@ -58,8 +59,9 @@ std::vector<CarType> UpdateCarDistributionCmd::WantedSpecialCars() {
             wanted.insert(wanted.end(), static_cast<std::size_t>(std::max(service.totalCars, 0)),
                           CHFTypeUtil::GetCarTypeByCHF(service.type));
     }
-    // TODO(PublicTransportationProxy): for each type of CarTypeUtil::PublicTransportation in order, as many entries
-    // as PublicTransportationProxy::instance().CountCars(type)
+    const auto& transit = PublicTransportationProxy::instance();
+    for (const CarType type : CarTypeUtil::PublicTransportation)
+        wanted.insert(wanted.end(), static_cast<std::size_t>(std::max(transit.CountCars(type), 0)), type);
     if (AnyRunning(BuildingOperation::ICECREAM)) wanted.push_back(CarType::ICECREAM);
     if (AnyRunning(BuildingOperation::OFFICE, kTvStationMinFloors)) wanted.push_back(CarType::TV);
     return wanted;

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "Vornhollow/Scripts/model/CHFProxy.h"
+#include "Vornhollow/Scripts/model/PublicTransportationProxy.h"
 #include "Vornhollow/Scripts/model/cmd/traffic/UpdateCarDistributionCmd.h"
 #include "Vornhollow/TrafficFixture.h"
 
@@ -21,7 +22,7 @@ protected:
     }
 };
 
-TEST_F(CarDistribution, WantsServiceCarsThenTheVansOfRunningBuildingsAndOpensTheirLanes) {
+TEST_F(CarDistribution, WantsServiceCarsTransitThenTheVansOfRunningBuildingsAndOpensTheirLanes) {
     BuildingReferences& parlour = Building(1, BuildingOperation::ICECREAM, 2, {0, 0, 0});
     BuildingReferences& low = Building(2, BuildingOperation::OFFICE, 15, {300, 0, 0});
     BuildingReferences& tower = Building(3, BuildingOperation::OFFICE, 16, {600, 0, 0});
@@ -36,6 +37,7 @@ TEST_F(CarDistribution, WantsServiceCarsThenTheVansOfRunningBuildingsAndOpensThe
     services.ReadData(0, std::nullopt);
     services.EnableCHF(CHFType::HEALTH).totalCars = 2;
     services.EnableCHF(CHFType::CRIME).totalCars = 1;
+    PublicTransportationProxy::instance().data = PublicTransportationData{.taxi = 1, .tram = 2};
     AddLane("Road_Parlour", {0, 0, 10}, {0, 0, 50});
     AddLane("Road_Tower", {600, 0, 10}, {600, 0, 50});
     AddLane("Road_Unowned", {900, 0, 10}, {900, 0, 50});
@@ -44,7 +46,8 @@ TEST_F(CarDistribution, WantsServiceCarsThenTheVansOfRunningBuildingsAndOpensThe
     UpdateCarDistributionCmd().Run();
     // Three of four owned, which would allow 12; two lanes a lane cap it at 6.
     EXPECT_EQ(cars().maxRegularCars, 6);
-    EXPECT_EQ(*cars().serviceCarDistributionOrigin, (std::vector{AMBULANCE, AMBULANCE, POLICE, ICECREAM}));
+    EXPECT_EQ(*cars().serviceCarDistributionOrigin,
+              (std::vector{AMBULANCE, AMBULANCE, POLICE, TAXI, TRAM, TRAM, ICECREAM}));
     EXPECT_FALSE(Lane(0).locked);
     EXPECT_TRUE(Lane(1).locked);  // the tower is still being built
     EXPECT_TRUE(Lane(2).locked);
@@ -52,7 +55,7 @@ TEST_F(CarDistribution, WantsServiceCarsThenTheVansOfRunningBuildingsAndOpensThe
     Owned(3)->tickLeftToBuild = 0;
     Owned(1)->paused = true;
     UpdateCarDistributionCmd().Run();
-    EXPECT_EQ(*cars().serviceCarDistributionOrigin, (std::vector{AMBULANCE, AMBULANCE, POLICE, TV}));
+    EXPECT_EQ(*cars().serviceCarDistributionOrigin, (std::vector{AMBULANCE, AMBULANCE, POLICE, TAXI, TRAM, TRAM, TV}));
     EXPECT_FALSE(Lane(1).locked);
     EXPECT_TRUE(Lane(2).locked);
 }
