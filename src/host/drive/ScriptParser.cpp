@@ -44,6 +44,7 @@ constexpr StepKind kSteps[] = {
     {"vehicles", Kind::Vehicles, Argument::None, ""},
     {"expect-vehicles", Kind::ExpectVehicles, Argument::Text, "expect-vehicles TRAIN 2"},
     {"expect-traffic-still", Kind::ExpectTrafficStill, Argument::Seconds, "expect-traffic-still 30"},
+    {"expect-traffic-moves", Kind::ExpectTrafficMoves, Argument::Text, "expect-traffic-moves YACHT 10"},
     {"expect-stops", Kind::ExpectStops, Argument::Text, "expect-stops TRAIN Platform 2 600"},
     {"texts", Kind::Texts, Argument::None, ""},
     {"targets", Kind::Targets, Argument::None, ""},

@@ -95,6 +95,7 @@ const ScriptPlayer::Entry ScriptPlayer::kHandlers[] = {
     {Kind::Vehicles, &ScriptPlayer::Vehicles},
     {Kind::ExpectVehicles, &ScriptPlayer::ExpectVehicles},
     {Kind::ExpectTrafficStill, &ScriptPlayer::ExpectTrafficStill},
+    {Kind::ExpectTrafficMoves, &ScriptPlayer::ExpectTrafficMoves},
     {Kind::ExpectStops, &ScriptPlayer::ExpectStops},
     {Kind::Texts, &ScriptPlayer::Texts},
     {Kind::Targets, &ScriptPlayer::Targets},

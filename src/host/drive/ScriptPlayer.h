@@ -119,6 +119,7 @@ private:
     void Vehicles(const ScriptStep&);
     void ExpectVehicles(const ScriptStep&);
     void ExpectTrafficStill(const ScriptStep&);
+    void ExpectTrafficMoves(const ScriptStep&);
     void ExpectStops(const ScriptStep&);
     void Texts(const ScriptStep&);
     void Targets(const ScriptStep&);

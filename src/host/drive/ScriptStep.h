@@ -30,6 +30,7 @@ struct ScriptStep {
         Vehicles,
         ExpectVehicles,
         ExpectTrafficStill,
+        ExpectTrafficMoves,
         ExpectStops,
         Texts,
         Targets,

@@ -1,5 +1,5 @@
 // The steps that watch the traffic: a list of every vehicle, its count by kind, a stretch in which nothing of it may
-// change, and the places where vehicles of a kind stand still.
+// change or in which every vehicle of a kind moves, and the places where vehicles of a kind stand still.
 
 #include <cmath>
 #include <map>
@@ -141,6 +141,26 @@ void ScriptPlayer::ExpectTrafficStill(const ScriptStep& step) {
             throw ScriptStepFailed(fmt::format("a {} moved from {} to {} of its lane", EnumName(is.type),
                                                FloatText(was.progress), FloatText(is.progress)));
     }
+}
+
+void ScriptPlayer::ExpectTrafficMoves(const ScriptStep& step) {
+    RequireRunning("expect-traffic-moves");
+    const auto words = Words(step.text);
+    if (words.size() != 2)
+        throw ScriptStepFailed("'expect-traffic-moves' needs a kind and seconds: 'expect-traffic-moves YACHT 10'");
+    const auto kind = ReadKind(words[0]);
+    const auto before = LookAtTraffic();
+    Frames(std::llround(ReadNumber(words[1], "number of seconds") / DriveClock::kFrameSeconds));
+    const auto after = LookAtTraffic();
+    std::size_t moved = 0;
+    for (const Seen& was : before) {
+        if ((kind && was.type != *kind) || !was.at) continue;
+        const auto is = std::ranges::find(after, was.car, &Seen::car);
+        if (is == after.end() || !is->at || *is->at == *was.at)
+            throw ScriptStepFailed(fmt::format("a {} at {} did not move", EnumName(was.type), Describe(*was.at)));
+        ++moved;
+    }
+    if (moved == 0) throw ScriptStepFailed(fmt::format("no vehicle of kind {} has a figure to move", words[0]));
 }
 
 void ScriptPlayer::ExpectStops(const ScriptStep& step) {

@@ -98,13 +98,18 @@ TEST_F(ScriptVehiclesTest, CountsTheVehiclesOfAKindOrOfEveryKind) {
     EXPECT_EQ(Play("expect-vehicles 1\n"), ScriptPlayer::Ending::Failed);
 }
 
-TEST_F(ScriptVehiclesTest, StillTrafficPassesAndAnyMoveOrNewVehicleFails) {
+TEST_F(ScriptVehiclesTest, StillAndMovingTrafficAreToldApart) {
     moving = false;
     EXPECT_EQ(Play("start\nexpect-traffic-still 5\n"), ScriptPlayer::Ending::Quit) << failure;
 
     moving = true;
     EXPECT_EQ(Play("start\nexpect-traffic-still 1\n"), ScriptPlayer::Ending::Failed);
     EXPECT_TRUE(failure.starts_with("line 2: a TRAIN moved from 0.002 to 0.06")) << failure;
+
+    EXPECT_EQ(Play("start\nexpect-traffic-moves TRAIN 1\n"), ScriptPlayer::Ending::Quit) << failure;
+    EXPECT_EQ(Play("start\nexpect-traffic-moves TAXI 1\n"), ScriptPlayer::Ending::Failed);
+    EXPECT_EQ(failure, "line 2: a TAXI at 0 0 0 did not move");
+    EXPECT_EQ(Play("start\nexpect-traffic-moves YACHT 1\n"), ScriptPlayer::Ending::Failed);
 
     moving = false;
     Engine::AddSystem(Engine::Phase::BeforeUpdate, [this] {
