@@ -11,6 +11,7 @@
 
 #include "Layout.h"
 #include "Roofs.h"
+#include "SceneText.h"
 #include "Streets.h"
 
 namespace cities {
@@ -540,14 +541,6 @@ private:
     std::vector<Claim> claims_;
 };
 
-std::string Num(float v) {
-    if (std::fabs(v) < 0.0005f) v = 0;
-    std::string text = fmt::format("{:.3f}", v);
-    while (text.back() == '0') text.pop_back();
-    if (text.back() == '.') text.pop_back();
-    return text;
-}
-
 std::string PathObject(const TrafficPath& path, int depth) {
     std::string points;
     for (const auto& p : path.spline.Points())
@@ -594,6 +587,13 @@ std::vector<Platform> Lanes::Platforms(const Plan& plan) {
         }
     }
     return out;
+}
+
+bool Platform::Beside(mw::Vec3 p) const {
+    const float along = alongX ? p.x - middle.x : p.z - middle.z;
+    const float across = alongX ? p.z - middle.z : p.x - middle.x;
+    // A train on the track beside the platform, anywhere along its length.
+    return std::fabs(along) <= halfLength && std::fabs(across) <= 6;
 }
 
 std::vector<TrainStop> Lanes::StopsOf(std::string_view lane) {

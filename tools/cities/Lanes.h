@@ -36,6 +36,9 @@ struct Platform {
     mw::Vec3 middle;
     bool alongX = true;
     float halfLength = 0;
+
+    /// Whether a train whose middle stands at `p` stands beside the platform.
+    bool Beside(mw::Vec3 p) const;
 };
 
 /// Lays the traffic of a city out from its plan. Roads carry a lane each way along every street that has buildings

@@ -140,11 +140,8 @@ public:
             for (const TrainStop& stop : Lanes::StopsOf(name))
                 for (const float t : {stop.from, stop.to}) {
                     const mw::Vec3 p = lane->spline.GetPoint(t);
-                    const bool beside = std::any_of(platforms.begin(), platforms.end(), [&](const Platform& f) {
-                        const float along = f.alongX ? p.x - f.middle.x : p.z - f.middle.z;
-                        const float across = f.alongX ? p.z - f.middle.z : p.x - f.middle.x;
-                        return std::fabs(along) <= f.halfLength && std::fabs(across) <= 6;
-                    });
+                    const bool beside =
+                        std::any_of(platforms.begin(), platforms.end(), [&](const Platform& f) { return f.Beside(p); });
                     if (!beside)
                         Fail(railway->line, object,
                              fmt::format("the timetable of {} stops it at {} by a platform, not at {:.0f} {:.0f}", name,

@@ -180,6 +180,9 @@ void CarBody(MeshKit& kit, const CarShape& s, const Color& paint, const Color& r
     Glasshouse(kit, Vec2(-s.halfWidth + 0.05f, s.cabinRear), Vec2(s.halfWidth - 0.05f, s.cabinFront), s.waist, s.roof,
                s.inset, roof);
     Lamps(kit, s.halfWidth, -s.halfLength, s.halfLength, s.waist - 0.35f);
+    // The dashboard under the windscreen, which the driver sees before the bonnet.
+    kit.Box(Vec3(-s.halfWidth + 0.1f, s.waist, s.cabinFront - s.inset - 0.15f),
+            Vec3(s.halfWidth - 0.1f, s.waist + 0.08f, s.cabinFront - 0.05f), Palette::kInk);
     if (s.fenders) {
         for (const float z : {-Axle(s), Axle(s)})
             for (const float side : {-1.0f, 1.0f})
@@ -234,16 +237,16 @@ void Van(MeshKit& kit, const Color& paint, const Color& roof) {
 void Ambulance(MeshKit& kit) {
     const CarShape& s = kCabVan;
     Van(kit, Palette::kWhite, Palette::kWhite);
-    kit.Box(Vec3(-s.halfWidth - 0.01f, 0.85f, -s.halfLength), Vec3(s.halfWidth + 0.01f, 1.05f, s.halfLength),
-            Palette::kRed);
-    // A red cross on each side and on the roof.
+    // A red band round the box, a red cross on each side and on the roof.
+    kit.Box(Vec3(-s.halfWidth - 0.01f, 1.0f, -s.halfLength - 0.01f),
+            Vec3(s.halfWidth + 0.01f, 1.2f, s.cabinRear + 0.06f), Palette::kRed);
     for (const float side : {-1.0f, 1.0f}) {
         const float x0 = side > 0 ? s.halfWidth : -s.halfWidth - 0.02f, x1 = x0 + 0.02f;
-        kit.Box(Vec3(x0, 1.35f, -1.45f), Vec3(x1, 1.55f, -0.65f), Palette::kRed);
-        kit.Box(Vec3(x0, 1.05f, -1.15f), Vec3(x1, 1.85f, -0.95f), Palette::kRed);
+        kit.Box(Vec3(x0, 1.6f, -1.6f), Vec3(x1, 1.8f, -0.8f), Palette::kRed);
+        kit.Box(Vec3(x0, 1.3f, -1.3f), Vec3(x1, 2.1f, -1.1f), Palette::kRed);
     }
-    kit.Box(Vec3(-0.4f, kBoxTop, -1.15f), Vec3(0.4f, kBoxTop + 0.02f, -0.95f), Palette::kRed);
-    kit.Box(Vec3(-0.1f, kBoxTop, -1.45f), Vec3(0.1f, kBoxTop + 0.02f, -0.65f), Palette::kRed);
+    kit.Box(Vec3(-0.4f, kBoxTop, -1.3f), Vec3(0.4f, kBoxTop + 0.02f, -1.1f), Palette::kRed);
+    kit.Box(Vec3(-0.1f, kBoxTop, -1.6f), Vec3(0.1f, kBoxTop + 0.02f, -0.8f), Palette::kRed);
     LightBar(kit, s.roof, 0.7f, Palette::kRed, kPoliceBlue);
 }
 
@@ -265,8 +268,8 @@ void IceCreamVan(MeshKit& kit, const Color& paint) {
 void TvVan(MeshKit& kit) {
     const CarShape& s = kCabVan;
     Van(kit, Palette::kWhite, Palette::kConcrete);
-    kit.Box(Vec3(-s.halfWidth - 0.01f, 0.7f, -s.halfLength), Vec3(s.halfWidth + 0.01f, 1.2f, s.halfLength),
-            Color::Hex(0x5B4FC4));
+    kit.Box(Vec3(-s.halfWidth - 0.01f, 0.4f, -s.halfLength - 0.01f),
+            Vec3(s.halfWidth + 0.01f, 0.85f, s.halfLength + 0.01f), Color::Hex(0x5B4FC4));
     // The mast and the dish, tilted up towards the sky behind.
     kit.Rod(Vec3(0, kBoxTop, -1.2f), Vec3(0, kBoxTop + 0.9f, -1.2f), 0.06f, 4, Palette::kIron);
     kit.With(glm::rotate(glm::translate(Mat4(1), Vec3(0, kBoxTop + 0.95f, -1.2f)), -0.7f, Vec3(1, 0, 0)), [&] {
@@ -285,7 +288,7 @@ void Bus(MeshKit& kit, int style) {
     const Color paint = kBusPaint[static_cast<std::size_t>(style)][0];
     const Color band = kBusPaint[static_cast<std::size_t>(style)][1];
     Hull(kit, min, max, 0.4f, 1.4f, style == 1 ? 0.2f : 0.05f, paint);
-    kit.Box(Vec3(min.x - 0.02f, 0.9f, min.y), Vec3(max.x + 0.02f, 1.1f, max.y), band);
+    kit.Box(Vec3(min.x - 0.02f, 0.9f, min.y - 0.02f), Vec3(max.x + 0.02f, 1.1f, max.y + 0.02f), band);
     Glasshouse(kit, min, max, 1.4f, 2.6f, 0.02f, paint, 1.8f);
     kit.Box(Vec3(min.x, 2.6f, min.y), Vec3(max.x, 3.0f, max.y), paint, Palette::kTrim);
     kit.Box(Vec3(-0.8f, 3.0f, -3), Vec3(0.8f, 3.3f, 0), Palette::kConcrete);
@@ -302,7 +305,7 @@ void SchoolBus(MeshKit& kit) {
     Glasshouse(kit, Vec2(-w, rear), Vec2(w, cab), 1.5f, 2.5f, 0.02f, kSchoolYellow, 1.1f);
     kit.Box(Vec3(-w, 2.5f, rear), Vec3(w, 2.85f, cab), kSchoolYellow, Palette::kTrim);
     for (const float y : {0.75f, 1.25f})
-        kit.Box(Vec3(-w - 0.02f, y, rear), Vec3(w + 0.02f, y + 0.1f, cab), Palette::kInk);
+        kit.Box(Vec3(-w - 0.02f, y, rear - 0.02f), Vec3(w + 0.02f, y + 0.1f, cab), Palette::kInk);
     kit.Box(Vec3(-0.5f, 0.55f, front), Vec3(0.5f, 1.3f, front + 0.04f), Palette::kInk);
     // The stop sign folded against the driver's side.
     kit.Box(Vec3(-w - 0.05f, 1.6f, 2.6f), Vec3(-w - 0.02f, 2.1f, 3.1f), Palette::kRed);
@@ -316,7 +319,7 @@ void FireTruck(MeshKit& kit) {
     Glasshouse(kit, Vec2(-w + 0.05f, cab + 0.1f), Vec2(w - 0.05f, front - 0.2f), 1.5f, 2.5f, 0.1f, kFireRed);
     Hull(kit, Vec2(-w, rear), Vec2(w, cab), 0.4f, 2.3f, 0.05f, kFireRed);
     // White bands, the lockers' shutters and the ladder on top.
-    kit.Box(Vec3(-w - 0.02f, 0.95f, rear), Vec3(w + 0.02f, 1.1f, front), Palette::kWhite);
+    kit.Box(Vec3(-w - 0.02f, 0.95f, rear - 0.02f), Vec3(w + 0.02f, 1.1f, front + 0.02f), Palette::kWhite);
     for (int i = 0; i < 3; ++i) {
         const float z = rear + 0.3f + static_cast<float>(i) * 2.0f;
         kit.Box(Vec3(-w - 0.02f, 1.25f, z), Vec3(w + 0.02f, 2.1f, z + 1.7f), kChrome);
@@ -338,7 +341,7 @@ void Tram(MeshKit& kit) {
     const Vec2 min(-1.2f, -7), max(1.2f, 7);
     kit.Box(Vec3(min.x, 0.3f, min.y), Vec3(max.x, 1.3f, max.y), Palette::kRed);
     Glasshouse(kit, min, max, 1.3f, 2.6f, 0.02f, Palette::kTrim, 2.0f);
-    kit.Box(Vec3(min.x - 0.02f, 1.05f, min.y), Vec3(max.x + 0.02f, 1.25f, max.y), Palette::kGold);
+    kit.Box(Vec3(min.x - 0.02f, 1.05f, min.y - 0.02f), Vec3(max.x + 0.02f, 1.25f, max.y + 0.02f), Palette::kGold);
     kit.Box(Vec3(min.x, 2.6f, min.y), Vec3(max.x, 2.9f, max.y), Palette::kRed, Palette::kConcrete);
     // The pantograph.
     kit.Rod(Vec3(0, 2.9f, -1), Vec3(0, 3.9f, 0.5f), 0.05f, 3, Palette::kIron);
@@ -355,7 +358,7 @@ void TrainCar(MeshKit& kit, bool engine) {
     const Vec2 min(-1.4f, -9), max(1.4f, 9);
     const Color body = engine ? Color::Hex(0x3F5C8C) : Color::Hex(0xE6DCC3);
     kit.Box(Vec3(min.x, 0.6f, min.y), Vec3(max.x, 2.0f, max.y), body);
-    kit.Box(Vec3(min.x - 0.02f, 1.6f, min.y), Vec3(max.x + 0.02f, 1.85f, max.y), Color::Hex(0xE3B34A));
+    kit.Box(Vec3(min.x - 0.02f, 1.6f, min.y - 0.02f), Vec3(max.x + 0.02f, 1.85f, max.y + 0.02f), Color::Hex(0xE3B34A));
     if (engine) {
         Glasshouse(kit, Vec2(min.x, max.y - 3.0f), max, 2.0f, 3.2f, 0.1f, body);
         kit.Box(Vec3(min.x, 2.0f, min.y), Vec3(max.x, 3.4f, max.y - 3.0f), body, Palette::kConcrete);
@@ -415,15 +418,14 @@ void Yacht(MeshKit& kit) {
 constexpr Vec3 kMainRotor{0, 2.75f, 0};
 constexpr Vec3 kTailRotor{0.22f, 2.1f, -5.6f};
 
-/// A helicopter standing on its skids at its origin: a rounded cabin in `paint` with `trim` below, its tail boom
-/// towards -z.
+/// A helicopter standing on its skids at its origin: a cabin in `paint` with a `trim` band, its glass reaching down
+/// the nose so that the pilot sees the ground ahead, its tail boom towards -z.
 void Helicopter(MeshKit& kit, const Color& paint, const Color& trim, bool camera) {
-    // The belly behind the cabin, the glass bubble over the cabin floor and the engine housing above.
-    Hull(kit, Vec2(-0.85f, -1.6f), Vec2(0.85f, -0.2f), 0.5f, 1.3f, 0.15f, trim);
-    kit.Quad(Vec3(-0.85f, 0.6f, -0.2f), Vec3(0.85f, 0.6f, -0.2f), Vec3(0.85f, 0.6f, 2.0f), Vec3(-0.85f, 0.6f, 2.0f),
-             kUp, trim);
-    Glasshouse(kit, Vec2(-0.85f, -0.2f), Vec2(0.85f, 2.0f), 0.6f, 2.3f, 0.5f, paint);
-    Hull(kit, Vec2(-0.85f, -1.6f), Vec2(0.85f, -0.2f), 1.3f, 2.4f, 0.15f, paint);
+    // The belly, the glass over the cabin and the engine housing behind it.
+    Hull(kit, Vec2(-0.85f, -1.6f), Vec2(0.85f, 1.9f), 0.5f, 1.0f, 0.12f, paint);
+    kit.Box(Vec3(-0.87f, 0.62f, -1.6f), Vec3(0.87f, 0.8f, 1.7f), trim);
+    Glasshouse(kit, Vec2(-0.85f, -0.2f), Vec2(0.85f, 1.9f), 1.0f, 2.3f, 0.3f, paint);
+    Hull(kit, Vec2(-0.85f, -1.6f), Vec2(0.85f, -0.2f), 1.0f, 2.4f, 0.15f, paint);
     kit.Box(Vec3(-0.4f, 2.4f, -1.2f), Vec3(0.4f, 2.7f, 0.3f), Palette::kIron);
     // The tail boom, its fin and the skids.
     kit.Box(Vec3(-0.22f, 1.6f, -5.8f), Vec3(0.22f, 2.0f, -1.6f), paint);
@@ -435,7 +437,7 @@ void Helicopter(MeshKit& kit, const Color& paint, const Color& trim, bool camera
         for (const float z : {-0.9f, 0.8f})
             kit.Rod(Vec3(x, 0.05f, z), Vec3(x * 0.7f, 0.55f, z), 0.04f, 3, Palette::kIron);
     }
-    if (camera) kit.Icosphere(Vec3(0, 0.45f, 1.7f), Vec3(0.25f), Palette::kInk, 0, 0, false);
+    if (camera) kit.Icosphere(Vec3(0, 0.3f, 1.7f), Vec3(0.25f), Palette::kInk, 0, 0, false);
 }
 
 void MainRotor(MeshKit& kit) {
@@ -452,9 +454,9 @@ void TailRotor(MeshKit& kit) {
 }
 
 constexpr float kEnvelopeHeight = 7.5f;
-constexpr std::array kPropellers{Vec3(-1.5f, 2.3f, -1.6f), Vec3(1.5f, 2.3f, -1.6f)};
+constexpr std::array kPropellers{Vec3(-1.5f, 1.0f, -1.6f), Vec3(1.5f, 1.0f, -1.6f)};
 
-/// An airship over its gondola, the gondola's floor at 1.6 m above the origin, the envelope above it.
+/// An airship over its gondola, which stands on the ground at the origin.
 void Zeppelin(MeshKit& kit) {
     const Color skin = Color::Hex(0xE8E4F0), fin = Color::Hex(0xCF4B57);
     kit.Icosphere(Vec3(0, kEnvelopeHeight, 0), Vec3(3.2f, 3.2f, 10.5f), skin);
@@ -469,9 +471,9 @@ void Zeppelin(MeshKit& kit) {
                      kit.Triangle(a, b, c, Vec3(-1, 0, 0), fin);
                  });
     // The gondola and the engines' pods either side of it.
-    kit.Box(Vec3(-0.9f, 1.6f, -2.5f), Vec3(0.9f, 2.6f, 2.5f), Palette::kTrim);
-    kit.Loft(Vec2(-0.92f, -2.2f), Vec2(0.92f, 2.52f), std::array{Vec2(0, 2.0f), Vec2(0, 2.45f)}, Palette::kGlassLow);
-    kit.Rod(Vec3(0, 2.6f, 0), Vec3(0, kEnvelopeHeight - 3.0f, 0), 0.2f, 4, Palette::kIron);
+    kit.Box(Vec3(-0.9f, 0, -2.5f), Vec3(0.9f, 1.8f, 2.5f), Palette::kTrim);
+    kit.Loft(Vec2(-0.92f, -2.2f), Vec2(0.92f, 2.52f), std::array{Vec2(0, 0.8f), Vec2(0, 1.5f)}, Palette::kGlassLow);
+    kit.Rod(Vec3(0, 1.8f, 0), Vec3(0, kEnvelopeHeight - 3.0f, 0), 0.2f, 4, Palette::kIron);
     for (const Vec3& at : kPropellers) {
         kit.Rod(Vec3(0, at.y, at.z), at, 0.06f, 3, Palette::kIron);
         kit.Box(at - Vec3(0.25f, 0.25f, 0.9f), at + Vec3(0.25f, 0.25f, -0.05f), fin);
@@ -516,7 +518,7 @@ std::vector<Design> RoadDesigns(int style) {
     designs.push_back({{.kind = "BUS",
                         .body = "vehicles/Bus_" + Style(style),
                         .parts = Wheels(kBusHalfWidth - 0.15f, 3.8f, -3.8f, true),
-                        .eye = Vec3(-0.6f, 2.2f, kBusHalfLength - 0.9f)},
+                        .eye = Vec3(-0.6f, 2.2f, kBusHalfLength - 0.5f)},
                        [style](MeshKit& kit) { Bus(kit, style); }});
     designs.push_back({{.kind = "SCOOLBUS",
                         .body = "vehicles/SchoolBus",
@@ -553,13 +555,13 @@ std::vector<Design> AircraftDesigns() {
     std::vector<TurningPart> propellers;
     for (const Vec3& at : kPropellers)
         propellers.push_back({.mesh = "vehicles/Zeppelin_Propeller", .pivot = at, .axis = Vec3(0, 0, 1)});
-    const Vec3 pilot(0.35f, 1.6f, 1.0f);
+    const Vec3 pilot(0.35f, 1.6f, 1.5f);
     return {
         {{.kind = "NEWS", .body = "vehicles/Heli_News", .parts = rotors, .eye = pilot},
          [](MeshKit& kit) { Helicopter(kit, Color::Hex(0x3A62C8), Palette::kWhite, true); }},
         {{.kind = "SERVICE", .body = "vehicles/Heli_Service", .parts = rotors, .eye = pilot},
          [](MeshKit& kit) { Helicopter(kit, Color::Hex(0xF07A2A), Palette::kWhite, false); }},
-        {{.kind = "ZEPPELIN", .body = "vehicles/Zeppelin", .parts = propellers, .eye = Vec3(0, 2.3f, 1.9f)}, Zeppelin},
+        {{.kind = "ZEPPELIN", .body = "vehicles/Zeppelin", .parts = propellers, .eye = Vec3(0, 1.2f, 1.9f)}, Zeppelin},
     };
 }
 

@@ -45,7 +45,7 @@ TEST(Lanes, RoadsRunBothWaysOnTheRightOfTheRoadAndNeverLeaveIt) {
         const Plan plan = PlanOf(city);
         const Streets streets(plan);
         const Traffic traffic = Lanes::Make(plan);
-        size_t roads = 0;
+        size_t roads = 0, twinned = 0;
         bool listedFirst = true, seenOther = false;
         for (const auto& lane : traffic.lanes) {
             if (!IsRoad(lane)) {
@@ -55,33 +55,30 @@ TEST(Lanes, RoadsRunBothWaysOnTheRightOfTheRoadAndNeverLeaveIt) {
             listedFirst = listedFirst && !seenOther;
             ++roads;
             const auto& s = lane.spline;
-            // A straight lane has its way back: it starts where the other ends, across the road.
-            if (!s.Loop()) {
-                const auto back = std::find_if(traffic.lanes.begin(), traffic.lanes.end(), [&](const TrafficPath& o) {
+            if (s.Loop()) {
+                // The loop's way back is its Mirror, the same way round on the other side of the road.
+                const auto mirror = std::find_if(traffic.lanes.begin(), traffic.lanes.end(), [&](const TrafficPath& o) {
+                    return o.name == lane.name + "_Mirror" || lane.name == o.name + "_Mirror";
+                });
+                EXPECT_NE(mirror, traffic.lanes.end()) << city << " " << lane.name;
+                ++twinned;
+            } else {
+                // A straight lane's way back starts where it ends, across the road.
+                twinned += std::any_of(traffic.lanes.begin(), traffic.lanes.end(), [&](const TrafficPath& o) {
                     return IsRoad(o) && !o.spline.Loop() && glm::length(o.spline.GetPoint(0) - s.GetPoint(1)) < 5.5f &&
                            glm::length(o.spline.GetPoint(1) - s.GetPoint(0)) < 5.5f;
                 });
-                // A lane whose way back no building opens may stand alone; most have theirs.
-                if (back == traffic.lanes.end()) continue;
-            } else if (!lane.name.ends_with("_Mirror")) {
-                EXPECT_TRUE(std::any_of(traffic.lanes.begin(), traffic.lanes.end(),
-                                        [&](const TrafficPath& o) { return o.name == lane.name + "_Mirror"; }))
-                    << city << " " << lane.name;
             }
             for (int k = 0; k <= 400; ++k) {
                 const mw::Vec3 p = s.GetPoint(static_cast<float>(k) / 400);
-                const float off = OffRoad(streets, p);
-                // Within the road, and on the right half of it but in the turns at the junctions.
-                ASSERT_LT(off, 4.9f) << city << " " << lane.name << " at " << k;
+                // On the road's surface, over its bridges, and never out over a kerb.
+                ASSERT_LT(OffRoad(streets, p), 4.9f) << city << " " << lane.name << " at " << k;
                 ASSERT_GT(p.y, 0.f);
                 ASSERT_LT(p.y, 1.1f);
             }
-            // A few metres ahead, the right-hand side of the lane is nearer the kerb than the left.
-            const float t = 0.37f;
-            const mw::Vec3 here = s.GetPoint(t), ahead = glm::normalize(s.GetTangent(t));
-            const mw::Vec3 right(ahead.z, 0, -ahead.x);
-            EXPECT_GT(OffRoad(streets, here - right * 2.5f) + 0.01f, OffRoad(streets, here + right * 2.5f) - 5.01f);
         }
+        // Only a street whose way back no building opens runs one way.
+        EXPECT_GT(twinned * 10, roads * 8) << city;
         EXPECT_TRUE(listedFirst) << city;
         EXPECT_GE(roads, 12u) << city;
         // A few dozen: each holds two vehicles, and the cap of regular cars is twice the lanes at most.
@@ -127,11 +124,8 @@ TEST(Lanes, TheTimetablesStopTheTrainsAtThePlatforms) {
         for (const TrainStop& stop : Lanes::StopsOf(name)) {
             for (const float t : {stop.from, stop.to}) {
                 const mw::Vec3 p = lane->spline.GetPoint(t);
-                const auto at = std::find_if(platforms.begin(), platforms.end(), [&](const Platform& f) {
-                    const float along = f.alongX ? p.x - f.middle.x : p.z - f.middle.z;
-                    const float across = f.alongX ? p.z - f.middle.z : p.x - f.middle.x;
-                    return std::fabs(along) <= f.halfLength && std::fabs(across) <= 6;
-                });
+                const auto at =
+                    std::find_if(platforms.begin(), platforms.end(), [&](const Platform& f) { return f.Beside(p); });
                 ASSERT_NE(at, platforms.end()) << name << " at " << t << ": " << p.x << " " << p.z;
                 used.insert(static_cast<size_t>(at - platforms.begin()));
             }

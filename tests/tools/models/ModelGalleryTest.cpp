@@ -192,8 +192,14 @@ std::vector<Slot> VehicleSlots(const std::vector<models::VehicleLook>& looks, bo
 TEST_F(ModelGalleryTest, EachCitysVehiclesAndTheAircraft) {
     for (int style = 0; style < 4; ++style)
         Sheet("vehicles_city" + std::to_string(style), VehicleSlots(models::VehicleMaker::Fleet(style), false), 6, 9,
-              45, 1800, 1200, 1.5f);
+              45, 1800, 1200, 1.3f);
     Sheet("vehicles_rail_water", VehicleSlots(models::VehicleMaker::Fleet(0), true), 4, 30, 45, 1800, 1000, 1.2f);
+    // The kinds that must read at a glance, from close by.
+    const std::set<std::string> glance{"TAXI", "SCOOLBUS", "POLICE", "AMBULANCE", "FIREDEP", "ICECREAM", "TV"};
+    std::vector<Slot> special;
+    for (const models::VehicleLook& look : models::VehicleMaker::Fleet(0))
+        if (glance.contains(look.kind)) special.push_back(VehicleSlot(look));
+    Sheet("close_vehicles", special, 4, 9, 45, 1600, 1000, 1.0f);
     std::vector<Slot> aircraft;
     for (const models::VehicleLook& look : models::VehicleMaker::Aircraft()) aircraft.push_back(VehicleSlot(look));
     Sheet("aircraft", aircraft, 3, 24, 45, 1600, 1000, 1.2f);
