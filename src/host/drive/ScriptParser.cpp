@@ -26,6 +26,7 @@ constexpr StepKind kSteps[] = {
     {"ticks", Kind::Ticks, Argument::Count, "ticks 30"},
     {"press", Kind::Press, Argument::Text, "press PlayButton"},
     {"tap", Kind::Tap, Argument::Text, "tap Townhall"},
+    {"tap-vehicle", Kind::TapVehicle, Argument::Text, "tap-vehicle TAXI"},
     {"reach", Kind::Reach, Argument::Text, "reach background"},
     {"open", Kind::Open, Argument::Text, "open BuildingOverviewPopup Brownstone_1001"},
     {"drag", Kind::Drag, Argument::Text, "drag 360 900 360 500"},

@@ -77,6 +77,7 @@ const ScriptPlayer::Entry ScriptPlayer::kHandlers[] = {
     {Kind::Ticks, &ScriptPlayer::Ticks},
     {Kind::Press, &ScriptPlayer::Press},
     {Kind::Tap, &ScriptPlayer::Tap},
+    {Kind::TapVehicle, &ScriptPlayer::TapVehicle},
     {Kind::Open, &ScriptPlayer::Open},
     {Kind::Drag, &ScriptPlayer::Drag},
     {Kind::Wheel, &ScriptPlayer::Wheel},

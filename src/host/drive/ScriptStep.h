@@ -12,6 +12,7 @@ struct ScriptStep {
         Ticks,
         Press,
         Tap,
+        TapVehicle,
         Reach,
         Open,
         Drag,

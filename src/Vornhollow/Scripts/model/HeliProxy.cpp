@@ -1,6 +1,7 @@
 #include "Vornhollow/Scripts/model/HeliProxy.h"
 
 #include <algorithm>
+#include <cmath>
 #include <limits>
 
 #include "Vornhollow/Scripts/model/BuildingProxy.h"
@@ -120,6 +121,7 @@ void HeliProxy::UpdateHeliPosition(HeliData& heli, float speed, int cityIndex) {
     const auto* spline = heli.spline.TryGet();
     if (!figure || !spline) return;
     float t = std::min(heli.progress, kLastProgress);
+    const bool takingOff = t <= 0;
     float distance = moveSpeed * speed;
     if (figure->type == HeliType::ZEPPELIN) distance *= kZeppelinSpeedFactor;
     const mw::Vec3 moved = spline->MoveAlong(t, distance, 3);
@@ -130,7 +132,9 @@ void HeliProxy::UpdateHeliPosition(HeliData& heli, float speed, int cityIndex) {
     transform.LookAt(spline->GetPoint(ahead));
     const mw::Vec3 look = transform.eulerAngles();
     if (cityIndex == kBankingCity) {
-        const float roll = RoundTo4Places((heli.lastyRotation - look.y) * kBankFactor);
+        // A flight starts level, and a heading that crosses north turns by the short way.
+        const float turn = takingOff ? 0 : std::remainder(heli.lastyRotation - look.y, 360.0f);
+        const float roll = RoundTo4Places(turn * kBankFactor);
         transform.SetEulerAngles({look.x, look.y, roll});
         heli.lastyRotation = transform.eulerAngles().y;
         heli.lastzRotation = roll;

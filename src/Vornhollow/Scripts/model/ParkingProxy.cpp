@@ -2,8 +2,6 @@
 
 #include <algorithm>
 
-#include "engine/core/Records.h"
-
 namespace Vornhollow {
 namespace {
 
@@ -28,17 +26,11 @@ ParkingProxy& ParkingProxy::instance() {
 
 void ParkingProxy::ReadData(int ci) {
     cityIndex = ci;
-    const std::string file = GetSaveFileByCity(SAVE_FILE_NAME, ci).value_or("");
-    ParkingDataContainer saved;
-    const auto text = ReadFile(file);
-    if (text && !ReadSaved(*text, saved, SAVE_FILE_NAME, file)) saved = ParkingDataContainer{};
-    container = std::move(saved);
+    container = ReadCityRecord<ParkingDataContainer>(SAVE_FILE_NAME, ci);
 }
 
 void ParkingProxy::SaveData() {
-    if (!container) return;
-    if (!SaveFile(GetSaveFileByCity(SAVE_FILE_NAME, cityIndex).value_or(""), mw::ToJson(*container))) return;
-    dirty = false;
+    if (container) SaveCityRecord(SAVE_FILE_NAME, cityIndex, *container);
 }
 
 void ParkingProxy::SaveDataImmediately() { SaveData(); }

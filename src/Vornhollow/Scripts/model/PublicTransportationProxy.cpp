@@ -1,48 +1,40 @@
 #include "Vornhollow/Scripts/model/PublicTransportationProxy.h"
 
+#include <algorithm>
+#include <array>
 #include <cmath>
 
 #include "engine/core/EnumNames.h"
 #include "engine/core/Log.h"
-#include "engine/core/Records.h"
 
 namespace Vornhollow {
 namespace {
 
-constexpr int kTaxiIncome = 1500;
-constexpr int kBusIncome = 2000;
-constexpr int kSchoolBusIncome = 1000;
-constexpr int kTramIncome = 1000;
-constexpr int kTrainIncome = 1500;
-constexpr int kSailboatIncome = 1000;
-constexpr int kYachtIncome = 1500;
+// A road vehicle's cap rises with the city's district level; the others have a fixed one.
+constexpr int kCapByDistrict = 0;
 
-// The counter of a transit kind in the record; none for every other kind.
-template <class Data>
-auto Counter(Data& data, CarType ct) -> decltype(&data.taxi) {
-    switch (ct) {
-        case CarType::TAXI: return &data.taxi;
-        case CarType::BUS: return &data.bus;
-        case CarType::SCOOLBUS: return &data.school;
-        case CarType::TRAM: return &data.tram;
-        case CarType::TRAIN: return &data.train;
-        case CarType::SAILBOAT: return &data.sailboat;
-        case CarType::YACHT: return &data.yacht;
-        default: return nullptr;
-    }
-}
+struct Kind {
+    CarType type;
+    int PublicTransportationData::*counter;
+    int cap;
+    /// Cash per vehicle and minute.
+    int income;
+};
 
-int IncomePerCar(CarType ct) {
-    switch (ct) {
-        case CarType::TAXI: return kTaxiIncome;
-        case CarType::BUS: return kBusIncome;
-        case CarType::SCOOLBUS: return kSchoolBusIncome;
-        case CarType::TRAM: return kTramIncome;
-        case CarType::TRAIN: return kTrainIncome;
-        case CarType::SAILBOAT: return kSailboatIncome;
-        case CarType::YACHT: return kYachtIncome;
-        default: return 0;
-    }
+constexpr std::array<Kind, 7> kKinds{{
+    {CarType::TAXI, &PublicTransportationData::taxi, kCapByDistrict, 1500},
+    {CarType::BUS, &PublicTransportationData::bus, kCapByDistrict, 2000},
+    {CarType::SCOOLBUS, &PublicTransportationData::school, kCapByDistrict, 1000},
+    {CarType::TRAM, &PublicTransportationData::tram, 2, 1000},
+    {CarType::TRAIN, &PublicTransportationData::train, 2, 1500},
+    {CarType::SAILBOAT, &PublicTransportationData::sailboat, 1, 1000},
+    {CarType::YACHT, &PublicTransportationData::yacht, 2, 1500},
+}};
+
+/// None for a kind that is not transit.
+const Kind* KindOf(CarType ct) {
+    const auto found = std::ranges::find(kKinds, ct, &Kind::type);
+    return found == kKinds.end() ? nullptr : &*found;
 }
 
 }  // namespace
@@ -54,38 +46,27 @@ PublicTransportationProxy& PublicTransportationProxy::instance() {
 
 void PublicTransportationProxy::ReadData(int ci) {
     cityIndex = ci;
-    const std::string file = GetSaveFileByCity(SAVE_FILE_NAME, ci).value_or("");
-    PublicTransportationData saved;
-    const auto text = ReadFile(file);
-    if (text && !ReadSaved(*text, saved, SAVE_FILE_NAME, file)) saved = PublicTransportationData{};
-    data = saved;
+    data = ReadCityRecord<PublicTransportationData>(SAVE_FILE_NAME, ci);
 }
 
 void PublicTransportationProxy::SaveData() {
-    if (!data) return;
-    if (!SaveFile(GetSaveFileByCity(SAVE_FILE_NAME, cityIndex).value_or(""), mw::ToJson(*data))) return;
-    dirty = false;
+    if (data) SaveCityRecord(SAVE_FILE_NAME, cityIndex, *data);
 }
 
 void PublicTransportationProxy::SaveDataImmediately() { SaveData(); }
 
 int PublicTransportationProxy::CountCars(CarType searchCt) const {
-    if (!data) return 0;
-    const int* counter = Counter(*data, searchCt);
-    return counter ? *counter : 0;
+    const Kind* kind = KindOf(searchCt);
+    return data && kind ? (*data).*(kind->counter) : 0;
 }
 
 int PublicTransportationProxy::MaxCars(CarType ct) const {
-    switch (ct) {
-        case CarType::TAXI:
-        case CarType::BUS:
-        case CarType::SCOOLBUS: return lastDistrictLevel + 1;
-        case CarType::TRAM:
-        case CarType::TRAIN:
-        case CarType::YACHT: return 2;
-        case CarType::SAILBOAT: return 1;
-        default: mw::Log::Error("PublicTransportationProxy MaxCars invalid type passed {}", mw::EnumName(ct)); return 0;
+    const Kind* kind = KindOf(ct);
+    if (!kind) {
+        mw::Log::Error("PublicTransportationProxy MaxCars invalid type passed {}", mw::EnumName(ct));
+        return 0;
     }
+    return kind->cap == kCapByDistrict ? lastDistrictLevel + 1 : kind->cap;
 }
 
 CurrencyData PublicTransportationProxy::GetPublicTransportationCarCosts(CarType ct) const {
@@ -93,8 +74,10 @@ CurrencyData PublicTransportationProxy::GetPublicTransportationCarCosts(CarType 
 }
 
 float PublicTransportationProxy::CalculateIncomeForCarType(CarType ct, bool additionalCar) const {
+    const Kind* kind = KindOf(ct);
+    if (!kind) return 0;
     const int cars = CountCars(ct) + (additionalCar ? 1 : 0);
-    return std::floor(static_cast<float>(IncomePerCar(ct)) * static_cast<float>(cars));
+    return std::floor(static_cast<float>(kind->income) * static_cast<float>(cars));
 }
 
 float PublicTransportationProxy::CalculateIncomePerTick() const {
@@ -104,10 +87,10 @@ float PublicTransportationProxy::CalculateIncomePerTick() const {
 }
 
 bool PublicTransportationProxy::AddCar(CarType ct) {
+    const Kind* kind = KindOf(ct);
+    if (!kind) return false;
     if (!data) data.emplace();
-    int* counter = Counter(*data, ct);
-    if (!counter) return false;
-    ++*counter;
+    ++((*data).*(kind->counter));
     SetDirty();
     TriggerEvent(EVENT_CAR_ADDED, ct);
     return true;

@@ -133,6 +133,24 @@ TEST_F(Aircraft, OnlyTheThirdCityBanksInCurves) {
     }
 }
 
+// The previous heading is 0 when a flight starts: rolling by the difference would turn an aircraft heading east upside
+// down as it takes off.
+TEST_F(Aircraft, AStraightFlightInTheThirdCityStaysLevelFromTheStart) {
+    HeliData heli;
+    auto& path = mw::GameObject::Create("East").AddComponent<mw::BezierSplineComponent>();
+    path.SetLocalSpline(
+        mw::BezierSpline({{{0, 30, 0}, {0, 30, 0}, {30, 30, 0}}, {{90, 30, 0}, {60, 30, 0}, {90, 30, 0}}}));
+    heli.spline = mw::Ref(&path);
+    HeliClass& figure = GiveFigure(heli);
+    figure.transform().SetPosition({0, 30, 0});
+    for (int frame = 0; frame < 5; ++frame) {
+        helis.UpdateHeliPosition(heli, 1, 3);
+        EXPECT_NEAR(heli.lastyRotation, 90, 0.01f) << frame;
+        EXPECT_NEAR(heli.lastzRotation, 0, 0.1f) << frame;
+        EXPECT_NEAR(figure.transform().up().y, 1, 1e-4f) << frame;
+    }
+}
+
 TEST_F(Aircraft, ARiderStopsAndContinuesOnlyTheirOwnRide) {
     AddPath({0, 0, 0});
     helis.AddHeli({0, 0, 0});

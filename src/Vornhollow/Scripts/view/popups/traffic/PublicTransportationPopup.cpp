@@ -2,6 +2,7 @@
 
 #include <span>
 #include <stdexcept>
+#include <string>
 
 #include "Vornhollow/Scripts/model/PlayerProxy.h"
 #include "Vornhollow/Scripts/model/PublicTransportationProxy.h"
@@ -9,6 +10,7 @@
 #include "Vornhollow/Scripts/utils/PresentationUtil.h"
 #include "Vornhollow/Scripts/view/common/WidgetParts.h"
 #include "Vornhollow/Scripts/view/popups/traffic/PublicTransportationCarRow.h"
+#include "engine/core/EnumNames.h"
 #include "engine/scene/ComponentRegistry.h"
 
 namespace Vornhollow {
@@ -59,6 +61,7 @@ void PublicTransportationPopup::MakeRows(int cityIndex) {
     lastCityIndex = cityIndex;
     for (const CarType ct : OfferedTypes(cityIndex)) {
         mw::GameObject& object = rowTemplate.Instantiate(list.TryGet());
+        object.SetName(std::string(mw::EnumName(ct)));
         auto* row = object.GetComponent<PublicTransportationCarRow>();
         if (!row) throw std::logic_error("the transit row template has no PublicTransportationCarRow");
         row->Setup(ct);
