@@ -6,6 +6,7 @@
 #include "Vornhollow/Scripts/model/PublicTransportationProxy.h"
 #include "Vornhollow/Scripts/model/SoundProxy.h"
 #include "Vornhollow/Scripts/model/cmd/traffic/BuyCarCmd.h"
+#include "Vornhollow/Scripts/model/cmd/traffic/MoveCamToCarCmd.h"
 #include "Vornhollow/Scripts/utils/PresentationUtil.h"
 #include "Vornhollow/Scripts/utils/common/AnimateUtil.h"
 #include "Vornhollow/Scripts/utils/common/ShakeUtil.h"
@@ -74,7 +75,8 @@ void PublicTransportationCarRow::OnBuyCarButton() {
 
 void PublicTransportationCarRow::OnSelectCarButton() {
     SoundProxy::instance().PlayButton();
-    // TODO(MoveCamToCarCmd): MoveCamToCarCmd().Run(type); the popup stays open.
+    // The popup stays open.
+    MoveCamToCarCmd().Run(type);
 }
 
 }  // namespace Vornhollow
