@@ -107,11 +107,11 @@ void ScriptPlayer::TapVehicle(const ScriptStep& step) {
     RequireRunning("tap-vehicle");
     const auto figures = MovingFigures(step.text);
     if (figures.empty()) throw ScriptStepFailed(fmt::format("no {} is on its way", step.text));
-    const auto place = RevealFigure(*figures.front());
-    if (!place)
-        throw ScriptStepFailed(
-            fmt::format("the {} ({}) cannot be brought clear of the interface", step.text, figures.front()->Path()));
-    PressAt(*place);
+    // The first that the camera can bring into view, as a player would pick one within reach.
+    for (GameObject* figure : figures)
+        if (const auto place = RevealFigure(*figure)) return PressAt(*place);
+    throw ScriptStepFailed(
+        fmt::format("none of the {} {} on their way can be brought clear of the interface", figures.size(), step.text));
 }
 
 }  // namespace mw

@@ -1,7 +1,6 @@
 #include "Vornhollow/Scripts/view/traffic/InsideCarMediator.h"
 
 #include "Vornhollow/Scripts/model/CarProxy.h"
-#include "Vornhollow/Scripts/model/SoundProxy.h"
 #include "Vornhollow/Scripts/model/cmd/traffic/LeaveCarCmd.h"
 #include "Vornhollow/Scripts/utils/PresentationUtil.h"
 #include "Vornhollow/Scripts/view/common/WidgetParts.h"
@@ -51,28 +50,21 @@ void InsideCarMediator::OnShow(const EventData& ed) {
     SetSafeArea();
 }
 
-void InsideCarMediator::UpdateButtonText() {
+const RideOverlay::ButtonKeys& InsideCarMediator::Keys() const { return kCarKeys; }
+
+std::optional<RideOverlay::RideState> InsideCarMediator::State() const {
     const auto data = CarProxy::instance().GetCurrentCarData();
-    if (!data) return;
-    ShowButton({data->isParking, data->userStopped}, kCarKeys);
+    if (!data) return std::nullopt;
+    return RideState{data->isParking, data->userStopped};
 }
 
-void InsideCarMediator::OnStopContinueButton() {
-    SoundProxy::instance().PlayButton();
-    auto& cars = CarProxy::instance();
-    if (cars.IsPaused()) {
-        cars.ResumeCar(car);
-    } else {
-        cars.PauseCar(car);
-    }
-    UpdateButtonText();
-}
+bool InsideCarMediator::Stopped() const { return CarProxy::instance().IsPaused(); }
 
-void InsideCarMediator::OnLeaveButton() {
-    SoundProxy::instance().PlayButton();
-    LeaveCarCmd().Run(car);
-    UpdateButtonText();
-}
+void InsideCarMediator::Stop() { CarProxy::instance().PauseCar(car); }
+
+void InsideCarMediator::Continue() { CarProxy::instance().ResumeCar(car); }
+
+void InsideCarMediator::Leave() { LeaveCarCmd().Run(car); }
 
 void InsideCarMediator::OnLeave(const EventData& /*ed*/) { HideRide(carCamera); }
 

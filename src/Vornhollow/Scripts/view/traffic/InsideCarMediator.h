@@ -26,15 +26,17 @@ public:
     void OnShow(const EventData& ed);
     void OnLeave(const EventData& ed);
     void OnAutoLeaveCar(const EventData& ed);
-    void OnStopContinueButton();
-    void OnLeaveButton();
-    void UpdateButtonText();
 
-    BOOST_DESCRIBE_CLASS(InsideCarMediator, (RideOverlay),
-                         (leaveCarText, carCamera, OnStopContinueButton, OnLeaveButton), (), ())
+    BOOST_DESCRIBE_CLASS(InsideCarMediator, (RideOverlay), (leaveCarText, carCamera), (), ())
 
 protected:
     void Awake() override;
+    const ButtonKeys& Keys() const override;
+    std::optional<RideState> State() const override;
+    bool Stopped() const override;
+    void Stop() override;
+    void Continue() override;
+    void Leave() override;
     virtual const std::string& EnterEvent() const;
     virtual const std::string& LeaveEvent() const;
     virtual std::string LeaveKey() const { return "leave_car"; }

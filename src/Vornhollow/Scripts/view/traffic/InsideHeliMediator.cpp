@@ -1,7 +1,6 @@
 #include "Vornhollow/Scripts/view/traffic/InsideHeliMediator.h"
 
 #include "Vornhollow/Scripts/model/HeliProxy.h"
-#include "Vornhollow/Scripts/model/SoundProxy.h"
 #include "Vornhollow/Scripts/model/cmd/traffic/LeaveHeliCmd.h"
 #include "Vornhollow/Scripts/utils/PresentationUtil.h"
 #include "Vornhollow/Scripts/view/common/WidgetParts.h"
@@ -46,28 +45,21 @@ void InsideHeliMediator::OnShow(const EventData& ed) {
     SetSafeArea();
 }
 
-void InsideHeliMediator::UpdateButtonText() {
+const RideOverlay::ButtonKeys& InsideHeliMediator::Keys() const { return kHeliKeys; }
+
+std::optional<RideOverlay::RideState> InsideHeliMediator::State() const {
     const auto data = HeliProxy::instance().GetCurrentHeliData();
-    if (!data) return;
-    ShowButton({data->isParking, data->userStopped}, kHeliKeys);
+    if (!data) return std::nullopt;
+    return RideState{data->isParking, data->userStopped};
 }
 
-void InsideHeliMediator::OnStopContinueButton() {
-    SoundProxy::instance().PlayButton();
-    auto& helis = HeliProxy::instance();
-    if (helis.IsPaused()) {
-        helis.ResumeHeli(heli);
-    } else {
-        helis.PauseHeli(heli);
-    }
-    UpdateButtonText();
-}
+bool InsideHeliMediator::Stopped() const { return HeliProxy::instance().IsPaused(); }
 
-void InsideHeliMediator::OnLeaveButton() {
-    SoundProxy::instance().PlayButton();
-    LeaveHeliCmd().Run(heli);
-    UpdateButtonText();
-}
+void InsideHeliMediator::Stop() { HeliProxy::instance().PauseHeli(heli); }
+
+void InsideHeliMediator::Continue() { HeliProxy::instance().ResumeHeli(heli); }
+
+void InsideHeliMediator::Leave() { LeaveHeliCmd().Run(heli); }
 
 void InsideHeliMediator::OnLeave(const EventData& /*ed*/) { HideRide(heliCamera); }
 

@@ -25,12 +25,16 @@ public:
     void OnShow(const EventData& ed);
     void OnLeave(const EventData& ed);
     void OnAutoLeaveHeli(const EventData& ed);
-    void OnStopContinueButton();
-    void OnLeaveButton();
-    void UpdateButtonText();
 
-    BOOST_DESCRIBE_CLASS(InsideHeliMediator, (RideOverlay),
-                         (leaveHeliText, heliCamera, OnStopContinueButton, OnLeaveButton), (), ())
+    BOOST_DESCRIBE_CLASS(InsideHeliMediator, (RideOverlay), (leaveHeliText, heliCamera), (), ())
+
+protected:
+    const ButtonKeys& Keys() const override;
+    std::optional<RideState> State() const override;
+    bool Stopped() const override;
+    void Stop() override;
+    void Continue() override;
+    void Leave() override;
 };
 
 }  // namespace Vornhollow

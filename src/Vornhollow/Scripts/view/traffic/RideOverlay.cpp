@@ -1,5 +1,6 @@
 #include "Vornhollow/Scripts/view/traffic/RideOverlay.h"
 
+#include "Vornhollow/Scripts/model/SoundProxy.h"
 #include "Vornhollow/Scripts/utils/PresentationUtil.h"
 #include "Vornhollow/Scripts/utils/common/RectTransformHelper.h"
 #include "Vornhollow/Scripts/view/common/WidgetParts.h"
@@ -45,10 +46,29 @@ void RideOverlay::HideRide(const mw::Ref<mw::Camera>& camera) {
     if (auto* alive = camera.TryGet()) alive->gameObject().SetParent(content.TryGet(), false);
 }
 
-void RideOverlay::ShowButton(RideState state, const ButtonKeys& keys) {
-    if (auto* button = stopContinueButton.TryGet()) button->interactable = !state.parking;
-    const std::string_view key = state.parking ? keys.parking : state.userStopped ? keys.stopped : keys.moving;
+void RideOverlay::UpdateButtonText() {
+    const auto state = State();
+    if (!state) return;
+    if (auto* button = stopContinueButton.TryGet()) button->interactable = !state->parking;
+    const ButtonKeys& keys = Keys();
+    const std::string_view key = state->parking ? keys.parking : state->userStopped ? keys.stopped : keys.moving;
     widget::Show(stopContinueText, PresentationUtil::Trans(std::string(key)));
+}
+
+void RideOverlay::OnStopContinueButton() {
+    SoundProxy::instance().PlayButton();
+    if (Stopped()) {
+        Continue();
+    } else {
+        Stop();
+    }
+    UpdateButtonText();
+}
+
+void RideOverlay::OnLeaveButton() {
+    SoundProxy::instance().PlayButton();
+    Leave();
+    UpdateButtonText();
 }
 
 }  // namespace Vornhollow

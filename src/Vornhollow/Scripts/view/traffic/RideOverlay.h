@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -28,6 +29,10 @@ public:
     std::string_view TypeName() const override { return "RideOverlay"; }
 
     void SetSafeArea();
+    /// Parked or landed: the button is off and says so; else it offers to continue a stopped ride or stop a moving one.
+    void UpdateButtonText();
+    void OnStopContinueButton();
+    void OnLeaveButton();
 
     /// The button's texts while parked or landed, while stopped and while moving.
     struct ButtonKeys {
@@ -41,9 +46,19 @@ public:
         bool userStopped = false;
     };
 
-    BOOST_DESCRIBE_CLASS(RideOverlay, (DefaultMediator), (stopContinueText, stopContinueButton), (), ())
+    BOOST_DESCRIBE_CLASS(RideOverlay, (DefaultMediator),
+                         (stopContinueText, stopContinueButton, OnStopContinueButton, OnLeaveButton), (), ())
 
 protected:
+    // What differs between a vehicle and an aircraft: its model and its leave command.
+    virtual const ButtonKeys& Keys() const = 0;
+    /// The ridden figure's record; none while no ride runs.
+    virtual std::optional<RideState> State() const = 0;
+    virtual bool Stopped() const = 0;
+    virtual void Stop() = 0;
+    virtual void Continue() = 0;
+    virtual void Leave() = 0;
+
     /// Takes the content's rectangle at a start-up signal.
     void TakeContentTransform();
     /// Puts the camera inside `figure` at `camPos`, turned by `pitch` degrees down, and draws the ride through it.
@@ -51,7 +66,6 @@ protected:
     /// Hides the content and puts the camera back under it, switched off.
     void HideRide(const mw::Ref<mw::Camera>& camera);
     static void SwitchOff(const mw::Ref<mw::Camera>& camera);
-    void ShowButton(RideState state, const ButtonKeys& keys);
 
 private:
     mw::Ref<mw::RectTransform> contentTransform;
