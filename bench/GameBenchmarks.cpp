@@ -1,12 +1,15 @@
 // marrowick-bench --data-dir DIR [benchmark options]: the real game, started on the saves in DIR (the city that its
-// player record names) with a 720x1280 drawing context, then timed: one game tick, a second of play with nothing
-// drawn, one drawn frame, and the memory that city changes and popups leave behind. The figures go to the benchmark
-// library's output; scripts/bench reads its JSON.
+// player record names) with a 720x1280 drawing context and its traffic in full (every lane open, every transit
+// vehicle bought), then timed: one game tick, one frame's step of every vehicle and aircraft, a second of play with
+// nothing drawn, one drawn frame, and the memory that city changes and popups leave behind. The figures go to the
+// benchmark library's output; scripts/bench reads its JSON.
 
 #include <cstdio>
+#include <cstdlib>
 #include <fstream>
 #include <iostream>
 #include <memory>
+#include <new>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -15,14 +18,24 @@
 #include <benchmark/benchmark.h>
 #include <fmt/format.h>
 
+#include "CountingAllocations.h"
 #include "Vornhollow/Scripts/model/BuildingProxy.h"
+#include "Vornhollow/Scripts/model/CarProxy.h"
+#include "Vornhollow/Scripts/model/HeliProxy.h"
 #include "Vornhollow/Scripts/model/PlayerProxy.h"
+#include "Vornhollow/Scripts/model/PublicTransportationProxy.h"
+#include "Vornhollow/Scripts/model/cmd/city/BuyAllExtensionsCmd.h"
 #include "Vornhollow/Scripts/model/cmd/city/ChangeCityCmd.h"
 #include "Vornhollow/Scripts/model/cmd/lifecycle/TickCmd.h"
+#include "Vornhollow/Scripts/model/cmd/traffic/UpdateCarDistributionCmd.h"
 #include "Vornhollow/Scripts/view/DefaultPopup.h"
 #include "Vornhollow/Scripts/view/common/map/BuildingReferences.h"
+#include "Vornhollow/Scripts/view/traffic/CarMediator.h"
+#include "Vornhollow/Scripts/view/traffic/HeliMediator.h"
 #include "engine/net/Http.h"
 #include "engine/render/RenderWorld.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Scene.h"
 #include "engine/ui/UiSystem.h"
 #include "host/drive/OffscreenGl.h"
 #include "host/drive/ScriptParser.h"
@@ -87,6 +100,62 @@ void Tick(benchmark::State& state) {
     state.counters["buildings"] = OwnedBuildings();
 }
 BENCHMARK(Tick)->Unit(benchmark::kMicrosecond);
+
+// Every transit vehicle bought up to its cap, every extension of every owned building with it (the helipads among
+// them fly aircraft) and every lane open; then enough ticks for the spawn cycles to fill the lanes.
+void FillTraffic() {
+    auto& player = Vornhollow::PlayerProxy::instance();
+    for (const auto& record : std::vector(Vornhollow::BuildingProxy::instance().GetActiveBuildingDataList())) {
+        if (!record) continue;
+        player.ChangeCurrency(1e9f, Vornhollow::Currency::SOFT);
+        Vornhollow::BuyAllExtensionsCmd().Run(record->uid);
+    }
+    auto& transit = Vornhollow::PublicTransportationProxy::instance();
+    for (const Vornhollow::CarType type : Vornhollow::CarTypeUtil::PublicTransportation)
+        while (transit.CountCars(type) < transit.MaxCars(type) && transit.AddCar(type)) continue;
+    for (auto& lane : Vornhollow::CarProxy::instance().splineDataList) lane.locked = false;
+    Vornhollow::UpdateCarDistributionCmd().Run();
+    Play("ticks 60");
+}
+
+int Vehicles() {
+    int count = 0;
+    for (const auto& lane : Vornhollow::CarProxy::instance().splineDataList)
+        for (const auto& car : lane.cars) count += car->cc ? 1 : 0;
+    return count;
+}
+
+// Reaches the views' own frame step, as the engine does once a frame.
+template <class View>
+struct FrameStep : View {
+    static void Run(View& view) { (view.*(&FrameStep::Update))(); }
+};
+
+template <class View>
+View* FindView() {
+    for (const auto& scene : mw::SceneManager::scenes())
+        for (mw::GameObject* root : scene->RootObjects())
+            if (auto* view = root->GetComponentInChildren<View>(true)) return view;
+    return nullptr;
+}
+
+// Every vehicle and aircraft moved by one frame, with nothing else of the frame.
+void MoveTraffic(benchmark::State& state) {
+    auto* cars = FindView<Vornhollow::CarMediator>();
+    auto* helis = FindView<Vornhollow::HeliMediator>();
+    if (!cars) throw std::runtime_error("the city has no vehicle view");
+    long made = 0;
+    for (auto _ : state) {
+        const CountingAllocations counting;
+        FrameStep<Vornhollow::CarMediator>::Run(*cars);
+        if (helis) FrameStep<Vornhollow::HeliMediator>::Run(*helis);
+        made = std::max(made, counting.Made());
+    }
+    state.counters["vehicles"] = Vehicles();
+    state.counters["aircraft"] = static_cast<double>(Vornhollow::HeliProxy::instance().heliDataList.size());
+    state.counters["allocations"] = static_cast<double>(made);
+}
+BENCHMARK(MoveTraffic)->Unit(benchmark::kMicrosecond);
 
 // Thirty frames with nothing drawn are a second of game time.
 void SecondOfPlay(benchmark::State& state) {
@@ -187,6 +256,7 @@ int main(int argc, char** argv) {
             mw::ScriptPlayer game({options.clock, kWidth, kHeight, gl, {}}, std::cout);
             player = &game;
             Play("start\nwait 3");
+            FillTraffic();
             benchmark::RunSpecifiedBenchmarks();
             player = nullptr;
         }

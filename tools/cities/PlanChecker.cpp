@@ -11,6 +11,7 @@
 #include <fmt/format.h>
 
 #include "CityKit.h"
+#include "Lanes.h"
 #include "Layout.h"
 #include "PlanReader.h"
 #include "Streets.h"
@@ -99,6 +100,69 @@ public:
         Trams();
         Roads();
         City();
+        Traffic(Lanes::Make(plan_));
+    }
+
+    void Traffic(const cities::Traffic& traffic) const {
+        const auto& lanes = traffic.lanes;
+        std::set<int> opened;
+        for (const mw::Vec3& b : Lanes::BuildingPositions(plan_)) opened.insert(Lanes::Nearest(lanes, b));
+        for (size_t i = 0; i < lanes.size(); ++i) {
+            const bool road = lanes[i].name.starts_with("Spline_Road_");
+            if ((road || lanes[i].name.find("Train") != std::string::npos) && !opened.contains(static_cast<int>(i)))
+                Fail(0, lanes[i].name, "a building lies nearest to one of its control points, so that it opens");
+        }
+        bool first = false;
+        for (const mw::Vec3& s : Lanes::InitialStructures(plan_)) {
+            const int nearest = Lanes::Nearest(lanes, s);
+            if (nearest < 0) continue;
+            const auto& lane = lanes[static_cast<size_t>(nearest)];
+            first = first || (lane.name.starts_with("Spline_Road_") && lane.needs.empty());
+        }
+        if (!first)
+            Fail(0, "the plan",
+                 "a road that waits for nothing lies nearest to an initial supply structure, so that a "
+                 "new city has traffic");
+        Trains(lanes);
+        Helipads(traffic.flights);
+    }
+
+    void Trains(const std::vector<TrafficPath>& lanes) const {
+        const auto railway =
+            std::find_if(plan_.lines.begin(), plan_.lines.end(), [](const PlanLine& l) { return l.kind == "railway"; });
+        if (railway == plan_.lines.end()) return;
+        const std::string object = fmt::format("railway {} {}", railway->axis, railway->index);
+        const auto platforms = Lanes::Platforms(plan_);
+        for (const char* name : {"Spline10_Train", "Spline11_Train"}) {
+            const auto lane =
+                std::find_if(lanes.begin(), lanes.end(), [&](const TrafficPath& l) { return l.name == name; });
+            if (lane == lanes.end()) Fail(railway->line, object, fmt::format("a building beside it opens {}", name));
+            for (const TrainStop& stop : Lanes::StopsOf(name))
+                for (const float t : {stop.from, stop.to}) {
+                    const mw::Vec3 p = lane->spline.GetPoint(t);
+                    const bool beside =
+                        std::any_of(platforms.begin(), platforms.end(), [&](const Platform& f) { return f.Beside(p); });
+                    if (!beside)
+                        Fail(railway->line, object,
+                             fmt::format("the timetable of {} stops it at {} by a platform, not at {:.0f} {:.0f}", name,
+                                         t, p.x, p.z));
+                }
+        }
+    }
+
+    void Helipads(const std::vector<TrafficPath>& flights) const {
+        std::set<int> used;
+        for (const Helipad& pad : Lanes::Helipads(plan_)) {
+            const int flight = Lanes::NearestFlight(flights, pad.pad);
+            const auto ends = [&](const TrafficPath& f) {
+                const auto& points = f.spline.Points();
+                return std::min(glm::length(points.front().position - pad.pad),
+                                glm::length(points.back().position - pad.pad));
+            };
+            if (flight < 0 || ends(flights[static_cast<size_t>(flight)]) > 3 || !used.insert(flight).second)
+                Fail(0, fmt::format("building {}", pad.building),
+                     "its helipad has a flight of its own that takes off from it and lands on it");
+        }
     }
 
 private:
@@ -446,5 +510,7 @@ private:
 }  // namespace
 
 void PlanChecker::Check(const Plan& plan) { Checker(plan).Run(); }
+
+void PlanChecker::CheckTraffic(const Plan& plan, const Traffic& traffic) { Checker(plan).Traffic(traffic); }
 
 }  // namespace cities

@@ -1,5 +1,6 @@
 #include "Roofs.h"
 
+#include <array>
 #include <map>
 #include <string>
 #include <vector>
@@ -51,6 +52,14 @@ std::optional<float> Roofs::HeightAt(std::string_view operation, int style, int 
     for (const Face& face : UpFaces(operation, style, variant))
         if (const auto y = Above(face, x, z); y && y > 0.5f && (!top || *y > *top)) top = y;
     return top;
+}
+
+Vec3f Roofs::PropSpot(const PlanBuilding& b, int style, size_t index) {
+    static constexpr std::array<std::array<float, 2>, 4> quarters = {
+        {{-0.25f, -0.25f}, {0.25f, 0.25f}, {0.25f, -0.25f}, {-0.25f, 0.25f}}};
+    const auto& q = quarters[index % quarters.size()];
+    const float x = q[0] * b.size.x, z = q[1] * b.size.z;
+    return {x, HeightAt(b.operation, style, b.variant, x, z).value_or(b.size.y), z};
 }
 
 }  // namespace cities

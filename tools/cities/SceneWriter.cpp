@@ -14,8 +14,11 @@
 #include <fmt/format.h>
 
 #include "CityKit.h"
+#include "Fleet.h"
+#include "Lanes.h"
 #include "Layout.h"
 #include "Roofs.h"
+#include "SceneText.h"
 #include "Streets.h"
 #include "Vornhollow/Scripts/utils/ElementNameUtil.h"
 
@@ -124,53 +127,15 @@ const Containers& ContainersOf(int city) {
     return all[static_cast<size_t>(std::clamp(city, 0, 3))];
 }
 
-std::string Num(float v) {
-    if (std::fabs(v) < 0.0005f) v = 0;
-    std::string text = fmt::format("{:.3f}", v);
-    while (text.back() == '0') text.pop_back();
-    if (text.back() == '.') text.pop_back();
-    return text;
-}
-
-std::string Vec(const Vec3f& v) { return Num(v.x) + " " + Num(v.y) + " " + Num(v.z); }
-
-std::string Join(const std::vector<std::string>& items) {
-    std::string out;
-    for (const auto& item : items) out += (out.empty() ? "" : ", ") + item;
-    return out;
-}
-
 std::string TemplateName(std::string_view model) {
     std::string name = "Model_" + std::string(model);
     std::replace(name.begin(), name.end(), '/', '_');
     return name;
 }
 
-// One element of the scene with its attributes, written on one line.
-class Element {
-public:
-    explicit Element(std::string tag) : tag_(std::move(tag)) {}
-    Element& Set(std::string_view key, const std::string& value) {
-        if (!value.empty()) text_ += fmt::format(" {}=\"{}\"", key, value);
-        return *this;
-    }
-    Element& At(const Vec3f& position, float yaw = 0) {
-        Set("position", Vec(position));
-        if (yaw != 0) Set("rotation", "0 " + Num(yaw) + " 0");
-        return *this;
-    }
-    std::string Open() const { return "<" + tag_ + text_ + ">"; }
-    std::string Closed() const { return "<" + tag_ + text_ + "/>"; }
-    const std::string& tag() const { return tag_; }
-
-private:
-    std::string tag_;
-    std::string text_;
-};
-
 class Writer {
 public:
-    explicit Writer(const Plan& plan) : plan_(plan), roots_(ContainersOf(plan.city)) {}
+    explicit Writer(const Plan& plan) : plan_(plan), roots_(ContainersOf(plan.city)), traffic_(Lanes::Make(plan)) {}
 
     std::string Run() {
         for (const auto& d : plan_.districts) Collect(d);
@@ -830,13 +795,8 @@ private:
         const std::string& shortName = b.extensions[i];
         const KitPiece piece = Checked(CityKit::ExtensionPiece(shortName), shortName);
         const bool onGround = shortName == "Trash_Container" || shortName == "Mailbox_";
-        // Roof props share the roof in quarters; street props stand at the front corners of the lot.
-        static constexpr std::array<std::array<float, 2>, 4> roof = {
-            {{-0.25f, -0.25f}, {0.25f, 0.25f}, {0.25f, -0.25f}, {-0.25f, 0.25f}}};
-        Vec3f at = onGround ? Vec3f{i % 2 == 0 ? 9.5f : -9.5f, 0, 9.5f}
-                            : Vec3f{roof[i][0] * b.size.x, b.size.y, roof[i][1] * b.size.z};
-        // A roof prop stands on the model's roof where it is, which the size of the plan only comes near.
-        if (!onGround) at.y = Roofs::HeightAt(b.operation, plan_.style, b.variant, at.x, at.z).value_or(at.y);
+        // Street props stand at the front corners of the lot.
+        const Vec3f at = onGround ? Vec3f{i % 2 == 0 ? 9.5f : -9.5f, 0, 9.5f} : Roofs::PropSpot(b, plan_.style, i);
         Element e("MeshRenderer");
         e.Set("name", fmt::format("{}{}", shortName, b.uid)).Set("id", fmt::format("x{}_{}", b.uid, i));
         e.Set("active", "false").At(at).Set("mesh", std::string(piece.model));
@@ -952,6 +912,10 @@ private:
                 FireworksView();
             else if (name == "QuestMediator")
                 QuestView();
+            else if (name == "CarMediator")
+                views_ += Fleet::CarView(plan_, Lanes::SceneObjects(traffic_, name));
+            else if (name == "HeliMediator")
+                views_ += Fleet::HeliView(Lanes::SceneObjects(traffic_, name));
             else if (name == "CityLight") {
                 views_ +=
                     fmt::format("  <Object name=\"CityLight\" with=\"Light\" sunDirection=\"{}\"/>\n", Vec(plan_.sun));
@@ -1117,6 +1081,7 @@ private:
 
     const Plan& plan_;
     const Containers& roots_;
+    const Traffic traffic_;
     std::vector<std::pair<std::string, std::string>> rootOrder_;
     std::set<std::string> templates_;
     std::vector<Placed> placed_;

@@ -20,10 +20,10 @@
 #include "host/shared/QuitSignal.h"
 
 // The monkey: a seeded run of random presses, taps, drags, backs, pauses and time away, as a restless player would
-// make them. After each action no failure may have been caught and neither purse may be below nothing; every few
-// actions it must find its way back to the city. Each reward it collects must pay what its screen announced, once
-// (see RewardLedger). What the purses held at its end, and which rewards were paid, is kept in the data folder, so
-// that the next run on those saves can tell whether the restart lost money or pays a reward again.
+// make them. After each action no failure may have been caught, neither purse may be below nothing and a ride must
+// offer its way out; every few actions it must find its way back to the city. Each reward it collects must pay what its
+// screen announced, once (see RewardLedger). What the purses held at its end, and which rewards were paid, is kept in
+// the data folder, so that the next run on those saves can tell whether the restart lost money or pays a reward again.
 namespace mw {
 namespace {
 
@@ -100,6 +100,7 @@ void ScriptPlayer::Monkey(const ScriptStep& step) {
         if (history.size() > kHistory) history.pop_front();
         try {
             CheckFailures();
+            CheckRideCanBeLeft();
             ledger.Settle();
             const Wallet wallet = CurrentWallet();
             if (!std::isfinite(wallet.cash) || !std::isfinite(wallet.gems) || wallet.cash < 0 || wallet.gems < 0)
@@ -141,6 +142,16 @@ std::string ScriptPlayer::MonkeyAction(Random& random) {
     std::string action;
     if (roll < 55) {
         action = PressAnything(random);
+    } else if (roll < 62) {
+        // The traffic is tapped as well as the city that stands still.
+        const auto figures = MovingFigures("any");
+        if (figures.empty()) {
+            action = "no vehicle to tap";
+        } else {
+            auto& figure = *figures[static_cast<std::size_t>(random.Range(0, static_cast<int>(figures.size())))];
+            if (const auto place = RevealFigure(figure)) PressAt(*place);
+            action = "tap vehicle " + figure.Path();
+        }
     } else if (roll < 75) {
         const auto targets = Probe::worldTargets();
         if (targets.empty()) {
@@ -193,6 +204,11 @@ void ScriptPlayer::LeaveToTheCity(Random& random, const std::string& history) {
     for (int i = 0; i < kTries && !QuitSignal::Received(); ++i) {
         if (Engine::paused()) Engine::SetPaused(false, clock_.unixNow());
         if (InTheCity()) return;
+        if (const auto wayOut = Riding() ? RideWayOut() : std::nullopt) {
+            PressAt(*wayOut);
+            Frame();
+            continue;
+        }
         const auto* popup = Vornhollow::DefaultPopup::modalPopup.TryGet();
         const auto* cancel = popup ? popup->cancelButton.TryGet() : nullptr;
         if (cancel && cancel->activeInHierarchy()) {

@@ -18,6 +18,7 @@
 // engine callback that the script did not announce, ends the play.
 namespace mw {
 
+class GameObject;
 class HeardSounds;
 class OffscreenGl;
 class Random;
@@ -88,6 +89,16 @@ private:
     void Reach(const ScriptStep&);
     /// Brings the world object into view and says where a finger taps it, or fails when none can.
     Vec2 Reveal(const ScriptStep& step, const std::string& path, int nth);
+    /// The vehicle and aircraft figures of a kind ("TAXI", "ZEPPELIN", "aircraft" or "any") on their way.
+    static std::vector<GameObject*> MovingFigures(std::string_view kind);
+    /// Brings a moving figure to the middle of the view and says where a finger taps it, if it is clear there.
+    std::optional<Vec2> RevealFigure(GameObject& figure);
+    void TapVehicle(const ScriptStep&);
+    static bool Riding();
+    /// Where the ride's leave button can be pressed, when it can.
+    static std::optional<Vec2> RideWayOut();
+    /// Fails when a ride holds the screen with no way back to the city.
+    void CheckRideCanBeLeft();
     void Open(const ScriptStep&);
     void Drag(const ScriptStep&);
     void Wheel(const ScriptStep&);
@@ -104,6 +115,12 @@ private:
     /// The effects and tracks started since the last look, each once.
     std::vector<std::string> NewSounds();
     std::size_t SoundsHeard() const;
+    // The traffic's steps.
+    void Vehicles(const ScriptStep&);
+    void ExpectVehicles(const ScriptStep&);
+    void ExpectTrafficStill(const ScriptStep&);
+    void ExpectTrafficMoves(const ScriptStep&);
+    void ExpectStops(const ScriptStep&);
     void Texts(const ScriptStep&);
     void Targets(const ScriptStep&);
     void Screenshot(const ScriptStep&);

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include "Lanes.h"
 #include "Layout.h"
 #include "PlanChecker.h"
 #include "PlanReader.h"
@@ -186,6 +187,50 @@ TEST(PlanChecker, KeepsTheRoadsOneNetwork) {
                                       "plaza 8 3\nclosed 8 0 s\nclosed 9 0 w\nclosed 9 1 e\nclosed 9 1 s\n"
                                       "diagonal 10 0 9 1");
     EXPECT_EQ(Failure(bypass), "no failure");
+}
+
+// What breaks the traffic: a train whose timetable stops it off the platforms, a new city whose first lane cannot
+// open, a helipad that no flight starts from, a road that no building opens.
+TEST(PlanChecker, RefusesTrafficThatCannotRun) {
+    std::string oneStation = PlanText(3);
+    oneStation.replace(oneStation.find("stations 2 7"), 12, "stations 7");
+    const std::string train = Failure(oneStation);
+    EXPECT_NE(train.find("railway z 8: the timetable of Spline10_Train stops it at 0.99795 by a platform"),
+              std::string::npos)
+        << train;
+
+    const Plan plan = PlanReader::Read(PlanText(0), "City_0.plan");
+    const auto failure = [&](const Traffic& traffic) {
+        try {
+            PlanChecker::CheckTraffic(plan, traffic);
+        } catch (const PlanError& e) {
+            return std::string(e.what());
+        }
+        return std::string("no failure");
+    };
+    const Traffic traffic = Lanes::Make(plan);
+    EXPECT_EQ(failure(traffic), "no failure");
+
+    Traffic waiting = traffic;
+    for (auto& lane : waiting.lanes)
+        if (lane.needs.empty()) lane.needs.push_back(1001);
+    EXPECT_NE(failure(waiting).find("the plan: a road that waits for nothing lies nearest to an initial supply"),
+              std::string::npos)
+        << failure(waiting);
+
+    Traffic grounded = traffic;
+    grounded.flights.erase(grounded.flights.begin() + 1);
+    EXPECT_NE(failure(grounded).find("its helipad has a flight of its own"), std::string::npos) << failure(grounded);
+
+    Traffic stray = traffic;
+    TrafficPath far = stray.lanes.back();
+    far.name = "Spline_Road_99";
+    far.spline = mw::BezierSpline(
+        {{{5000, 0, 5000}, {5000, 0, 5000}, {5000, 0, 5010}}, {{5000, 0, 5030}, {5000, 0, 5020}, {5000, 0, 5030}}});
+    stray.lanes.push_back(far);
+    EXPECT_NE(failure(stray).find("Spline_Road_99: a building lies nearest to one of its control points"),
+              std::string::npos)
+        << failure(stray);
 }
 
 TEST(PlanChecker, WideLinesPushTheBlocksBeyondThemOut) {

@@ -12,11 +12,17 @@
 #include "Vornhollow/Scripts/view/common/map/BuildingReferences.h"
 #include "Vornhollow/Scripts/view/common/map/District.h"
 #include "Vornhollow/Scripts/view/common/map/StreetElement.h"
+#include "Vornhollow/Scripts/view/traffic/CarClass.h"
+#include "Vornhollow/Scripts/view/traffic/CarMediator.h"
+#include "Vornhollow/Scripts/view/traffic/HeliClass.h"
+#include "Vornhollow/Scripts/view/traffic/HeliMediator.h"
 #include "engine/Engine.h"
 #include "engine/core/Resources.h"
+#include "engine/paths/BezierSplineComponent.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Image.h"
 #include "engine/render/MeshCache.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/render/RenderTexture.h"
 #include "engine/render/RenderWorld.h"
 #include "engine/scene/GameObject.h"
@@ -83,10 +89,13 @@ protected:
         return camera;
     }
 
-    mw::Image Picture(mw::Camera& camera, const std::string& name) {
+    static mw::Image Render(mw::Camera& camera) {
         mw::Engine::Frame(1.0 / 30, 0, kWidth, kHeight);
         camera.Render();
-        const mw::Image image = camera.targetTexture->ReadPixels();
+        return camera.targetTexture->ReadPixels();
+    }
+    mw::Image Picture(mw::Camera& camera, const std::string& name) {
+        const mw::Image image = Render(camera);
         image.SavePng(std::string(MARROWICK_GALLERY) + "/cities/" + name + ".png");
         return image;
     }
@@ -154,6 +163,74 @@ TEST_P(CityPicturesTest, StartViewNewAndBuiltAndTheWholeMap) {
     EXPECT_GT(map, 40u);
 }
 
+// The lanes and flights drawn over the whole city seen from straight above, fully built: a picture to see that they
+// follow the streets, the tracks, the coast and the helipads. Roads are orange (their reverse loop pink), the tram
+// green, trains violet, boats blue and flights yellow; each path darkens towards its end, so its way shows.
+TEST_P(CityPicturesTest, TheLanesAndFlightsOverTheMap) {
+    const int city = GetParam();
+    const auto roots = Load(city);
+    for (auto* root : roots) {
+        Each<District>(*root, [](District& d) { d.gameObject().SetActive(false); });
+        Each<BuildingReferences>(*root, [](BuildingReferences& b) { b.gameObject().SetActive(true); });
+    }
+    std::vector<mw::BezierSplineComponent*> paths;
+    for (auto* root : roots)
+        if (root->name() == "CarMediator" || root->name() == "HeliMediator")
+            for (auto* spline : root->GetComponentsInChildren<mw::BezierSplineComponent>()) paths.push_back(spline);
+    ASSERT_GT(paths.size(), 12u);
+
+    constexpr int size = 1400;
+    mw::GameObject& eye = mw::GameObject::Create("Above");
+    mw::Vec3 low(1e9f), high(-1e9f);
+    for (const auto* p : paths)
+        for (int i = 0; i < p->PointCount(); ++i)
+            if (p->gameObject().name().starts_with("Spline_Road")) {
+                low = glm::min(low, p->PointPosition(i));
+                high = glm::max(high, p->PointPosition(i));
+            }
+    const mw::Vec3 centre = (low + high) / 2.f;
+    const float reach = std::max(high.x - low.x, high.z - low.z) / 2 + 60;
+    eye.transform().SetPosition({centre.x, reach / std::tan(glm::radians(24.f)), centre.z});
+    eye.transform().SetEulerAngles({90, 0, 0});
+    mw::Camera& camera = eye.AddComponent<mw::Camera>();
+    camera.fieldOfView = 48;
+    camera.farClipPlane = 5000;
+    camera.targetTexture = std::make_shared<mw::RenderTexture>(size, size, 4);
+    camera.SetEnabled(false);
+    mw::Engine::Frame(1.0 / 30, 0, size, size);
+    camera.Render();
+    mw::Image image = camera.targetTexture->ReadPixels();
+
+    const auto colour = [](const std::string& name) {
+        if (name.find("Mirror") != std::string::npos) return mw::Color::Hex(0xFF4FB0);
+        if (name.find("Tram") != std::string::npos) return mw::Color::Hex(0x12B34A);
+        if (name.find("Train") != std::string::npos) return mw::Color::Hex(0x8A2BE2);
+        if (name.find("Sailboat") != std::string::npos || name.find("Yacht") != std::string::npos)
+            return mw::Color::Hex(0x1060FF);
+        if (name.starts_with("Flight")) return mw::Color::Hex(0xFFE000);
+        return mw::Color::Hex(0xFF7A00);
+    };
+    size_t inside = 0, samples = 0;
+    for (const auto* p : paths) {
+        const mw::Color c = colour(p->gameObject().name());
+        for (int k = 0; k <= 3000; ++k) {
+            const float t = static_cast<float>(k) / 3000;
+            const mw::Vec3 at = camera.WorldToScreenPoint(p->GetPoint(t));
+            ++samples;
+            const int x = static_cast<int>(at.x), y = static_cast<int>(at.y);
+            if (x < 1 || y < 1 || x >= size - 1 || y >= size - 1) continue;
+            ++inside;
+            const float shade = 1 - 0.5f * t;
+            const mw::Color dot{c.r * shade, c.g * shade, c.b * shade, 1};
+            for (int dx = -1; dx <= 1; ++dx)
+                for (int dy = -1; dy <= 1; ++dy) image.Set(x + dx, y + dy, dot);
+        }
+    }
+    image.SavePng(std::string(MARROWICK_GALLERY) + "/cities/City_" + std::to_string(city) + "_lanes.png");
+    // The boats and aircraft may leave the picture; the streets lie in it.
+    EXPECT_GT(inside, samples / 2);
+}
+
 // The share of a picture's pixels that would have to change colour, in coarse bins, to give the other's colours.
 float PaletteDistance(const mw::Image& a, const mw::Image& b) {
     const auto histogram = [](const mw::Image& image) {
@@ -195,6 +272,78 @@ TEST_F(CityPicturesTest, TheFourStartViewsSideBySideEachInItsOwnColours) {
             std::printf("start views of cities %d and %d: %.2f of the colours differ\n", i, j, distance);
             EXPECT_GT(distance, 0.4f) << "cities " << i << " and " << j;
         }
+}
+
+// A ride through each fully built city: a car, a bus and a helicopter copied from the city's own templates onto the
+// road nearest the start view, each seen by its rider's camera. The middle of the view is the same with the vehicle
+// as without it: the rider looks out, not at the inside of a wall.
+TEST_P(CityPicturesTest, ARidersViewOfTheBuiltCity) {
+    const int city = GetParam();
+    const auto roots = Load(city);
+    const CarMediator* cars = nullptr;
+    const HeliMediator* helis = nullptr;
+    const mw::GameObject* road = nullptr;
+    const float pitch = glm::radians(views[city].rotation.x), yaw = glm::radians(views[city].rotation.y);
+    const mw::Vec3 ahead(std::sin(yaw) * std::cos(pitch), -std::sin(pitch), std::cos(yaw) * std::cos(pitch));
+    const mw::Vec3 focus = views[city].position + ahead * (views[city].position.y / std::sin(pitch));
+    for (auto* root : roots) {
+        if (auto* view = root->GetComponent<CarMediator>()) cars = view;
+        if (auto* view = root->GetComponent<HeliMediator>()) helis = view;
+        Each<BuildingReferences>(*root, [](BuildingReferences& b) { b.gameObject().SetActive(true); });
+        Each<StreetElement>(*root, [](StreetElement& e) { e.gameObject().SetActive(true); });
+        Each<mw::MeshRenderer>(*root, [&](mw::MeshRenderer& piece) {
+            if (piece.mesh != "ground/Road") return;
+            const auto distance = [&](const mw::GameObject& o) {
+                return glm::length(o.transform().position() - focus);
+            };
+            if (!road || distance(piece.gameObject()) < distance(*road)) road = &piece.gameObject();
+        });
+    }
+    ASSERT_TRUE(cars && helis && road);
+    const auto first = [&](CarType type) -> const mw::GameObject& {
+        for (const auto& t : cars->carTemplates)
+            if (t->type == type) return t->gameObject();
+        throw std::runtime_error("no template");
+    };
+    struct Ride {
+        const mw::GameObject& original;
+        mw::Vec3 eye;
+        float height, pitch;
+    };
+    const Ride rides[] = {
+        {first(CarType::REGULAR), first(CarType::REGULAR).GetComponent<CarClass>()->camPos, 0, 0},
+        {first(CarType::BUS), first(CarType::BUS).GetComponent<CarClass>()->camPos, 0, 0},
+        {helis->heliTemplates[0]->gameObject(), helis->heliTemplates[0]->camPos, 40, 30},
+    };
+    mw::Image sheet(kWidth * 3, kHeight);
+    int column = 0;
+    for (const Ride& ride : rides) {
+        // On the right-hand lane, driving along the road piece.
+        mw::GameObject& figure = mw::GameObject::Instantiate(ride.original);
+        figure.transform().SetPosition(road->transform().TransformPoint(mw::Vec3(2.5f, ride.height, 0)));
+        figure.transform().SetRotation(road->transform().rotation());
+        figure.SetActive(true);
+        mw::Camera& camera = Eye(city);
+        camera.fieldOfView = 60;
+        camera.nearClipPlane = 0.1f;
+        camera.backgroundColor = mw::Color::Hex(0xDDF1F4);
+        camera.skyColor = mw::Color::Hex(0x86C8EC);
+        camera.gameObject().SetParent(&figure, false);
+        camera.gameObject().transform().SetLocalPosition(ride.eye);
+        camera.gameObject().transform().SetLocalEulerAngles(mw::Vec3(ride.pitch, 0, 0));
+        const mw::Image seen = Render(camera);
+        camera.gameObject().SetParent(nullptr, true);
+        figure.SetActive(false);
+        const mw::Image bare = Render(camera);
+        EXPECT_TRUE(mw::test::Near(seen.At(kWidth / 2, kHeight / 2), bare.At(kWidth / 2, kHeight / 2), 6.0f / 255))
+            << figure.name() << " hides the way ahead";
+        EXPECT_GT(Colours(seen), 40u) << figure.name();
+        for (int y = 0; y < kHeight; ++y)
+            for (int x = 0; x < kWidth; ++x) sheet.Set(column * kWidth + x, y, seen.At(x, y));
+        ++column;
+        camera.gameObject().SetActive(false);
+    }
+    sheet.SavePng(std::string(MARROWICK_GALLERY) + "/cities/City_" + std::to_string(city) + "_rides.png");
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryCity, CityPicturesTest, testing::Values(0, 1, 2, 3));

@@ -1,9 +1,12 @@
 #include <filesystem>
+#include <map>
+#include <set>
 
 #include <gtest/gtest.h>
 
 #include "BuildingMaker.h"
 #include "HeadlessGl.h"
+#include "VehicleMaker.h"
 #include "engine/core/Resources.h"
 #include "engine/render/GltfLoader.h"
 #include "engine/render/Image.h"
@@ -14,6 +17,13 @@
 
 namespace mw {
 namespace {
+
+/// A model file and where it goes on its lot.
+struct Piece {
+    std::string path;
+    Vec3 at{0};
+};
+using Slot = std::vector<Piece>;
 
 /// Sheets of models drawn by the engine's own renderer, as the city camera sees them (from +x, +z, looking down),
 /// written into the gallery folder so that people can look at the kit. Each sheet also checks that every model
@@ -30,9 +40,27 @@ protected:
     /// Lays `paths` out in rows of `columns` on lots of `spacing` and draws them from `yaw` degrees round.
     void Sheet(const std::string& name, const std::vector<std::string>& paths, int columns, float spacing,
                float yaw = 45, int width = 1800, int height = 1200, float zoom = 1, bool lit = false) {
-        std::vector<std::shared_ptr<Mesh>> meshes;
-        meshes.reserve(paths.size());
-        for (const std::string& path : paths) meshes.push_back(GltfLoader::Load("models/" + path + ".glb"));
+        std::vector<Slot> slots;
+        slots.reserve(paths.size());
+        for (const std::string& path : paths) slots.push_back({{path}});
+        Sheet(name, slots, columns, spacing, yaw, width, height, zoom, lit);
+    }
+
+    /// The same with models of several files, each piece at its place on the lot; the first piece is the one that
+    /// must show.
+    void Sheet(const std::string& name, const std::vector<Slot>& slots, int columns, float spacing, float yaw = 45,
+               int width = 1800, int height = 1200, float zoom = 1, bool lit = false) {
+        std::vector<std::string> paths;
+        std::vector<std::shared_ptr<Mesh>> meshes, pieces;
+        std::vector<std::pair<std::size_t, Vec3>> placedPieces;  // slot, offset
+        for (std::size_t i = 0; i < slots.size(); ++i) {
+            paths.push_back(slots[i].front().path);
+            meshes.push_back(GltfLoader::Load("models/" + paths.back() + ".glb"));
+            for (std::size_t p = 1; p < slots[i].size(); ++p) {
+                pieces.push_back(GltfLoader::Load("models/" + slots[i][p].path + ".glb"));
+                placedPieces.emplace_back(i, slots[i][p].at);
+            }
+        }
         const int rows = (static_cast<int>(paths.size()) + columns - 1) / columns;
         const Vec2 extent(static_cast<float>(columns) * spacing, static_cast<float>(rows) * spacing);
 
@@ -54,6 +82,12 @@ protected:
             places.push_back(at);
             list.meshes.push_back({.mesh = lot.get(), .model = glm::translate(Mat4(1), at), .castShadows = false});
             list.meshes.push_back({.mesh = meshes[i].get(), .model = glm::translate(Mat4(1), at + Vec3(0, 0.04f, 0))});
+            for (std::size_t p = 0; p < pieces.size(); ++p) {
+                if (placedPieces[p].first != i) continue;
+                list.meshes.push_back(
+                    {.mesh = pieces[p].get(),
+                     .model = glm::translate(Mat4(1), at + Vec3(0, 0.04f, 0) + placedPieces[p].second)});
+            }
             if (lit) {
                 lights.push_back(GltfLoader::Load("models/" + paths[i] + "_Lights.glb"));
                 list.meshes.push_back({.mesh = lights.back().get(),
@@ -108,9 +142,9 @@ TEST_F(ModelGalleryTest, ACloseLookAtOneStreet) {
     Sheet("close_city1_lit", {"buildings/HOTEL_1_1", "buildings/OFFICE_1_0", "buildings/RESIDENTS_1_2"}, 3, 24, 45,
           1600, 1000, 1.0f, true);
     Sheet("close_street",
-          {"vehicles/Car_0", "vehicles/Car_2", "vehicles/Bus", "street/Tree_0", "street/Tree_2", "street/Streetlight",
-           "street/Bench", "street/Fountain", "supply/WindTurbine_Rotor", "ground/Road_Crossing", "ground/Pavement",
-           "ground/Hedge"},
+          {"vehicles/Car_0_0_0", "vehicles/Taxi_0", "vehicles/Bus_0", "street/Tree_0", "street/Tree_2",
+           "street/Streetlight", "street/Bench", "street/Fountain", "supply/WindTurbine_Rotor", "ground/Road_Crossing",
+           "ground/Pavement", "ground/Hedge"},
           6, 9, 45, 1600, 1000, 1.0f);
     Sheet("close_city2", {"buildings/RESIDENTS_2_0", "buildings/DONUTS_2_0", "buildings/OFFICE_2_1"}, 3, 24, 45, 1600,
           1000, 1.0f);
@@ -134,14 +168,124 @@ TEST_F(ModelGalleryTest, StreetElementsSupplyAndVehicles) {
           {"ground/Tram_Track", "ground/Tram_Stop", "ground/Rail_Track", "ground/Platform", "ground/Bridge",
            "ground/Quay", "ground/Pier", "ground/Median", "ground/Paving", "street/Cable_Pole", "street/Cable"},
           4, 44);
-    Sheet("vehicles_statues",
-          {"vehicles/Car_0",        "vehicles/Car_1",          "vehicles/Car_2",      "vehicles/Car_3",
-           "vehicles/Car_4",        "vehicles/Car_5",          "vehicles/Bus",        "vehicles/Tram",
-           "vehicles/Train_Engine", "vehicles/Train_Carriage", "vehicles/Boat_Sail",  "vehicles/Boat_Motor",
-           "statues/District_00",   "statues/District_01",     "statues/District_02", "statues/District_03",
-           "statues/District_04",   "statues/District_05",     "statues/District_06", "statues/District_07",
-           "statues/District_08",   "statues/District_09",     "statues/District_10", "statues/District_11"},
-          8, 12);
+    Sheet("statues",
+          {"statues/District_00", "statues/District_01", "statues/District_02", "statues/District_03",
+           "statues/District_04", "statues/District_05", "statues/District_06", "statues/District_07",
+           "statues/District_08", "statues/District_09", "statues/District_10", "statues/District_11"},
+          6, 12);
+}
+
+Slot VehicleSlot(const models::VehicleLook& look) {
+    Slot slot{{look.body}};
+    for (const models::TurningPart& part : look.parts) slot.push_back({part.mesh, part.pivot});
+    return slot;
+}
+
+std::vector<Slot> VehicleSlots(const std::vector<models::VehicleLook>& looks, bool ways) {
+    static const std::set<std::string> wayKinds{"TRAM", "TRAIN", "SAILBOAT", "YACHT"};
+    std::vector<Slot> slots;
+    for (const models::VehicleLook& look : looks)
+        if (wayKinds.contains(look.kind) == ways) slots.push_back(VehicleSlot(look));
+    return slots;
+}
+
+TEST_F(ModelGalleryTest, EachCitysVehiclesAndTheAircraft) {
+    for (int style = 0; style < 4; ++style)
+        Sheet("vehicles_city" + std::to_string(style), VehicleSlots(models::VehicleMaker::Fleet(style), false), 6, 9,
+              45, 1800, 1200, 1.3f);
+    Sheet("vehicles_rail_water", VehicleSlots(models::VehicleMaker::Fleet(0), true), 4, 30, 45, 1800, 1000, 1.2f);
+    // The kinds that must read at a glance, from close by.
+    const std::set<std::string> glance{"TAXI", "SCOOLBUS", "POLICE", "AMBULANCE", "FIREDEP", "ICECREAM", "TV"};
+    std::vector<Slot> special;
+    for (const models::VehicleLook& look : models::VehicleMaker::Fleet(0))
+        if (glance.contains(look.kind)) special.push_back(VehicleSlot(look));
+    Sheet("close_vehicles", special, 4, 9, 45, 1600, 1000, 1.0f);
+    std::vector<Slot> aircraft;
+    for (const models::VehicleLook& look : models::VehicleMaker::Aircraft()) aircraft.push_back(VehicleSlot(look));
+    Sheet("aircraft", aircraft, 3, 24, 45, 1600, 1000, 1.2f);
+}
+
+/// What a rider sees: every vehicle body once, each in a tile of its own, from its driver's or pilot's eye, on a
+/// road between houses (boats on open water, aircraft 40 m up). A tile's middle shows the same with the vehicle as
+/// without it: the eye is not behind a wall of the body, and it looks out at the way ahead.
+TEST_F(ModelGalleryTest, TheRidersViewOfEveryVehicle) {
+    std::vector<models::VehicleLook> looks;
+    std::set<std::string> bodies;
+    for (int style = 0; style < 4; ++style)
+        for (const models::VehicleLook& look : models::VehicleMaker::Fleet(style))
+            if ((look.kind != "REGULAR" || look.body.ends_with("_0")) && bodies.insert(look.body).second)
+                looks.push_back(look);
+    for (const models::VehicleLook& look : models::VehicleMaker::Aircraft()) looks.push_back(look);
+
+    std::map<std::string, std::shared_ptr<Mesh>> cache;
+    const auto load = [&](const std::string& path) -> const Mesh* {
+        auto& mesh = cache[path];
+        if (!mesh) mesh = GltfLoader::Load("models/" + path + ".glb");
+        return mesh.get();
+    };
+    const auto world = [&](bool water) {
+        DrawList list;
+        for (int i = -1; i < 12; ++i) {
+            for (const float x : {-1.0f, 0.0f, 1.0f}) {
+                // Roads and lawns come in 10 m pieces, water in 40 m ones.
+                const char* piece = water ? "ground/Water" : x == 0 ? "ground/Road" : "ground/Lawn";
+                const float size = water ? 40 : 10, across = water ? 40 : 16;
+                list.meshes.push_back(
+                    {.mesh = load(piece),
+                     .model = glm::translate(Mat4(1), Vec3(x * across, 0, static_cast<float>(i) * size)),
+                     .castShadows = false});
+            }
+        }
+        if (!water) {
+            for (int i = 0; i < 4; ++i)
+                for (const float x : {-18.0f, 18.0f})
+                    list.meshes.push_back({.mesh = load("buildings/RESIDENTS_0_" + std::to_string(i)),
+                                           .model = glm::rotate(glm::translate(Mat4(1), Vec3(x, 0, 20.0f + 25 * i)),
+                                                                glm::radians(x < 0 ? 90.0f : -90.0f), kUp)});
+        }
+        return list;
+    };
+
+    constexpr int kColumns = 8, kTileWidth = 270, kTileHeight = 480;
+    const int rows = (static_cast<int>(looks.size()) + kColumns - 1) / kColumns;
+    const int width = kColumns * kTileWidth, height = rows * kTileHeight;
+    Renderer renderer;
+    RenderTexture with(width, height, 4), without(width, height, 4);
+    std::vector<Vec2> middles;
+    for (std::size_t i = 0; i < looks.size(); ++i) {
+        const models::VehicleLook& look = looks[i];
+        const bool water = look.kind == "SAILBOAT" || look.kind == "YACHT";
+        const bool flying = look.kind == "NEWS" || look.kind == "SERVICE" || look.kind == "ZEPPELIN";
+        // On the right-hand lane of the road, or 40 m up.
+        const Mat4 place = glm::translate(Mat4(1), Vec3(water ? 0 : 2.5f, flying ? 40 : 0, 0));
+        const int column = static_cast<int>(i) % kColumns, row = static_cast<int>(i) / kColumns;
+        CameraView camera;
+        camera.viewport = {{static_cast<float>(column) / kColumns, 1 - static_cast<float>(row + 1) / rows},
+                           {static_cast<float>(column + 1) / kColumns, 1 - static_cast<float>(row) / rows}};
+        camera.clearColor = Color::Hex(0xDDF1F4);
+        camera.skyColor = Color::Hex(0x86C8EC);
+        const Vec3 eye = Vec3(place * Vec4(look.eye, 1));
+        // Aircraft riders look 30 degrees down, everyone else straight ahead.
+        const Vec3 ahead =
+            flying ? Vec3(0, -std::sin(glm::radians(30.0f)), std::cos(glm::radians(30.0f))) : Vec3(0, 0, 1);
+        camera.view = glm::lookAtLH(eye, eye + ahead, kUp);
+        camera.projection =
+            glm::perspectiveLH_NO(glm::radians(60.0f), static_cast<float>(kTileWidth) / kTileHeight, 0.1f, 1000.0f);
+        DrawList list = world(water);
+        renderer.Render(camera, list, without);
+        list.meshes.push_back({.mesh = load(look.body), .model = place});
+        for (const models::TurningPart& part : look.parts)
+            list.meshes.push_back({.mesh = load(part.mesh), .model = glm::translate(place, part.pivot)});
+        renderer.Render(camera, list, with);
+        middles.emplace_back((static_cast<float>(column) + 0.5f) * kTileWidth,
+                             (static_cast<float>(row) + 0.5f) * kTileHeight);
+    }
+    const Image seen = with.ReadPixels(), bare = without.ReadPixels();
+    seen.SavePng(std::string(MARROWICK_GALLERY) + "/ride_views.png");
+    for (std::size_t i = 0; i < looks.size(); ++i) {
+        const int x = FloorToInt(middles[i].x), y = FloorToInt(middles[i].y);
+        EXPECT_TRUE(test::Near(seen.At(x, y), bare.At(x, y), 6.0f / 255)) << looks[i].body << " hides the way ahead";
+    }
 }
 
 }  // namespace

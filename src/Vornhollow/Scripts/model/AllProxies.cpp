@@ -2,12 +2,16 @@
 
 #include "Vornhollow/Scripts/model/BuildingProxy.h"
 #include "Vornhollow/Scripts/model/CHFProxy.h"
+#include "Vornhollow/Scripts/model/CarProxy.h"
 #include "Vornhollow/Scripts/model/CashBoosterProxy.h"
 #include "Vornhollow/Scripts/model/DefaultProxy.h"
 #include "Vornhollow/Scripts/model/DistrictProxy.h"
+#include "Vornhollow/Scripts/model/HeliProxy.h"
 #include "Vornhollow/Scripts/model/LogProxy.h"
 #include "Vornhollow/Scripts/model/MarkerProxy.h"
+#include "Vornhollow/Scripts/model/ParkingProxy.h"
 #include "Vornhollow/Scripts/model/PlayerProxy.h"
+#include "Vornhollow/Scripts/model/PublicTransportationProxy.h"
 #include "Vornhollow/Scripts/model/QuestProxy.h"
 #include "Vornhollow/Scripts/model/ResourceProxy.h"
 #include "Vornhollow/Scripts/model/ScreenProxy.h"
@@ -21,21 +25,21 @@ namespace Vornhollow {
 const std::array<DefaultProxy*, AllProxies::COUNT>& AllProxies::List() {
     static const std::array<DefaultProxy*, COUNT> list{
         &BuildingProxy::instance(),
-        nullptr,  // TODO(CarProxy): &CarProxy::instance()
+        &CarProxy::instance(),
         &CashBoosterProxy::instance(),
         nullptr,  // TODO(ChatProxy): &ChatProxy::instance()
         &CHFProxy::instance(),
         nullptr,  // TODO(CodeProxy): &CodeProxy::instance()
         &DistrictProxy::instance(),
-        nullptr,  // TODO(HeliProxy): &HeliProxy::instance()
+        &HeliProxy::instance(),
         nullptr,  // TODO(KestruneProxy): &KestruneProxy::instance()
         &LogProxy::instance(),
         &MarkerProxy::instance(),
         nullptr,  // TODO(SelvaneProxy): &SelvaneProxy::instance()
-        nullptr,  // TODO(ParkingProxy): &ParkingProxy::instance()
+        &ParkingProxy::instance(),
         nullptr,  // TODO(PeopleProxy): &PeopleProxy::instance()
         &PlayerProxy::instance(),
-        nullptr,  // TODO(PublicTransportationProxy): &PublicTransportationProxy::instance()
+        &PublicTransportationProxy::instance(),
         nullptr,  // TODO(PurchaseProxy): &PurchaseProxy::instance()
         &QuestProxy::instance(),
         &ResourceProxy::instance(),

@@ -3,6 +3,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "Vornhollow/Scripts/model/DefaultProxy.h"
@@ -64,6 +65,8 @@ public:
     bool UnlockClosestSpline(mw::Vec3 toPos);
     void SetRegularCarDistribution(float cityBuildingProgress);
     void SetServiceCarDistribution(std::vector<CarType> newCarDistribution);
+    /// Takes the first ordinary car off its lane; false when there is none.
+    bool RemoveNextRegularCar();
     void RemoveSpline(const mw::BezierSplineComponent* spline);
 
     // Spawning and the tick.
@@ -90,6 +93,19 @@ public:
 
 private:
     CarProxy() = default;
+
+    /// The wanted special vehicles less one entry for each vehicle of its type on any lane.
+    std::vector<CarType> MissingCars() const;
+    int CountCars(CarType type) const;
+    bool AddCar(CarSplineData& sd, CarType type, float progress);
+    void RunParkingCycle(std::size_t lane);
+    /// Ends the ride first when the player rides the vehicle about to go.
+    void LeaveBeforeRemoval(const std::shared_ptr<CarData>& car);
+    /// Moves the vehicle `step` metres along its lane into `reached`; on a failure, logs it and gives false. An empty
+    /// `failure` writes the step into the line.
+    static bool MoveAlongLane(CarData& car, const CarSplineData& sd, float step, mw::Vec3& reached,
+                              std::string_view failure = {});
+    static void Bob(CarData& car);
 };
 
 }  // namespace Vornhollow

@@ -75,6 +75,21 @@ public:
         return static_cast<bool>(read);
     }
 
+    /// The record a city keeps in `saveFile`: a new one when the file is missing or cannot be read.
+    template <class T>
+    static T ReadCityRecord(const std::string& saveFile, int cityIndex) {
+        const std::string file = GetSaveFileByCity(saveFile, cityIndex).value_or("");
+        T record;
+        const auto text = ReadFile(file);
+        if (text && !ReadSaved(*text, record, saveFile, file)) record = T{};
+        return record;
+    }
+    /// Writes `record` as the city's `saveFile` and clears the dirty flag; it stays set when nothing was written.
+    template <class T>
+    void SaveCityRecord(const std::string& saveFile, int cityIndex, const T& record) {
+        if (SaveFile(GetSaveFileByCity(saveFile, cityIndex).value_or(""), mw::ToJson(record))) dirty = false;
+    }
+
 private:
     GameEvent* Find(const std::string& eventName);
 

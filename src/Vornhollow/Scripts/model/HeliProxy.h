@@ -47,6 +47,8 @@ public:
     void Reset();
 
     bool AddHeli(mw::Vec3 closeTo);
+    /// AddHeli at every helipad of a built, running building; gives how many aircraft it added.
+    int AddHelisAtHelipads();
     void SetTotalHelis(int totalHelis) { totalHelisToSpawn = totalHelis; }
     void OnTick();
     void UpdateHeliPosition(HeliData& heli, float speed, int cityIndex);

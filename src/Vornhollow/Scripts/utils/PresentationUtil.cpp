@@ -8,6 +8,7 @@
 
 #include "Vornhollow/Scripts/model/vo/BuildingOperation.h"
 #include "Vornhollow/Scripts/model/vo/CHFType.h"
+#include "Vornhollow/Scripts/model/vo/CarType.h"
 #include "Vornhollow/Scripts/model/vo/CurrencyData.h"
 #include "Vornhollow/Scripts/model/vo/MapElementType.h"
 #include "Vornhollow/Scripts/model/vo/NeedsType.h"
@@ -315,6 +316,15 @@ PresentationUtil::Sprite PresentationUtil::GetCHFBuildingSprite(CHFType t) {
                                                       {CHFType::HEALTH, "Rewards/service_reward_emergency"},
                                                       {CHFType::FIREEMERGENCY, "Rewards/service_reward_firedep"}};
     return FromTable(paths, t, &Load);
+}
+
+PresentationUtil::Sprite PresentationUtil::GetPublicTransportationCarSprite(CarType ct) {
+    static const std::map<CarType, const char*> paths{
+        {CarType::TAXI, "Rewards/service_reward_cap"},          {CarType::BUS, "Rewards/service_reward_bus"},
+        {CarType::SCOOLBUS, "Rewards/service_reward_scoolbus"}, {CarType::TRAM, "Rewards/service_reward_tram"},
+        {CarType::TRAIN, "Rewards/service_reward_train"},       {CarType::SAILBOAT, "Rewards/service_reward_sailboat"},
+        {CarType::YACHT, "Rewards/service_reward_yacht"}};
+    return FromTable(paths, ct, &Load);
 }
 
 PresentationUtil::Sprite PresentationUtil::GetCHFIconSprite(CHFType rt) {

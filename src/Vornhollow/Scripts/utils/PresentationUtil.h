@@ -19,6 +19,7 @@ enum class MapElementType;
 enum class ResourceType;
 enum class PlayerReward;
 enum class CHFType;
+enum class CarType;
 enum class NeedsType;
 enum class QuestElementType;
 struct CurrencyData;
@@ -93,7 +94,8 @@ public:
     static Sprite GetQuestSubjectSprite(QuestElementType s);
     /// A quest giver's picture by its key.
     static Sprite GetQuestPeopleSprite(const std::string& key) { return Load("Quest/" + key); }
-    // TODO(CarType): GetPublicTransportationCarSprite for the public transport vehicles
+    /// The picture of a transit vehicle kind; none for every other kind.
+    static Sprite GetPublicTransportationCarSprite(CarType ct);
 
 private:
     static Sprite Load(const std::string& path);

@@ -20,6 +20,15 @@ CHFType CHFTypeUtil::GetCHFTypeByBuildingOperation(BuildingOperation bo) {
     }
 }
 
+CarType CHFTypeUtil::GetCarTypeByCHF(CHFType type) {
+    switch (type) {
+        case CHFType::CRIME: return CarType::POLICE;
+        case CHFType::HEALTH: return CarType::AMBULANCE;
+        case CHFType::FIREEMERGENCY: return CarType::FIREDEP;
+        default: return CarType::UNKNOWN;
+    }
+}
+
 CHFType CHFTypeUtil::GetCHFTypeForKarmaBooster(PlayerReward pr) {
     switch (pr) {
         case PlayerReward::KARMA_ZERO_CRIME: return CHFType::CRIME;

@@ -4,6 +4,7 @@
 
 #include "Vornhollow/Scripts/model/vo/BuildingOperation.h"
 #include "Vornhollow/Scripts/model/vo/CHFType.h"
+#include "Vornhollow/Scripts/model/vo/CarType.h"
 #include "Vornhollow/Scripts/model/vo/PlayerReward.h"
 
 namespace Vornhollow {
@@ -19,7 +20,8 @@ public:
     static CHFType GetCHFTypeByBuildingOperation(BuildingOperation bo);
     /// The service a zero-service karma booster holds at 0; UNKNOWN for any other reward.
     static CHFType GetCHFTypeForKarmaBooster(PlayerReward pr);
-    // TODO(CarType): GetCarTypeByCHF(chfType), POLICE, AMBULANCE or FIREDEP, else UNKNOWN.
+    /// The service car of a service: POLICE, AMBULANCE or FIREDEP; UNKNOWN for any other value.
+    static CarType GetCarTypeByCHF(CHFType type);
 };
 
 }  // namespace Vornhollow

@@ -1,6 +1,7 @@
 #include "Vornhollow/Scripts/view/common/DoubleTap.h"
 
 #include "Vornhollow/Scripts/model/ScreenProxy.h"
+#include "Vornhollow/Scripts/model/cmd/traffic/RideView.h"
 #include "Vornhollow/Scripts/view/DefaultPopup.h"
 #include "engine/core/Time.h"
 #include "engine/scene/ComponentRegistry.h"
@@ -17,9 +18,7 @@ void DoubleTap::Update() {
 }
 
 void DoubleTap::HandleTouch(int /*touchFingerId*/, mw::PointerPhase phase) {
-    // TODO(HeliProxy): nothing while HeliProxy::instance().IsInHeli()
-    // TODO(CarProxy): nothing while CarProxy::instance().IsInCar()
-    if (DefaultPopup::modalPopup) return;
+    if (RideView::Running() || DefaultPopup::modalPopup) return;
     const auto now = static_cast<float>(mw::Time::time());
     if (now > NewTime) TapCount = 0;
     if (phase == mw::PointerPhase::Began || phase == mw::PointerPhase::Moved) return;

@@ -5,6 +5,7 @@
 
 #include <boost/describe.hpp>
 
+#include "Vornhollow/Scripts/model/vo/CarType.h"
 #include "Vornhollow/Scripts/view/DefaultMediator.h"
 
 namespace mw {
@@ -26,7 +27,26 @@ public:
 
     std::string_view TypeName() const override { return "CarMediator"; }
 
+    void OnProxyDidSetup(const EventData& ed);
+    void OnStartUpMediator(bool start) override;
+    void OnSettings(const EventData& ed);
+    void OnSpawnCar(const EventData& ed);
+    void OnRemoveCar(const EventData& ed);
+    /// One of the templates of that kind, at random; none, with an error line, when the scene has none.
+    CarClass* GetCarTemplateByType(CarType ct) const;
+    /// Moves every vehicle on its lane by `dt` seconds of this frame.
+    void MoveCars(float dt);
+
     BOOST_DESCRIBE_CLASS(CarMediator, (DefaultMediator), (carTemplates), (), ())
+
+protected:
+    void Start() override;
+    void Update() override;
+    void OnDestroy() override;
+
+private:
+    void ListenToModels(bool start);
+    void ShowBySetting();
 };
 
 }  // namespace Vornhollow

@@ -16,6 +16,7 @@ class BezierSplineComponent;
 namespace Vornhollow {
 
 class HeliClass;
+struct HeliData;
 
 class HeliMediator : public DefaultMediator {
 public:
@@ -24,7 +25,24 @@ public:
 
     std::string_view TypeName() const override { return "HeliMediator"; }
 
+    void OnProxyDidSetup(const EventData& ed);
+    void OnStartUpMediator(bool start) override;
+    void OnSettings(const EventData& ed);
+    void OnSpawnHeli(const EventData& ed);
+    void OnPauseHeli(const EventData& ed);
+    void OnResumeHeli(const EventData& ed);
+    void OnChangeSpeedUp(const EventData& ed);
+
     BOOST_DESCRIBE_CLASS(HeliMediator, (DefaultMediator), (heliTemplates), (), ())
+
+protected:
+    void Awake() override;
+    void OnDestroy() override;
+    void Update() override;
+
+private:
+    void ShowByVehiclesSetting();
+    static void SwitchRotors(const HeliData& heli, bool running);
 };
 
 }  // namespace Vornhollow

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "Vornhollow/Scripts/model/BuildingProxy.h"
+#include "Vornhollow/Scripts/model/HeliProxy.h"
 #include "Vornhollow/Scripts/model/PlayerProxy.h"
 #include "Vornhollow/Scripts/model/ScreenProxy.h"
 #include "Vornhollow/Scripts/model/SoundProxy.h"
@@ -35,7 +36,9 @@ void BuyAllExtensionsCmd::Run(int buildingUid) {
     }
     if (std::ranges::any_of(list,
                             [](const ExtensionData& e) { return e.shortName == ElementNameUtil::HELIPAD_SHORTNAME; })) {
-        // TODO(HeliProxy): count the aircraft again, as a helipad purchase does.
+        auto& helis = HeliProxy::instance();
+        helis.AddHelisAtHelipads();
+        helis.SetTotalHelis(static_cast<int>(helis.heliDataList.size()));
     }
     player.DeductSoftCurrency(price);
     ThirdPartyLogs::DeductCurrency(CurrencyData(Currency::SOFT, price));

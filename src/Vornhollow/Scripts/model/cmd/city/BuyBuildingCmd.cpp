@@ -18,6 +18,8 @@
 #include "Vornhollow/Scripts/model/cmd/map/AnimateBuildingFallCmd.h"
 #include "Vornhollow/Scripts/model/cmd/quests/CheckStatueUnlockCmd.h"
 #include "Vornhollow/Scripts/model/cmd/traffic/UpdateCHFValueCmd.h"
+#include "Vornhollow/Scripts/model/cmd/traffic/UpdateCarDistributionCmd.h"
+#include "Vornhollow/Scripts/model/cmd/traffic/UpdateParkingCmd.h"
 #include "Vornhollow/Scripts/utils/TSequence.h"
 #include "Vornhollow/Scripts/utils/ThirdPartyLogs.h"
 #include "Vornhollow/Scripts/view/common/map/BuildingReferences.h"
@@ -95,9 +97,9 @@ void BuyBuildingCmd::Run(int buildingUid, Currency currency, bool useQuestBuilde
     UpdateBuildCityProgressCmd().Run();
     UpdatePopulationCmd().Run();
     UpdateOverallSatisfactionCmd().Run();
-    // TODO(UpdateCarDistributionCmd): UpdateCarDistributionCmd().Run();
+    UpdateCarDistributionCmd().Run();
     UpdateCHFValueCmd().Run();
-    // TODO(UpdateParkingCmd): UpdateParkingCmd().Run();
+    UpdateParkingCmd().Run();
     CheckStatueUnlockCmd().Run();
     // TODO(CheckRateAppCmd), TODO(CheckJackpotCmd): each one's Run(), in this order.
     TSequence::Sequence()->SetDelay(1).AppendCallback([] { AddDistrictMarkersCmd().Run(); });

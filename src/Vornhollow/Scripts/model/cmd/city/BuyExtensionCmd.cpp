@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "Vornhollow/Scripts/model/BuildingProxy.h"
+#include "Vornhollow/Scripts/model/HeliProxy.h"
 #include "Vornhollow/Scripts/model/PlayerProxy.h"
 #include "Vornhollow/Scripts/model/QuestProxy.h"
 #include "Vornhollow/Scripts/model/ScreenProxy.h"
@@ -62,8 +63,10 @@ void BuyExtensionCmd::Run(int buildingUid, int extensionUid) {
     buildings.ActivateExtension(buildingUid, extensionUid);
     mw::Log::Debug("BuyExtensionCmd begin changing heli if possive");
     if (shortName == ElementNameUtil::HELIPAD_SHORTNAME) {
-        // TODO(HeliProxy): AddHeli(position) for each of buildings.GetExtensionsByShortName("Helipad_"), and
-        //   totalHelisToSpawn = the number added.
+        // Counted from the list: a second pad's aircraft would never join the tick if only the new ones counted.
+        auto& helis = HeliProxy::instance();
+        helis.AddHelisAtHelipads();
+        helis.SetTotalHelis(static_cast<int>(helis.heliDataList.size()));
     }
     QuestProxy::instance().CompleteTask(QuestJobType::BUY_EXTENSION, QuestSubject(shortName), -1);
     // A utility extension lowers the use of a running building; a paused one keeps using nothing.

@@ -11,6 +11,7 @@
 #include "Vornhollow/Scripts/model/cmd/economy/UpdatePopulationCmd.h"
 #include "Vornhollow/Scripts/model/cmd/lifecycle/ServerLogCmd.h"
 #include "Vornhollow/Scripts/model/cmd/traffic/UpdateCHFValueCmd.h"
+#include "Vornhollow/Scripts/model/cmd/traffic/UpdateParkingCmd.h"
 #include "Vornhollow/Scripts/utils/ThirdPartyLogs.h"
 #include "engine/core/Log.h"
 
@@ -41,7 +42,7 @@ void LevelUpApartmentsCmd::Run(int buildingUid) {
     ResourceProxy::instance().TriggerEvent(ResourceProxy::EVENT_CHANGED_USING_RESOURCES, buildingUid);
     UpdatePopulationCmd().Run();
     UpdateCHFValueCmd().Run();
-    // TODO(UpdateParkingCmd): UpdateParkingCmd().Run();
+    UpdateParkingCmd().Run();
     SoundProxy::instance().PlayOnce(building->MaxApartmentsReached() ? SoundProxy::SND_MAX_REACHED
                                                                      : SoundProxy::SND_UPGRADE_POP);
     ScreenProxy::instance().HapticFeedbackLight();

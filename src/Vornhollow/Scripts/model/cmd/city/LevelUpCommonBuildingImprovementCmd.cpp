@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "Vornhollow/Scripts/model/BuildingProxy.h"
+#include "Vornhollow/Scripts/model/ParkingProxy.h"
 #include "Vornhollow/Scripts/model/PlayerProxy.h"
 #include "Vornhollow/Scripts/model/ScreenProxy.h"
 #include "Vornhollow/Scripts/model/SoundProxy.h"
@@ -15,6 +16,18 @@
 #include "engine/core/Log.h"
 
 namespace Vornhollow {
+namespace {
+
+// Every improvement level of a parking building is one more space.
+void SetParkingSpaces(const BuildingData& building) {
+    auto& parking = ParkingProxy::instance();
+    ParkingData* data = parking.GetParking(building.uid);
+    if (!data) return;
+    data->totalParkingSpaces = ParkingProxy::GetStartParkinSpaces() + building.commonBuildingImprovedLevel;
+    parking.SetDirty();
+}
+
+}  // namespace
 
 std::optional<Refusal> LevelUpCommonBuildingImprovementCmd::Check(int buildingUid) const {
     const auto building = BuildingProxy::instance().GetActiveBuildingDataByUid(buildingUid);
@@ -41,8 +54,7 @@ void LevelUpCommonBuildingImprovementCmd::Run(int buildingUid) {
     player.DeductCurrency(*price);
     ThirdPartyLogs::DeductCurrency(*price);
     buildings.LevelUpCommonBuildingImprovement(buildingUid);
-    // TODO(ParkingProxy): for PARKING, GetParking(uid)->totalParkingSpaces = GetStartParkinSpaces() + the new
-    //   level, and the parking model marked dirty.
+    if (building->buildingOperation == BuildingOperation::PARKING) SetParkingSpaces(*building);
     if (CHFTypeUtil::GetCHFTypeByBuildingOperation(building->buildingOperation) != CHFType::UNKNOWN) {
         UpdateCHFValueCmd().Run(buildingUid);
         UpdateOverallSatisfactionCmd().Run();

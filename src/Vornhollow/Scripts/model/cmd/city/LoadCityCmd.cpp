@@ -6,11 +6,15 @@
 
 #include "Vornhollow/Scripts/model/BuildingProxy.h"
 #include "Vornhollow/Scripts/model/CHFProxy.h"
+#include "Vornhollow/Scripts/model/CarProxy.h"
 #include "Vornhollow/Scripts/model/CashBoosterProxy.h"
 #include "Vornhollow/Scripts/model/DistrictProxy.h"
+#include "Vornhollow/Scripts/model/HeliProxy.h"
 #include "Vornhollow/Scripts/model/LogProxy.h"
 #include "Vornhollow/Scripts/model/MarkerProxy.h"
+#include "Vornhollow/Scripts/model/ParkingProxy.h"
 #include "Vornhollow/Scripts/model/PlayerProxy.h"
+#include "Vornhollow/Scripts/model/PublicTransportationProxy.h"
 #include "Vornhollow/Scripts/model/QuestProxy.h"
 #include "Vornhollow/Scripts/model/ResourceProxy.h"
 #include "Vornhollow/Scripts/model/ScreenProxy.h"
@@ -24,6 +28,8 @@
 #include "Vornhollow/Scripts/model/cmd/economy/UpdateOverallSatisfactionCmd.h"
 #include "Vornhollow/Scripts/model/cmd/lifecycle/CityGoesIntoForegroundCmd.h"
 #include "Vornhollow/Scripts/model/cmd/traffic/UpdateCHFValueCmd.h"
+#include "Vornhollow/Scripts/model/cmd/traffic/UpdateCarDistributionCmd.h"
+#include "Vornhollow/Scripts/model/cmd/traffic/UpdateParkingCmd.h"
 #include "Vornhollow/Scripts/model/vo/ResourceTypeUtil.h"
 #include "Vornhollow/Scripts/utils/ElementNameUtil.h"
 #include "Vornhollow/Scripts/utils/TimeUtil.h"
@@ -82,10 +88,10 @@ void LoadCityCmd::Start(int cityIndex) {
 void LoadCityCmd::SetupProxies(int cityIndex) {
     QuestProxy::instance().ReadData(cityIndex);
     BuildingProxy::instance().ReadData(cityIndex);
-    // TODO(CarProxy): CarProxy.instance.ReadData(cityIndex)
+    CarProxy::instance().ReadData(cityIndex);
     // TODO(CodeProxy): CodeProxy.instance.ReadData(cityIndex), then CodeProxy.root = ScreenProxy.initializer
     DistrictProxy::instance().ReadData(cityIndex);
-    // TODO(HeliProxy): HeliProxy.instance.ReadData(cityIndex)
+    HeliProxy::instance().ReadData(cityIndex);
     MarkerProxy::instance().ReadData(cityIndex);
     // TODO(PeopleProxy): PeopleProxy.instance.ReadData(cityIndex)
     // TODO(PurchaseProxy): PurchaseProxy.instance.ReadData(cityIndex)
@@ -94,8 +100,8 @@ void LoadCityCmd::SetupProxies(int cityIndex) {
     StatueProxy::instance().ReadData(cityIndex);
     StreetProxy::instance().ReadData(cityIndex);
     CHFProxy::instance().ReadData(cityIndex);
-    // TODO(ParkingProxy): ParkingProxy.instance.ReadData(cityIndex)
-    // TODO(PublicTransportationProxy): PublicTransportationProxy.instance.ReadData(cityIndex)
+    ParkingProxy::instance().ReadData(cityIndex);
+    PublicTransportationProxy::instance().ReadData(cityIndex);
     CashBoosterProxy::instance().ReadData(cityIndex);
     // TODO(PeopleProxy): PeopleProxy.MaxCivilians = 70 when the A/B value maxPeople is 1, else 30
     PlayerProxy::instance().AllProxiesDidSetup();
@@ -185,8 +191,8 @@ void LoadCityCmd::SetupResourceStructureForStart(const StreetElement& element) {
                                                       BalanceMults::GetResourceStructureProductionMult(shortName),
                                                       ResourceTypeUtil::GetResourceTypeByMapElementType(element.type));
     }
-    // TODO(CarProxy): while didUnlockFirstSpline is false, didUnlockFirstSpline =
-    // CarProxy.instance.UnlockClosestSpline(element position)
+    if (!didUnlockFirstSpline)
+        didUnlockFirstSpline = CarProxy::instance().UnlockClosestSpline(element.transform().position());
 }
 
 void LoadCityCmd::Step4() {
@@ -223,14 +229,13 @@ void LoadCityCmd::Step5() {
 void LoadCityCmd::Step9() {
     LogProxy::instance().BootTimeLogBegin("LoadCityCmd Step9");
     DistrictProxy::instance().SetupDistricts();
-    // TODO(HeliProxy): an aircraft for every active helipad extension of a finished, running building, and
-    // HeliProxy.totalHelisToSpawn the number of helipads that got one
+    HeliProxy::instance().SetTotalHelis(HeliProxy::instance().AddHelisAtHelipads());
     UpdateOverallSatisfactionCmd().Run();
-    // TODO(PublicTransportationProxy): lastDistrictLevel = DistrictProxy.DistrictLevel
-    // TODO(UpdateParkingCmd): UpdateParkingCmd.Run()
+    PublicTransportationProxy::instance().lastDistrictLevel = DistrictProxy::instance().DistrictLevel();
+    UpdateParkingCmd().Run();
     UpdateCHFValueCmd().Run();
     UpdateBuildCityProgressCmd().Run();
-    // TODO(UpdateCarDistributionCmd): UpdateCarDistributionCmd.Run()
+    UpdateCarDistributionCmd().Run();
     LogProxy::instance().BootTimeLogEnd("LoadCityCmd Step9");
 }
 

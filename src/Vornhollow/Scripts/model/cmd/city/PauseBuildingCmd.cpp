@@ -8,6 +8,7 @@
 #include "Vornhollow/Scripts/model/cmd/economy/UpdatePopulationCmd.h"
 #include "Vornhollow/Scripts/model/cmd/lifecycle/ServerLogCmd.h"
 #include "Vornhollow/Scripts/model/cmd/traffic/UpdateCHFValueCmd.h"
+#include "Vornhollow/Scripts/model/cmd/traffic/UpdateParkingCmd.h"
 #include "engine/core/Log.h"
 
 namespace Vornhollow {
@@ -39,7 +40,7 @@ void PauseBuildingCmd::Run(int buildingUid, bool pause, bool autoPaused) {
         BuildingUse::Refresh(buildingUid);
     }
     UpdatePopulationCmd().Run();
-    // TODO(UpdateParkingCmd): UpdateParkingCmd().Run();
+    UpdateParkingCmd().Run();
     UpdateCHFValueCmd().Run(buildingUid);
     UpdateOverallSatisfactionCmd().Run();
     ServerLogCmd().Run("pausebuilding", autoPaused ? 1 : 0);

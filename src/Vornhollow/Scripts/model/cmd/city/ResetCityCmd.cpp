@@ -3,7 +3,9 @@
 #include <algorithm>
 
 #include "Vornhollow/Scripts/model/BuildingProxy.h"
+#include "Vornhollow/Scripts/model/CarProxy.h"
 #include "Vornhollow/Scripts/model/DistrictProxy.h"
+#include "Vornhollow/Scripts/model/HeliProxy.h"
 #include "Vornhollow/Scripts/model/MarkerProxy.h"
 #include "Vornhollow/Scripts/model/PlayerProxy.h"
 #include "Vornhollow/Scripts/model/QuestProxy.h"
@@ -34,9 +36,9 @@ void ResetCityCmd::Run() {
     }
 
     BuildingProxy::instance().Reset();
-    // TODO(CarProxy): CarProxy.instance.Reset()
+    CarProxy::instance().Reset();
     DistrictProxy::instance().Reset();
-    // TODO(HeliProxy): HeliProxy.instance.Reset()
+    HeliProxy::instance().Reset();
     MarkerProxy::instance().Reset();
     // TODO(PeopleProxy): PeopleProxy.instance.Reset()
     ResourceProxy::instance().Reset();

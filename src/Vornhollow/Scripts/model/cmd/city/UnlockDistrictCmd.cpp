@@ -4,6 +4,7 @@
 #include "Vornhollow/Scripts/model/DistrictProxy.h"
 #include "Vornhollow/Scripts/model/MarkerProxy.h"
 #include "Vornhollow/Scripts/model/PlayerProxy.h"
+#include "Vornhollow/Scripts/model/PublicTransportationProxy.h"
 #include "Vornhollow/Scripts/model/QuestProxy.h"
 #include "Vornhollow/Scripts/model/ScreenProxy.h"
 #include "Vornhollow/Scripts/model/SoundProxy.h"
@@ -31,8 +32,7 @@ void UnlockDistrictCmd::Run(int uid) {
 
     districts.UnlockDistrict(uid, true);
     ScreenProxy::instance().HapticFeedbackLight();
-    // TODO(PublicTransportationProxy): PublicTransportationProxy::instance().lastDistrictLevel =
-    //   districts.DistrictLevel();
+    PublicTransportationProxy::instance().lastDistrictLevel = districts.DistrictLevel();
     UpdateCHFValueCmd().Run();
     UpdateOverallSatisfactionCmd().Run();
     MarkerProxy::instance().RemoveMarker(uid);

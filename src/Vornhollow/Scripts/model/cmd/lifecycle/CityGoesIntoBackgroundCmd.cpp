@@ -9,6 +9,7 @@
 #include "Vornhollow/Scripts/model/SoundProxy.h"
 #include "Vornhollow/Scripts/model/cmd/lifecycle/LogStreetElementProgressCmd.h"
 #include "Vornhollow/Scripts/model/cmd/lifecycle/ServerLogCmd.h"
+#include "Vornhollow/Scripts/model/cmd/traffic/RideView.h"
 #include "Vornhollow/Scripts/utils/TimeUtil.h"
 #include "engine/core/Log.h"
 
@@ -26,8 +27,7 @@ void CityGoesIntoBackgroundCmd::Run(bool applicationPause) {
         return mw::Log::Error("CityGoesIntoBackgroundCmd wont continue because app was already in background");
     if (!player.CityLoadedAndSetup()) return mw::Log::Error("CityGoesIntoBackgroundCmd city not loaded, cant continue");
 
-    // TODO(CarProxy): LeaveCarCmd().Run() while CarProxy::instance().IsInCar()
-    // TODO(HeliProxy): LeaveHeliCmd().Run() while HeliProxy::instance().IsInHeli()
+    RideView::LeaveAny();
     auto& log = LogProxy::instance();
     const int secondsInForeground = TimeUtil::CurrentSec() - log.appWentIntoForegroundTimestamp;
     LogStreetElementProgressCmd().RunOnCityBackground();

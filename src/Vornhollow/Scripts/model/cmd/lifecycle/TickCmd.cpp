@@ -4,9 +4,13 @@
 
 #include "Vornhollow/Scripts/model/BuildingProxy.h"
 #include "Vornhollow/Scripts/model/CHFProxy.h"
+#include "Vornhollow/Scripts/model/CarProxy.h"
 #include "Vornhollow/Scripts/model/CashBoosterProxy.h"
+#include "Vornhollow/Scripts/model/HeliProxy.h"
 #include "Vornhollow/Scripts/model/LogProxy.h"
+#include "Vornhollow/Scripts/model/ParkingProxy.h"
 #include "Vornhollow/Scripts/model/PlayerProxy.h"
+#include "Vornhollow/Scripts/model/PublicTransportationProxy.h"
 #include "Vornhollow/Scripts/model/QuestProxy.h"
 #include "Vornhollow/Scripts/model/ResourceProxy.h"
 #include "Vornhollow/Scripts/model/ScreenProxy.h"
@@ -42,11 +46,11 @@ void TickCmd::Run() {
     pproxy.OnTick();
     const auto* settings = pproxy.GetSettings();
     if (settings && settings->settingCars) {
-        // TODO(CarProxy): CarProxy::instance().OnTick()
-        // TODO(HeliProxy): HeliProxy::instance().OnTick()
+        CarProxy::instance().OnTick();
+        HeliProxy::instance().OnTick();
     }
     CHFProxy::instance().OnTick();
-    // TODO(ParkingProxy): ParkingProxy::instance().OnTick()
+    ParkingProxy::instance().OnTick();
     QuestProxy::instance().OnTick();
     PlayerTick();
     ResourcesTick();
@@ -66,10 +70,8 @@ void TickCmd::PlayerTick() {
                          bproxy.CountBuildings(false) <= MAX_BUILDINGS_FOR_STARTER_BONUS;
     const float bonus = starter ? STARTER_BONUS : 0;
     pproxy.SetCoinsIdle(bproxy.GetRentIdle() * pproxy.GetIdleCashMult());
-    // TODO(PublicTransportationProxy): PublicTransportationProxy::instance().CalculateIncomePerTick() in place of 0
-    const float transport = 0;
-    // TODO(ParkingProxy): ParkingProxy::instance().CalculateIncomePerTick() in place of 0
-    const float parking = 0;
+    const float transport = PublicTransportationProxy::instance().CalculateIncomePerTick();
+    const float parking = ParkingProxy::instance().CalculateIncomePerTick();
     const int multiplier = CashBoosterProxy::instance().GetCurrentMultiplier();
     // The starter bonus is multiplied with the rest.
     const float income = (bonus + bproxy.GetRentPerTick() + transport + parking) * static_cast<float>(multiplier);

@@ -12,6 +12,7 @@
 #include "Vornhollow/Scripts/view/popups/CommonAlertPopup.h"
 #include "Vornhollow/Scripts/view/popups/city/BuildingOverviewPopup.h"
 #include "Vornhollow/Scripts/view/popups/city/CommonBuildingPopup.h"
+#include "Vornhollow/Scripts/view/popups/traffic/ParkingBuildingPopup.h"
 #include "engine/core/Log.h"
 
 namespace Vornhollow {
@@ -36,7 +37,7 @@ void SelectBuildingCmd::Run(int uid) {
     }
     const BuildingOperation operation = building->buildingOperation;
     if (operation == BuildingOperation::PARKING) {
-        // TODO(ParkingBuildingPopup): ParkingBuildingPopup::instance->Show(uid);
+        if (auto* popup = ParkingBuildingPopup::instance.TryGet()) popup->Show(uid);
         return;
     }
     if (CHFTypeUtil::GetCHFTypeByBuildingOperation(operation) != CHFType::UNKNOWN) {

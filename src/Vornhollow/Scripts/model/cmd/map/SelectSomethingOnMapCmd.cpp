@@ -14,6 +14,8 @@
 #include "Vornhollow/Scripts/model/cmd/city/UnlockDistrictCmd.h"
 #include "Vornhollow/Scripts/model/cmd/map/AddDistrictMarkersCmd.h"
 #include "Vornhollow/Scripts/model/cmd/map/SelectBuildingCmd.h"
+#include "Vornhollow/Scripts/model/cmd/traffic/EnterCarCmd.h"
+#include "Vornhollow/Scripts/model/cmd/traffic/EnterHeliCmd.h"
 #include "Vornhollow/Scripts/model/vo/ResourceTypeUtil.h"
 #include "Vornhollow/Scripts/utils/PublicTransportationUtil.h"
 #include "Vornhollow/Scripts/utils/UnlockDistrictUtils.h"
@@ -26,7 +28,10 @@
 #include "Vornhollow/Scripts/view/popups/quest/PeopleQuestPopup.h"
 #include "Vornhollow/Scripts/view/popups/resources/RequestResourceStructurePopup.h"
 #include "Vornhollow/Scripts/view/popups/resources/ResourcesPopup.h"
+#include "Vornhollow/Scripts/view/popups/traffic/PublicTransportationPopup.h"
 #include "Vornhollow/Scripts/view/quest/QuestElement.h"
+#include "Vornhollow/Scripts/view/traffic/CarClass.h"
+#include "Vornhollow/Scripts/view/traffic/HeliClass.h"
 #include "engine/core/Log.h"
 
 namespace Vornhollow {
@@ -167,7 +172,7 @@ bool SelectSomethingOnMapCmd::CheckHitForResource(mw::GameObject& obj) {
 
 bool SelectSomethingOnMapCmd::CheckHitForPublicTransportation(mw::GameObject& obj) {
     if (!PublicTransportationUtil::IsPublicTransportationRoad(obj.name())) return false;
-    // TODO(PublicTransportationPopup): PublicTransportationPopup::instance->Show();
+    if (auto* popup = PublicTransportationPopup::instance.TryGet()) popup->Show();
     return true;
 }
 
@@ -176,10 +181,18 @@ bool SelectSomethingOnMapCmd::CheckHitForRest(mw::GameObject& obj) {
         // TODO(ShowHatOfferPopupCmd): ShowHatOfferPopupCmd().Run();
         return true;
     }
-    // TODO(HeliClass): outside the tutorial, a HeliClass on the object: the button sound, EnterHeliCmd().Run(heli),
-    //   and accept.
-    // TODO(CarClass): outside the tutorial, a CarClass on the object: the button sound, EnterCarCmd().Run(car), and
-    //   accept.
+    if (!QuestProxy::instance().IsInTutorial()) {
+        if (auto* heli = obj.GetComponent<HeliClass>()) {
+            SoundProxy::instance().PlayButton();
+            EnterHeliCmd().Run(mw::Ref(heli));
+            return true;
+        }
+        if (auto* car = obj.GetComponent<CarClass>()) {
+            SoundProxy::instance().PlayButton();
+            EnterCarCmd().Run(mw::Ref(car));
+            return true;
+        }
+    }
     const auto* building = obj.GetComponent<BuildingReferences>();
     if (!building) return false;
     SelectBuildingCmd().Run(building->uid);

@@ -11,6 +11,7 @@
 #include "Vornhollow/Scripts/model/SoundProxy.h"
 #include "Vornhollow/Scripts/model/StatueProxy.h"
 #include "Vornhollow/Scripts/model/cmd/lifecycle/ServerLogCmd.h"
+#include "Vornhollow/Scripts/model/cmd/traffic/RideView.h"
 #include "Vornhollow/Scripts/utils/TSequence.h"
 #include "Vornhollow/Scripts/utils/TimeUtil.h"
 #include "Vornhollow/Scripts/view/common/map/District.h"
@@ -97,8 +98,7 @@ void CheckStatueUnlockCmd::UnlockStatueInDistrict() {
     // The unlock may have waited through a change of city: without its statue the camera would never come back.
     if (statues.cityIndex != foundCityIndex || !statues.HasUnlockableStatueInDistrict(foundDistrictUid))
         return mw::Log::Debug("CheckStatueUnlockCmd the statue of district {} is gone", foundDistrictUid);
-    // TODO(HeliProxy): HeliProxy::instance().IsInHeli(), then TODO(LeaveHeliCmd): LeaveHeliCmd().Run()
-    // TODO(CarProxy): CarProxy::instance().IsInCar(), then TODO(LeaveCarCmd): LeaveCarCmd().Run()
+    RideView::LeaveAny();
     auto& screen = ScreenProxy::instance();
     screen.DeactivateMainCam();
     screen.EnableMovement(false);

@@ -2,8 +2,12 @@
 
 #include "Vornhollow/CityFixture.h"
 #include "Vornhollow/Scripts/model/MarkerProxy.h"
+#include "Vornhollow/Scripts/model/QuestProxy.h"
+#include "Vornhollow/Scripts/model/ScreenProxy.h"
 #include "Vornhollow/Scripts/model/cmd/map/SelectSomethingOnMapCmd.h"
 #include "Vornhollow/Scripts/view/map/MarkerReference.h"
+#include "Vornhollow/Scripts/view/traffic/CarClass.h"
+#include "Vornhollow/Scripts/view/traffic/HeliClass.h"
 
 // Which of the hits of one tap becomes the action.
 namespace Vornhollow {
@@ -56,6 +60,26 @@ TEST_F(SelectSomethingOnMap, AStreetElementMarkerBuysTheElementAtOnceAndWinsOver
     for (int i = 0; i < 30; ++i) mw::Engine::Frame(1.0 / 30, 0, 0, 0);
     EXPECT_TRUE(bench->ElementIsActive());
     EXPECT_TRUE(MarkerProxy::instance().markers.empty()) << "the district fallback did not run";
+}
+
+TEST_F(SelectSomethingOnMap, AVehicleOrAircraftIsRiddenOutsideTheTutorialOnly) {
+    int fades = 0;
+    ScreenProxy::instance().StartListening(ScreenProxy::EVENT_BLACK_FADE_IN_OUT, [&](const EventData&) { ++fades; });
+    auto& car = mw::GameObject::Create("Taxi");
+    car.AddComponent<CarClass>();
+    auto& heli = mw::GameObject::Create("News");
+    heli.AddComponent<HeliClass>();
+    auto& quests = QuestProxy::instance();
+    quests.ReadData(0, std::nullopt);
+    quests.container->runningQuestName = QuestProxy::QUEST_NAME_TUTORIAL;
+    Tap({&car});
+    Tap({&heli});
+    EXPECT_EQ(fades, 0) << "no ride during the tutorial";
+    quests.container->runningQuestName.clear();
+    Tap({&car});
+    EXPECT_EQ(fades, 1);
+    Tap({&heli, &home->gameObject()});
+    EXPECT_EQ(fades, 2);
 }
 
 }  // namespace

@@ -1,0 +1,44 @@
+#include "Vornhollow/Scripts/model/cmd/traffic/BuyCarCmd.h"
+
+#include <fmt/format.h>
+
+#include "Vornhollow/Scripts/model/PlayerProxy.h"
+#include "Vornhollow/Scripts/model/PublicTransportationProxy.h"
+#include "Vornhollow/Scripts/model/ScreenProxy.h"
+#include "Vornhollow/Scripts/model/SoundProxy.h"
+#include "Vornhollow/Scripts/model/cmd/lifecycle/ServerLogCmd.h"
+#include "Vornhollow/Scripts/model/cmd/traffic/UpdateCarDistributionCmd.h"
+#include "Vornhollow/Scripts/utils/ThirdPartyLogs.h"
+#include "engine/core/EnumNames.h"
+#include "engine/core/Log.h"
+#include "engine/core/NumberText.h"
+
+namespace Vornhollow {
+
+BuyCarCmd::BuyCarCmd() : pp(PlayerProxy::instance()), ptp(PublicTransportationProxy::instance()) {}
+
+std::optional<Refusal> BuyCarCmd::CheckForPublicTransportation(CarType ct) const {
+    if (!CarTypeUtil::IsPublicTransportation(ct))
+        return Refusal{mw::LogLevel::Error, fmt::format("BuyCarCmd invalid type passed {}", mw::EnumName(ct))};
+    const CurrencyData price = ptp.GetPublicTransportationCarCosts(ct);
+    if (!pp.CanAfford(price)) return Refusal::ShortOf(price.type, "BuyCarCmd not enough cash", mw::LogLevel::Error);
+    return std::nullopt;
+}
+
+void BuyCarCmd::RunForPublicTransportation(CarType ct) {
+    if (const auto refusal = CheckForPublicTransportation(ct)) return refusal->Report();
+    const CurrencyData price = ptp.GetPublicTransportationCarCosts(ct);
+    if (!ptp.AddCar(ct)) return mw::Log::Error("BuyCarCmd cant add cars");
+    pp.DeductCurrency(price);
+    ThirdPartyLogs::DeductCurrency(price);
+    // The vehicle is written before the payment: a game killed between the two writes keeps the vehicle it may not
+    // have paid for, but never takes the cash for one it loses.
+    ptp.SaveDataImmediately();
+    pp.SaveDataImmediately();
+    UpdateCarDistributionCmd().Run();
+    ScreenProxy::instance().HapticFeedbackLight();
+    SoundProxy::instance().PlayOnce(SoundProxy::SND_CAR_ADDED);
+    ServerLogCmd().Run("buycar_pt", mw::FloatText(price.value));
+}
+
+}  // namespace Vornhollow
