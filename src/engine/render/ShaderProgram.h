@@ -30,9 +30,15 @@ public:
 private:
     GLint Location(const char* uniform);
 
+    // Looked up by the caller's text, without making a string of it each time.
+    struct NameHash {
+        using is_transparent = void;
+        std::size_t operator()(std::string_view name) const { return std::hash<std::string_view>{}(name); }
+    };
+
     std::string name_;
     GlProgram program_;
-    std::unordered_map<std::string, GLint> locations_;
+    std::unordered_map<std::string, GLint, NameHash, std::equal_to<>> locations_;
 };
 
 }  // namespace mw
