@@ -12,8 +12,8 @@
 
 namespace mw {
 
-void Startup::UseSceneFiles() {
-    SceneManager::AddSource(std::make_shared<SceneFiles>());
+void Startup::UseSceneFiles(ScenePace pace) {
+    SceneManager::AddSource(std::make_shared<SceneFiles>(pace));
     Services::Get().consent.Set(std::make_unique<ScreenConsentDialog>());
     UiSystem::Install();  // presses and layout need no drawing; its renderer is made on the first draw
 }

@@ -196,12 +196,18 @@ describe('the web build in a browser', () => {
   // The city is there and takes presses: its bottom bar is uncovered.
   const inCity = (seen) => seen.press.some((p) => p.path.endsWith('Bar/Buttons/Buildings') && !p.covered);
 
-  // Taps the uncovered interface element whose path ends with the name, once it shows.
+  // Taps the uncovered interface element whose path ends with the name, once it shows and has come to rest: a popup
+  // grows in from its middle, and a tap aimed at a button still on its way lands beside it.
   async function press(page, name, seconds = 30) {
+    const find = async () =>
+      (await probe(page)).press.find((p) => !p.covered && (p.path === name || p.path.endsWith('/' + name)));
     let item;
     await expectEventually(async () => {
-      item = (await probe(page)).press.find((p) => !p.covered && (p.path === name || p.path.endsWith('/' + name)));
+      const before = await find();
+      await new Promise((resolve) => setTimeout(resolve, 150));
+      item = await find();
       assert.ok(item, `nothing called ${name} can be pressed`);
+      assert.ok(before && before.at.every((v, i) => Math.abs(v - item.at[i]) < 0.5), `${name} is still moving`);
     }, seconds);
     await page.touchscreen.tap(...item.at);
   }

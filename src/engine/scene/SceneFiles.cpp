@@ -13,7 +13,7 @@ namespace mw {
 std::unique_ptr<SceneBuild> SceneFiles::Open(std::string_view name) {
     for (const std::string_view folder : {"screens/", "scenes/"}) {
         std::string path = std::string(folder) + std::string(name) + ".xml";
-        if (Resources::Exists(path)) return std::make_unique<SceneFileBuild>(std::move(path), objectsPerStep_);
+        if (Resources::Exists(path)) return std::make_unique<SceneFileBuild>(std::move(path), pace_);
     }
     return nullptr;
 }

@@ -9,14 +9,23 @@
 #include "engine/scene/Scene.h"
 
 // Scenes made from the scene files of the content folder (docs/scene-files.md): the scene called Name is
-// screens/Name.xml or else scenes/Name.xml, built a number of objects per frame so that a city loads with progress.
+// screens/Name.xml or else scenes/Name.xml, built a part per frame so that a city loads with progress.
 namespace mw {
 
 class GameObject;
 
+/// How much of a scene a frame builds: a number of objects, or, given a time, as many such numbers as fit in it. A
+/// count repeats from run to run; a time lets a fast machine load in fewer frames.
+struct ScenePace {
+    std::size_t objectsPerStep = 400;
+    double secondsPerStep = 0;
+};
+
 class SceneFiles final : public SceneSource {
 public:
-    explicit SceneFiles(std::size_t objectsPerStep = 400) : objectsPerStep_(std::max<std::size_t>(1, objectsPerStep)) {}
+    explicit SceneFiles(ScenePace pace = {}) : pace_(pace) {
+        pace_.objectsPerStep = std::max<std::size_t>(1, pace_.objectsPerStep);
+    }
 
     std::unique_ptr<SceneBuild> Open(std::string_view name) override;
 
@@ -27,7 +36,7 @@ public:
     static void ClearCache();
 
 private:
-    std::size_t objectsPerStep_;
+    ScenePace pace_;
 };
 
 }  // namespace mw

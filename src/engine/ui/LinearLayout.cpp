@@ -57,8 +57,9 @@ void LinearLayout::Arrange(const Rect& own) {
     const float spare = room - used;
     if (evenShares) {
         const float count = static_cast<float>(children.size());
-        sizes.assign(children.size(), std::max(0.0f, (room - spacing * (count - 1)) / count));
-        used = room;
+        const float each = children.size() == 1 ? room * loneShare : (room - spacing * (count - 1)) / count;
+        sizes.assign(children.size(), std::max(0.0f, each));
+        used = sizes.size() == 1 ? sizes.front() : room;
     } else if (spare > 0 && flexible > 0) {
         for (std::size_t i = 0; i < children.size(); ++i) {
             const auto* element = children[i]->GetComponent<LayoutElement>();

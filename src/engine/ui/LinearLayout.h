@@ -14,11 +14,14 @@ class LinearLayout : public LayoutGroup {
 public:
     /// Along the axis the children share the room equally, whatever sizes they have of their own.
     bool evenShares = false;
+    /// With even shares, the part of the room a child alone takes, placed by the alignment: a single button of a row
+    /// stays the same width whichever popup it is in, instead of stretching from edge to edge.
+    float loneShare = 1;
 
     Vec2 Preferred() const override;
     void Arrange(const Rect& own) override;
 
-    BOOST_DESCRIBE_CLASS(LinearLayout, (LayoutGroup), (evenShares), (), ())
+    BOOST_DESCRIBE_CLASS(LinearLayout, (LayoutGroup), (evenShares, loneShare), (), ())
 
 protected:
     explicit LinearLayout(int axis) : axis_(axis) {}

@@ -28,6 +28,9 @@ constexpr int kPatternOrder = -1000;
 // The most pixels per point that the world is drawn at. A phone's screen of 3 would cost the world nine times the
 // pixels of 1 for a picture that looks hardly sharper; the interface keeps the screen's own.
 constexpr float kWorldPixelRatio = 1.0f;
+// A browser loads a scene as fast as it can while the loading screen still moves: most of a frame at 30 a second
+// builds, and the rest draws. A fixed count of objects a frame made a phone wait for frames, not for work.
+constexpr mw::ScenePace kScenePace{.objectsPerStep = 64, .secondsPerStep = 0.025};
 
 }  // namespace
 
@@ -79,7 +82,7 @@ bool WebHost::Start(bool selfCheck) {
     RenderSettings settings = RenderWorld::settings();
     settings.worldPixelRatio = kWorldPixelRatio;
     RenderWorld::SetSettings(settings);
-    Startup::UseSceneFiles();
+    Startup::UseSceneFiles(kScenePace);
     SceneManager::LoadAdditive("PreloaderScene");
     return true;
 }

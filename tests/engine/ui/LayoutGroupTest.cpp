@@ -68,6 +68,11 @@ TEST_F(LayoutGroupTest, EvenSharesSplitARowEquallyWhateverTheChildrensSizes) {
     bar.GetChild(1).SetActive(false);
     UiSystem::LayoutAll();
     EXPECT_EQ(At(bar, 0), (Rect{{0, 0}, {1000, 148}})) << "a button alone takes the whole row";
+
+    row.loneShare = 0.75f;
+    row.childAlignment = {0.5f, 0.5f};
+    UiSystem::LayoutAll();
+    EXPECT_EQ(At(bar, 0), (Rect{{125, 0}, {875, 148}})) << "or its share of it, in the middle";
 }
 
 TEST_F(LayoutGroupTest, GroupsSizeThemselvesToTheirChildrenAndLabels) {

@@ -5,9 +5,10 @@
 #include <vector>
 
 #include "engine/scene/Scene.h"
+#include "engine/scene/SceneFiles.h"
 
 // Loads one scene file into a scene over several frames: the first step reads and expands the file, and every step
-// builds a given number of objects.
+// builds at the pace given.
 namespace mw {
 
 class SceneBuilder;
@@ -15,13 +16,13 @@ struct SceneNode;
 
 class SceneFileBuild final : public SceneBuild {
 public:
-    SceneFileBuild(std::string path, std::size_t objectsPerStep);
+    SceneFileBuild(std::string path, ScenePace pace);
     ~SceneFileBuild() override;
     float Step(Scene& scene) override;
 
 private:
     std::string path_;
-    std::size_t objectsPerStep_;
+    ScenePace pace_;
     std::unique_ptr<SceneBuilder> builder_;
 };
 

@@ -297,7 +297,7 @@ TEST_F(SceneFilesTest, ASceneLoadsOverSeveralFramesAndWakesOnlyWhenWhole) {
     std::string many;
     for (int i = 0; i < 30; ++i) many += "<Object name='O" + std::to_string(i) + "'><Object/></Object>";
     Write("scenes/City_1.xml", "<Scene><Probe name='First' target='Last'/>" + many + "<Object name='Last'/></Scene>");
-    SceneManager::AddSource(std::make_shared<SceneFiles>(10));
+    SceneManager::AddSource(std::make_shared<SceneFiles>(ScenePace{.objectsPerStep = 10}));
     const auto load = SceneManager::LoadAdditive("City_1");
     std::vector<float> progress;
     for (int i = 0; i < 20 && !load->IsDone(); ++i) {
@@ -317,6 +317,18 @@ TEST_F(SceneFilesTest, ASceneLoadsOverSeveralFramesAndWakesOnlyWhenWhole) {
     Frames();
     EXPECT_TRUE(first->activeInHierarchy());
     EXPECT_TRUE(first->GetComponent<Probe>()->targetSetAtAwake);
+}
+
+TEST_F(SceneFilesTest, GivenTimeAStepBuildsAsManyPiecesAsFit) {
+    std::string many;
+    for (int i = 0; i < 30; ++i) many += "<Object name='O" + std::to_string(i) + "'><Object/></Object>";
+    Write("scenes/City_2.xml", "<Scene>" + many + "</Scene>");
+    Scene& scene = SceneManager::CreateEmpty("City_2");
+    // Pieces of 10 objects: by count a step builds one, and with far more time than they need, all.
+    const auto byCount = SceneFiles(ScenePace{.objectsPerStep = 10}).Open("City_2");
+    EXPECT_LT(byCount->Step(scene), 0.5f);
+    const auto byTime = SceneFiles(ScenePace{.objectsPerStep = 10, .secondsPerStep = 60}).Open("City_2");
+    EXPECT_EQ(byTime->Step(scene), 1.0f);
 }
 
 TEST_F(SceneFilesTest, AFailedLoadSaysWhereAndLeavesNoScene) {

@@ -127,8 +127,6 @@ void BuyReqularBuildingPopup::DrawPrices(int seconds) {
         buyHcButton->SetUpperText(PresentationUtil::FormatNumber(hcPrice));
         buyHcButton->SetTitleByKeyOrText("now");
     }
-    const float margin = gems ? 0 : kSingleButtonMargin;
-    if (auto* row = buyButtons.TryGet()) row->padding = {margin, margin, 0, 0};
 }
 
 void BuyReqularBuildingPopup::DrawBuildTime() {

@@ -47,8 +47,6 @@ public:
     float scPrice = 0;
     mw::Ref<BuildingReferences> building;
 
-    static constexpr float kSingleButtonMargin = 120;
-
     std::string_view TypeName() const override { return "BuyReqularBuildingPopup"; }
 
     /// For a building of the city that the player does not own.
