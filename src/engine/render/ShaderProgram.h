@@ -2,10 +2,10 @@
 
 #include <string>
 #include <string_view>
-#include <unordered_map>
 
 #include "engine/core/Color.h"
 #include "engine/core/Math.h"
+#include "engine/core/StringMap.h"
 #include "engine/render/GlHandle.h"
 
 namespace mw {
@@ -30,15 +30,9 @@ public:
 private:
     GLint Location(const char* uniform);
 
-    // Looked up by the caller's text, without making a string of it each time.
-    struct NameHash {
-        using is_transparent = void;
-        std::size_t operator()(std::string_view name) const { return std::hash<std::string_view>{}(name); }
-    };
-
     std::string name_;
     GlProgram program_;
-    std::unordered_map<std::string, GLint, NameHash, std::equal_to<>> locations_;
+    StringMap<GLint> locations_;
 };
 
 }  // namespace mw

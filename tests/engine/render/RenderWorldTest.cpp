@@ -22,6 +22,7 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/TextureCache.h"
 #include "engine/scene/GameObject.h"
+#include "engine/tween/Tweens.h"
 
 namespace mw {
 namespace {
@@ -167,13 +168,13 @@ TEST_F(RenderWorldTest, MovingFiguresDrawInACallPerMeshWhereTheyAreAndAllocateNo
     Frame();
     EXPECT_EQ(RenderWorld::lastFrame().culled, first.culled + 5);
 
-    // Every car moves every frame, and a steady frame allocates nothing.
+    // Every car moves every frame, the blue one on a tween, and a steady frame allocates nothing.
+    Tweens::Move(Ref<GameObject>(car), Vec3(-12, 0, -6), 10);
     for (int frame = 0; frame < 3; ++frame) park(float(frame));
     Frame();
     const test::CountedAllocations allocations;
     for (int frame = 0; frame < 10; ++frame) {
         park(float(frame) * 0.1f);
-        car.transform().SetPosition(Vec3(float(frame), 0, -6));
         Draw();
     }
     EXPECT_EQ(allocations.count(), 0);
