@@ -1,6 +1,7 @@
 #include "engine/Engine.h"
 
 #include <algorithm>
+#include <memory>
 #include <vector>
 
 #include "engine/core/Failure.h"
@@ -16,17 +17,22 @@
 namespace mw {
 namespace {
 
+// Shared, so that a frame can hold on to the hooks it runs, even those that a step removes meanwhile, without
+// copying what they call.
 struct Hook {
     int id;
     int order;
-    std::function<void()> step;
-    Engine::Draw draw;
+    std::shared_ptr<const std::function<void()>> step;
+    std::shared_ptr<const Engine::Draw> draw;
 };
 
 struct State {
     std::vector<std::function<void()>> posted;
     std::vector<Hook> systems[3];
     std::vector<Hook> draws;
+    // What the frame runs now, taken before the first step since a step may add or remove hooks; kept from frame to
+    // frame, so that a steady frame allocates nothing.
+    std::vector<Hook> running;
     int nextId = 1;
     bool paused = false;
 };
@@ -36,7 +42,8 @@ State& state() {
     return instance;
 }
 
-void Guarded(const char* where, const std::function<void()>& body) {
+template <class Body>
+void Guarded(const char* where, const Body& body) {
     try {
         body();
     } catch (...) {
@@ -44,9 +51,15 @@ void Guarded(const char* where, const std::function<void()>& body) {
     }
 }
 
+/// Copies `hooks` into the frame's running list, which keeps its room.
+std::vector<Hook>& Running(const std::vector<Hook>& hooks) {
+    auto& running = state().running;
+    running.assign(hooks.begin(), hooks.end());
+    return running;
+}
+
 void RunSystems(Engine::Phase phase) {
-    auto hooks = state().systems[static_cast<int>(phase)];  // a step may add or remove hooks
-    for (const auto& hook : hooks) Guarded("engine system", hook.step);
+    for (const auto& hook : Running(state().systems[static_cast<int>(phase)])) Guarded("engine system", *hook.step);
 }
 
 template <class Call>
@@ -71,8 +84,8 @@ void Engine::Frame(double realDelta, double unixNow, int drawWidth, int drawHeig
     Guarded("tweens", [] { Tweens::Update(); });
     RunSystems(Phase::AfterLateUpdate);
     if (drawWidth > 0 && drawHeight > 0) {
-        auto draws = state().draws;
-        for (const auto& hook : draws) Guarded("drawing", [&] { hook.draw(drawWidth, drawHeight); });
+        for (const auto& hook : Running(state().draws))
+            Guarded("drawing", [&] { (*hook.draw)(drawWidth, drawHeight); });
     }
     Routines::Step(Wait::Phase::EndOfFrame);
     ComponentLife::RunDestroys();
@@ -83,14 +96,15 @@ void Engine::Post(std::function<void()> action) { state().posted.push_back(std::
 
 int Engine::AddSystem(Phase phase, std::function<void()> step) {
     const int id = state().nextId++;
-    state().systems[static_cast<int>(phase)].push_back({id, 0, std::move(step), {}});
+    state().systems[static_cast<int>(phase)].push_back(
+        {id, 0, std::make_shared<const std::function<void()>>(std::move(step)), {}});
     return id;
 }
 
 int Engine::AddDrawPass(int order, Draw draw) {
     const int id = state().nextId++;
     auto& draws = state().draws;
-    draws.push_back({id, order, {}, std::move(draw)});
+    draws.push_back({id, order, {}, std::make_shared<const Draw>(std::move(draw))});
     std::ranges::stable_sort(draws, {}, &Hook::order);
     return id;
 }

@@ -27,6 +27,7 @@ struct State {
     std::unique_ptr<Renderer> renderer;
     std::unique_ptr<RenderTexture> screen;
     DrawList list;
+    std::vector<Camera*> drawOrder;
     RenderStats lastFrame;
     Registry<MeshRenderer> meshRenderers;
     Registry<SpriteRenderer> spriteRenderers;
@@ -144,8 +145,10 @@ void RenderWorld::DrawFrame(int width, int height) {
     renderer->ResetStats();
     Gather(s.list);
 
-    std::vector<Camera*> cameras(s.cameras.items().begin(), s.cameras.items().end());
-    std::ranges::stable_sort(cameras, {}, [](const Camera* camera) { return camera->depth; });
+    // By depth, then in the order they were enabled; sorted in place, since a stable sort would take a buffer.
+    std::vector<Camera*>& cameras = s.drawOrder;
+    cameras.assign(s.cameras.items().begin(), s.cameras.items().end());
+    std::ranges::sort(cameras, {}, [](const Camera* camera) { return std::pair(camera->depth, camera->slot.index); });
     const auto [worldWidth, worldHeight] = WorldSize(width, height, s.settings.worldPixelRatio);
     const bool fullSize = worldWidth == width && worldHeight == height;
     const bool straight = fullSize && DrawsStraightIntoBound(s.settings.samples);

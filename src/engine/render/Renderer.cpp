@@ -196,10 +196,11 @@ void Renderer::Cull(const CameraView& camera, const DrawList& list) {
         }
         (draw.tint.a < 1 ? seeThrough_ : solids_).push_back(&draw);
     }
-    // Copies of one mesh side by side make one call.
-    const auto byMesh = [](const MeshDraw* draw) { return draw->mesh; };
-    std::ranges::stable_sort(solids_, std::less{}, byMesh);
-    std::ranges::stable_sort(casters_, std::less{}, byMesh);
+    // Copies of one mesh side by side make one call. The draws lie in the list's order, so their addresses keep it
+    // among copies, as a stable sort would without the buffer that one takes.
+    const auto byMesh = [](const MeshDraw* draw) { return std::pair(draw->mesh, draw); };
+    std::ranges::sort(solids_, std::less{}, byMesh);
+    std::ranges::sort(casters_, std::less{}, byMesh);
 }
 
 float Renderer::ShadowHeight(const Bounds& caster) const {
@@ -227,7 +228,6 @@ void Renderer::UseLit() {
 }
 
 void Renderer::DrawShadowMap() {
-    std::vector<const MeshDraw*> casters;
     Bounds box{};
     bool any = false;
     for (const MeshDraw* draw : solids_) {
@@ -236,9 +236,9 @@ void Renderer::DrawShadowMap() {
         any = true;
     }
     if (!any) return;
-    for (const MeshDraw* draw : casters_) {
-        if (box.Intersects(draw->mesh->bounds().Transformed(draw->model))) casters.push_back(draw);
-    }
+    std::erase_if(casters_, [&box](const MeshDraw* draw) {
+        return !box.Intersects(draw->mesh->bounds().Transformed(draw->model));
+    });
     const Mat4 sunViewProjection = ShadowMap::Fit(box, light.sunDirection);
     // From clip space (-1 to 1) to texture space (0 to 1).
     const Mat4 toTexture = glm::scale(glm::translate(Mat4(1), Vec3(0.5f)), Vec3(0.5f));
@@ -257,7 +257,7 @@ void Renderer::DrawShadowMap() {
     depth_->Use();
     depth_->Set("uViewProjection", sunViewProjection);
     depth_->Set("uFlatten", 0);
-    DrawMeshRuns(casters);
+    DrawMeshRuns(casters_);
     glDisable(GL_POLYGON_OFFSET_FILL);
 }
 
@@ -310,8 +310,10 @@ void Renderer::DrawFlatShadows() {
 
 void Renderer::DrawSeeThrough(Vec3 eye) {
     if (seeThrough_.empty()) return;
-    const auto distance = [eye](const MeshDraw* draw) { return glm::distance(eye, Vec3(draw->model[3])); };
-    std::ranges::stable_sort(seeThrough_, std::greater{}, distance);
+    const auto farFirst = [eye](const MeshDraw* draw) {
+        return std::pair(-glm::distance(eye, Vec3(draw->model[3])), draw);
+    };
+    std::ranges::sort(seeThrough_, std::less{}, farFirst);
     glEnable(GL_CULL_FACE);
     glEnable(GL_BLEND);
     glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
@@ -357,9 +359,9 @@ void Renderer::DrawSprites(const CameraView& camera, const DrawList& list) {
     if (sprites_.empty()) return;
     const Vec3 eye = glm::inverse(camera.view)[3];
     const auto key = [eye](const SpriteDraw* s) {
-        return std::tuple(s->sortingLayer, s->order, -glm::distance(eye, Vec3(s->model[3])));
+        return std::tuple(s->sortingLayer, s->order, -glm::distance(eye, Vec3(s->model[3])), s);
     };
-    std::ranges::stable_sort(sprites_, std::less{}, key);
+    std::ranges::sort(sprites_, std::less{}, key);
 
     instances_.clear();
     for (const SpriteDraw* sprite : sprites_) instances_.push_back({sprite->model, Rgba(sprite->tint), sprite->uv});

@@ -49,7 +49,7 @@ ShaderProgram::ShaderProgram(std::string_view name, std::string_view vertexSourc
 }
 
 GLint ShaderProgram::Location(const char* uniform) {
-    const auto found = locations_.find(uniform);
+    const auto found = locations_.find(std::string_view(uniform));
     if (found != locations_.end()) return found->second;
     const GLint location = glGetUniformLocation(program_.get(), uniform);
     locations_.emplace(uniform, location);

@@ -2,10 +2,10 @@
 
 #include <string>
 #include <string_view>
-#include <unordered_map>
 
 #include "engine/core/Color.h"
 #include "engine/core/Math.h"
+#include "engine/core/StringMap.h"
 #include "engine/render/GlHandle.h"
 
 namespace mw {
@@ -32,7 +32,7 @@ private:
 
     std::string name_;
     GlProgram program_;
-    std::unordered_map<std::string, GLint> locations_;
+    StringMap<GLint> locations_;
 };
 
 }  // namespace mw

@@ -1,18 +1,18 @@
 #include "engine/render/TextureCache.h"
 
 #include <string>
-#include <unordered_map>
 
 #include "engine/core/Log.h"
 #include "engine/core/Resources.h"
+#include "engine/core/StringMap.h"
 #include "engine/render/Image.h"
 #include "engine/render/Texture.h"
 
 namespace mw {
 namespace {
 
-std::unordered_map<std::string, std::shared_ptr<const Texture>>& textures() {
-    static auto* cache = new std::unordered_map<std::string, std::shared_ptr<const Texture>>;
+StringMap<std::shared_ptr<const Texture>>& textures() {
+    static auto* cache = new StringMap<std::shared_ptr<const Texture>>;
     return *cache;
 }
 
@@ -20,8 +20,8 @@ std::unordered_map<std::string, std::shared_ptr<const Texture>>& textures() {
 
 std::shared_ptr<const Texture> TextureCache::Get(std::string_view path) {
     auto& cache = textures();
+    if (const auto found = cache.find(path); found != cache.end()) return found->second;
     const std::string key(path);
-    if (const auto found = cache.find(key); found != cache.end()) return found->second;
     std::shared_ptr<const Texture> texture;
     try {
         const auto bytes = Resources::ReadBytes(key);

@@ -13,6 +13,8 @@ namespace {
 
 struct State {
     std::vector<std::shared_ptr<Tween>> running;
+    // The tweens that this step advances, kept from step to step so that a steady step allocates nothing.
+    std::vector<std::shared_ptr<Tween>> stepping;
     std::uint32_t shakes = 0;
 };
 
@@ -129,10 +131,12 @@ void Tweens::Update() { Update(Time::deltaTime()); }
 
 void Tweens::Update(float delta) {
     // Tweens made during this step wait for the next one; those that joined a sequence meanwhile are its to play.
-    const auto snapshot = state().running;
-    for (const auto& tween : snapshot) {
+    auto& stepping = state().stepping;
+    stepping.assign(state().running.begin(), state().running.end());
+    for (const auto& tween : stepping) {
         if (!tween->Nested()) tween->Advance(delta);
     }
+    stepping.clear();
     std::erase_if(state().running, [](const auto& t) { return !t->IsActive(); });
 }
 

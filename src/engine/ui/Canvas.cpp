@@ -169,10 +169,15 @@ std::vector<Graphic*> Canvas::Raycast(Vec2 point) const {
     return graphics;
 }
 
-std::vector<Canvas*> Canvas::All() {
-    std::vector<Canvas*> canvases = Registered();
-    std::ranges::stable_sort(canvases, {}, &Canvas::sortingOrder);
-    return canvases;
+const std::vector<Canvas*>& Canvas::All() {
+    static std::vector<Canvas*> sorted;
+    sorted.assign(Registered().begin(), Registered().end());
+    // There are few: sorting by insertion keeps canvases of one order as they came, and needs no buffer.
+    for (std::size_t i = 1; i < sorted.size(); ++i) {
+        for (std::size_t j = i; j > 0 && sorted[j - 1]->sortingOrder > sorted[j]->sortingOrder; --j)
+            std::swap(sorted[j - 1], sorted[j]);
+    }
+    return sorted;
 }
 
 Canvas::~Canvas() { std::erase(Registered(), this); }

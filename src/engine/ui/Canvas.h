@@ -44,8 +44,8 @@ public:
     /// The graphics under a canvas point that take presses, topmost first, inside their masks.
     std::vector<Graphic*> Raycast(Vec2 point) const;
 
-    /// The active canvases, lowest sortingOrder first.
-    static std::vector<Canvas*> All();
+    /// The active canvases, lowest sortingOrder first, in a list kept until the next call (copy it to keep it longer).
+    static const std::vector<Canvas*>& All();
 
     BOOST_DESCRIBE_CLASS(Canvas, (Component), (referenceSize, sortingOrder), (), ())
 

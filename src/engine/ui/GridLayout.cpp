@@ -29,7 +29,7 @@ Vec2 GridLayout::Preferred() const {
 }
 
 void GridLayout::Arrange(const Rect& own) {
-    const auto children = Placed();
+    const auto& children = Placed();
     if (children.empty()) return;
     const int across = ColumnsFor(own.Size().x, children.size());
     const int used = std::min<int>(across, static_cast<int>(children.size()));

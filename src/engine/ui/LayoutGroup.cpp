@@ -29,15 +29,15 @@ Vec2 LayoutGroup::PreferredOf(const GameObject& object) {
     return size;
 }
 
-std::vector<GameObject*> LayoutGroup::Placed() const {
-    std::vector<GameObject*> placed;
+const std::vector<GameObject*>& LayoutGroup::Placed() const {
+    placed_.clear();
     for (const auto& child : gameObject().children()) {
         if (!child->activeSelf() || !child->GetComponent<RectTransform>()) continue;
         const auto* element = child->GetComponent<LayoutElement>();
         if (element && element->ignoreLayout) continue;
-        placed.push_back(child.get());
+        placed_.push_back(child.get());
     }
-    return placed;
+    return placed_;
 }
 
 float LayoutGroup::ChildSize(const GameObject& child, int axis, bool sized) const {

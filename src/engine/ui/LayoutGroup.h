@@ -36,8 +36,9 @@ public:
 
     /// The size the layout reads for any object: a LayoutElement's, a group's, a graphic's, or its own fixed one.
     static Vec2 PreferredOf(const GameObject& object);
-    /// The children that the group places.
-    std::vector<GameObject*> Placed() const;
+    /// The children that the group places, in a list that the group keeps (and refills at the next call), so that a
+    /// layout in every frame allocates nothing.
+    const std::vector<GameObject*>& Placed() const;
 
     BOOST_DESCRIBE_CLASS(LayoutGroup, (Component),
                          (padding, spacing, childAlignment, sizeChildren, stretchChildren, fitWidth, fitHeight), (), ())
@@ -45,6 +46,9 @@ public:
 protected:
     /// The size of a child on `axis` as the group sets it, before any flexible share.
     float ChildSize(const GameObject& child, int axis, bool sized) const;
+
+private:
+    mutable std::vector<GameObject*> placed_;
 };
 
 }  // namespace mw

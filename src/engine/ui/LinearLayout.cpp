@@ -23,7 +23,7 @@ Vec2 PaddingOn(const Vec4& padding, int axis) {
 Vec2 LinearLayout::Preferred() const {
     const int across = 1 - axis_;
     Vec2 size{0, 0};
-    const auto children = Placed();
+    const auto& children = Placed();
     for (const GameObject* child : children) {
         size[axis_] += ChildSize(*child, axis_, sizeChildren);
         size[across] = std::max(size[across], ChildSize(*child, across, sizeChildren || stretchChildren));
@@ -38,14 +38,15 @@ Vec2 LinearLayout::Preferred() const {
 
 void LinearLayout::Arrange(const Rect& own) {
     const int across = 1 - axis_;
-    const auto children = Placed();
+    const auto& children = Placed();
     if (children.empty()) return;
     const Vec2 along = PaddingOn(padding, axis_);
     const Vec2 side = PaddingOn(padding, across);
     const float room = own.Size()[axis_] - along.x - along.y;
     const float crossRoom = own.Size()[across] - side.x - side.y;
 
-    std::vector<float> sizes;
+    std::vector<float>& sizes = sizes_;
+    sizes.clear();
     float used = spacing * static_cast<float>(children.size() - 1);
     float flexible = 0;
     for (const GameObject* child : children) {

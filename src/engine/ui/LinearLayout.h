@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string_view>
+#include <vector>
 
 #include <boost/describe/class.hpp>
 
@@ -27,7 +28,8 @@ protected:
     explicit LinearLayout(int axis) : axis_(axis) {}
 
 private:
-    int axis_;  // 0 for a row, 1 for a column
+    int axis_;                  // 0 for a row, 1 for a column
+    std::vector<float> sizes_;  // each child's share along the axis, kept from one layout to the next
 };
 
 class RowLayout : public LinearLayout {

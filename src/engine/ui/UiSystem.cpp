@@ -179,7 +179,7 @@ void UiSystem::LayoutAll() {
 }
 
 void UiSystem::DrawAll(int width, int height) {
-    const auto canvases = Canvas::All();
+    const auto& canvases = Canvas::All();
     if (canvases.empty() || width <= 0 || height <= 0) return;
     auto& s = state();
     if (!s.renderer) s.renderer = std::make_unique<UiRenderer>();

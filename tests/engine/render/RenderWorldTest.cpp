@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "../CountedAllocations.h"
 #include "../scene/SceneTestSupport.h"
 #include "HeadlessGl.h"
 #include "TestFolder.h"
@@ -21,6 +22,7 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/TextureCache.h"
 #include "engine/scene/GameObject.h"
+#include "engine/tween/Tweens.h"
 
 namespace mw {
 namespace {
@@ -50,10 +52,13 @@ protected:
 
     /// One frame, drawn into a framebuffer that stands in for the window.
     Image Frame() {
+        Draw();
+        return window->ReadPixels();
+    }
+    void Draw() {
         window->BindForDrawing();
         Engine::Frame(1.0 / 30, 0, kWidth, kHeight);
         window->Resolve();
-        return window->ReadPixels();
     }
 
     Camera& MakeCamera(Vec3 position, Vec3 target) {
@@ -106,6 +111,73 @@ TEST_F(RenderWorldTest, ACityOfThousandsDrawsInAFewCallsPerMesh) {
     camera.transform().LookAt(Vec3(-50, 0, -50));
     Frame();
     EXPECT_GT(RenderWorld::lastFrame().culled, kSide * kSide * 9 / 10);
+}
+
+// Vehicles: a body and four wheels each, copied from one template, all moving every frame.
+TEST_F(RenderWorldTest, MovingFiguresDrawInACallPerMeshWhereTheyAreAndAllocateNothing) {
+    MakeCamera(Vec3(0, 40, 0.01f), Vec3(0));
+    MeshRenderer& ground = MakeBox("Ground", Vec3(0, -2, 0), Color::Hex(0x7C7B96));
+    ground.gameObject().transform().SetLocalScale(Vec3(40, 1, 40));
+    ground.castShadows = false;
+
+    GameObject& car = GameObject::Create("Car");
+    car.AddComponent<MeshRenderer>().SetMesh(MeshBuilder().Box(Vec3(-1, 0.3f, -2), Vec3(1, 1.5f, 2), kWhite).Build());
+    const auto wheel = MeshBuilder().Box(Vec3(-0.2f, 0, -0.4f), Vec3(0.2f, 0.8f, 0.4f), kBlack).Build();
+    for (const Vec3& place : {Vec3(-1, 0, -1.3f), Vec3(1, 0, -1.3f), Vec3(-1, 0, 1.3f), Vec3(1, 0, 1.3f)}) {
+        GameObject& child = GameObject::Create("Wheel", &car);
+        child.transform().SetLocalPosition(place);
+        child.AddComponent<MeshRenderer>().SetMesh(wheel);
+    }
+    // One car a frame along a ring, the rest in rows across the top of the view.
+    car.transform().SetPosition(Vec3(-12, 0, -6));
+    car.GetComponent<MeshRenderer>()->color = Color::Hex(0x3F7FB8);
+    car.transform().SetLocalScale(Vec3(2));
+    std::vector<GameObject*> cars{&car};
+    constexpr int kCopies = 199;
+    for (int i = 0; i < kCopies; ++i) {
+        GameObject& copy = GameObject::Instantiate(car);
+        copy.transform().SetLocalScale(Vec3(0.3f));
+        copy.GetComponent<MeshRenderer>()->color = kRed;
+        cars.push_back(&copy);
+    }
+    const auto park = [&](float shift) {
+        for (int i = 1; i <= kCopies; ++i)
+            cars[i]->transform().SetPosition(Vec3(float(i % 40) - 20 + shift, 0, 8 + float(i / 40)));
+    };
+    park(0);
+    Frame();
+    Frame();
+    const RenderStats first = RenderWorld::lastFrame();
+    // Solids and shadows of bodies and wheels, the ground and the copy onto the window.
+    EXPECT_EQ(first.drawCalls, 6);
+    EXPECT_EQ(first.instances, 1 + 2 * 5 * int(cars.size()));
+
+    // Moved, the blue car shows where it went and is gone from where it was.
+    const Vec3 before = Camera::main()->WorldToScreenPoint(Vec3(-12, 1.5f, -6));
+    const Vec3 after = Camera::main()->WorldToScreenPoint(Vec3(12, 1.5f, -6));
+    const auto blue = [](const Color& c) { return c.b > c.r + 0.2f; };
+    car.transform().SetPosition(Vec3(12, 0, -6));
+    park(0.5f);
+    Image image = Frame();
+    EXPECT_TRUE(blue(image.At(RoundToInt(after.x), RoundToInt(after.y))));
+    EXPECT_FALSE(blue(image.At(RoundToInt(before.x), RoundToInt(before.y))));
+    EXPECT_EQ(RenderWorld::lastFrame().drawCalls, first.drawCalls);
+
+    // Out of view, the car and its wheels are culled.
+    car.transform().SetPosition(Vec3(500, 0, 0));
+    Frame();
+    EXPECT_EQ(RenderWorld::lastFrame().culled, first.culled + 5);
+
+    // Every car moves every frame, the blue one on a tween, and a steady frame allocates nothing.
+    Tweens::Move(Ref<GameObject>(car), Vec3(-12, 0, -6), 10);
+    for (int frame = 0; frame < 3; ++frame) park(float(frame));
+    Frame();
+    const test::CountedAllocations allocations;
+    for (int frame = 0; frame < 10; ++frame) {
+        park(float(frame) * 0.1f);
+        Draw();
+    }
+    EXPECT_EQ(allocations.count(), 0);
 }
 
 TEST_F(RenderWorldTest, OnlyEnabledRenderersOnActiveObjectsDraw) {

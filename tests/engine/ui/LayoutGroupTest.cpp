@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "../CountedAllocations.h"
 #include "UiTestSupport.h"
 #include "engine/ui/GridLayout.h"
 #include "engine/ui/Label.h"
@@ -126,6 +127,24 @@ TEST_F(LayoutGroupTest, GridFillsRowsFromTheTopLeft) {
     grid.fitHeight = true;
     UiSystem::LayoutAll();
     EXPECT_EQ(RectOf(tray).CanvasRect().Size().y, 3 * 224 + 2 * 24 + 80);
+}
+
+TEST_F(LayoutGroupTest, LayingOutAgainAllocatesNothing) {
+    GameObject& list = Box(*canvasObject_, "List", {0, 0}, {600, 1000});
+    auto& column = list.AddComponent<ColumnLayout>();
+    column.sizeChildren = true;
+    for (int i = 0; i < 3; ++i) {
+        GameObject& row = Item(list, {100, 100});
+        row.AddComponent<RowLayout>().evenShares = i == 0;
+        for (int j = 0; j < 4; ++j) Item(row, {50, 50});
+    }
+    Item(list, {100, 100}).AddComponent<GridLayout>().cellSize = {10, 10};
+    UiSystem::LayoutAll();
+    const Rect placed = At(list, 1);
+    const test::CountedAllocations allocations;
+    for (int i = 0; i < 5; ++i) UiSystem::LayoutAll();
+    EXPECT_EQ(allocations.count(), 0);
+    EXPECT_EQ(At(list, 1), placed);
 }
 
 }  // namespace
