@@ -278,7 +278,7 @@ private:
         Draft tram;
         tram.kind = Kind::Tram;
         tram.loop = true;
-        tram.name = fmt::format("Spline_Tram_{}", drafts_.size());
+        tram.name = fmt::format("Spline_Tram_{}", &t - plan_.trams.data());
         tram.segments.push_back(Straight(mid + r, b + y + r));
         TurnRound(tram.segments, b + y, d);
         tram.segments.push_back(Straight(b + y - r, a + y - r));
