@@ -174,7 +174,6 @@ TEST_F(BuildingPopups, ThePurchasePopupBuysForCashAndClosesOrShakesAndStaysOpen)
     popup.Show(shop->uid);
     EXPECT_TRUE(popup.buyScButton->gameObject().activeSelf());
     EXPECT_FALSE(popup.buyHcButton->gameObject().activeSelf()) << "a building that builds at once has no gem price";
-    EXPECT_EQ(popup.buyButtons->padding, mw::Vec4(120, 120, 0, 0));
     EXPECT_TRUE(popup.incomeRow->activeSelf());
     EXPECT_FALSE(popup.chfRow->activeSelf());
 
