@@ -6,6 +6,8 @@
 #include <limits>
 #include <map>
 #include <optional>
+#include <span>
+#include <stdexcept>
 
 #include <fmt/format.h>
 
@@ -13,6 +15,7 @@
 #include "Roofs.h"
 #include "SceneText.h"
 #include "Streets.h"
+#include "Vornhollow/Scripts/model/vo/TrainSpeedProfiles.h"
 
 namespace cities {
 namespace {
@@ -123,7 +126,7 @@ struct Run {
     int from = -1, to = -1;
 };
 
-// The crawl windows of the riverside city's two train timetables: the game stops a train wherever its lane's
+// The riverside city's two train timetables, with their crawl windows: the game stops a train wherever its lane's
 // parameter lies in one of these, so the platforms must lie there.
 struct Timetable {
     std::string_view lane;
@@ -133,6 +136,77 @@ constexpr std::array timetables = {
     Timetable{"Spline10_Train", {{{0.26902f, 0.26906f}, {0.99795f, 0.99805f}}}},
     Timetable{"Spline11_Train", {{{0.2562283f, 0.25626f}, {0.9980774f, 0.9981774f}}}},
 };
+
+// How a train lane shares its parameter out: in this many equal steps, each one straight segment of track, so that a
+// train passes each step's parameter at that step's pace.
+constexpr int kTrainSteps = 1000;
+constexpr float kCrawl = 0.3f;      // metres of crawl at each platform, a few seconds at the crawl's pace
+constexpr float kLeastStep = 0.2f;  // metres, so that no segment is a point
+
+// The metres each timetable stretch needs: a crawl its few seconds, and each stretch of the slowing down into a
+// crawl room to brake from the speed of the stretch before it, with a frame's step or two to spare. The others need
+// none: there a train may pass at whatever pace it has.
+std::vector<float> StretchNeeds(std::span<const Vornhollow::TrainSplinsData> profile) {
+    namespace speeds = Vornhollow::TrainSpeedProfiles;
+    std::vector<float> needs(profile.size(), 0);
+    for (size_t crawl = 0; crawl < profile.size(); ++crawl) {
+        if (profile[crawl].speed != speeds::STATION_SPEED) continue;
+        needs[crawl] = kCrawl;
+        for (size_t j = crawl - 1; crawl > 0 && j > 0 && profile[j].speed < profile[j - 1].speed; --j) {
+            const float before = profile[j - 1].speed, v = profile[j].speed;
+            needs[j] = (before * before - v * v) / (2 * speeds::ACCELERATION) + 2 * before + 5;
+        }
+    }
+    return needs;
+}
+
+// The lengths of a train lane's equal steps. Each step is as dense as the stretches it touches need, the middles of
+// the two crawls fall `first` and `last` metres along the track, and the lane ends `end` metres along it; what the
+// needs leave over goes to the steps that need nothing. Throws when the track is too short for the timetable.
+std::vector<float> TimetableSteps(std::string_view lane, const std::array<TrainStop, 2>& stops, float first, float last,
+                                  float end) {
+    const auto profile = Vornhollow::TrainSpeedProfiles::Of(lane);
+    const auto needs = StretchNeeds(profile);
+    constexpr float step = 1.f / kTrainSteps;
+    // Metres per unit of parameter, the least each step may have.
+    std::vector<float> density(kTrainSteps, kLeastStep * kTrainSteps);
+    std::vector<bool> free(kTrainSteps, true);
+    for (size_t j = 0; j < profile.size(); ++j) {
+        if (needs[j] <= 0) continue;
+        const float from = profile[j].progress, to = j + 1 < profile.size() ? profile[j + 1].progress : 1.f;
+        const int a = static_cast<int>(from * kTrainSteps), b = std::min(kTrainSteps - 1, int(to * kTrainSteps));
+        for (int k = a; k <= b; ++k) {
+            density[size_t(k)] = std::max(density[size_t(k)], needs[j] / (to - from));
+            free[size_t(k)] = false;
+        }
+    }
+    // Metres and free parameter over [from, to].
+    const auto measure = [&](float from, float to) {
+        float metres = 0, room = 0;
+        for (int k = 0; k < kTrainSteps; ++k) {
+            const float lo = std::max(from, k * step), hi = std::min(to, (k + 1) * step);
+            if (hi <= lo) continue;
+            metres += density[size_t(k)] * (hi - lo);
+            if (free[size_t(k)]) room += hi - lo;
+        }
+        return std::pair{metres, room};
+    };
+    const float t1 = (stops[0].from + stops[0].to) / 2, t2 = (stops[1].from + stops[1].to) / 2;
+    const std::array<std::array<float, 4>, 3> spans = {{{0, t1, 0, first}, {t1, t2, first, last}, {t2, 1, last, end}}};
+    std::vector<float> extra(kTrainSteps, 0);
+    for (const auto& [from, to, begin, finish] : spans) {
+        const auto [metres, room] = measure(from, to);
+        if (metres > finish - begin || (room <= 0 && metres < finish - begin))
+            throw std::runtime_error(fmt::format("{}: the track from {:.0f} to {:.0f} m is too short for the timetable",
+                                                 lane, begin, finish));
+        for (int k = 0; k < kTrainSteps; ++k)
+            if (free[size_t(k)] && k * step >= from && (k + 1) * step <= to)
+                extra[size_t(k)] = (finish - begin - metres) / room;
+    }
+    std::vector<float> lengths(kTrainSteps);
+    for (size_t k = 0; k < lengths.size(); ++k) lengths[k] = (density[k] + extra[k]) * step;
+    return lengths;
+}
 
 constexpr float kMargin = 0.1f;  // how much nearer a claimed control point is than any other, far above rounding
 
@@ -332,23 +406,8 @@ private:
         const float first = (stations.empty() ? total - 300 : stations.front()) + lead;
         const float last = stations.size() > 1 ? stations.back() + lead : total - 6;
 
-        constexpr int segments = 50;
-        constexpr float stopLength = 0.3f;  // metres of crawl at each platform, a few seconds at the crawl's pace
-        const auto place = [](float t) {
-            return std::pair{static_cast<int>(t * segments), t * segments - std::floor(t * segments)};
-        };
-        const TrainStop s1 = timetable.stops[0], s2 = timetable.stops[1];
-        const auto [i1, u1] = place((s1.from + s1.to) / 2);
-        const auto [i2, u2] = place((s2.from + s2.to) / 2);
-        std::vector<float> lengths(segments, 0);
-        for (float stop = stopLength; stop > 0.01f; stop *= 0.7f) {
-            const float l1 = stop / ((s1.to - s1.from) * segments), l2 = stop / ((s2.to - s2.from) * segments);
-            const float before = (first - u1 * l1) / static_cast<float>(i1);
-            const float between = (last - first - (1 - u1) * l1 - u2 * l2) / static_cast<float>(i2 - i1 - 1);
-            for (int i = 0; i < segments; ++i)
-                lengths[static_cast<size_t>(i)] = i < i1 ? before : i == i1 ? l1 : i < i2 ? between : l2;
-            if (before > 1 && between > 1) break;
-        }
+        const std::vector<float> lengths =
+            TimetableSteps(timetable.lane, timetable.stops, first, last, std::min(total, last + 10));
         Draft train;
         train.kind = Kind::Train;
         train.name = std::string(timetable.lane);

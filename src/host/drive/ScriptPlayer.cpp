@@ -4,6 +4,7 @@
 #include <cctype>
 #include <cmath>
 #include <filesystem>
+#include <optional>
 #include <ostream>
 #include <stdexcept>
 #include <utility>
@@ -313,16 +314,27 @@ void ScriptPlayer::Tap(const ScriptStep& step) {
                                  all.empty() ? " (nothing in the world can be tapped)" : ""));
 }
 
-// Every world object of that name, one after the other, as a player would drag each into reach; none is tapped.
+// Every world object of that name, one after the other, as a player would drag each into reach; none is tapped. A
+// vehicle or aircraft may be out past the city's edge for a while: those count when at least one of them is reached.
 void ScriptPlayer::Reach(const ScriptStep& step) {
     RequireRunning("reach");
     const auto all = Probe::worldTargets();
+    const auto moving = [](std::string_view path) {
+        return path.starts_with("CarMediator/Content/") || path.starts_with("HeliMediator/Content/");
+    };
     int reached = 0;
+    std::optional<StepFailed> missed;
     for (std::size_t i = 0; i < all.size(); ++i) {
         if (!Names(all[i].path, step.text)) continue;
-        Reveal(step, all[i].path, Probe::Occurrence(all, i));
-        ++reached;
+        try {
+            Reveal(step, all[i].path, Probe::Occurrence(all, i));
+            ++reached;
+        } catch (const StepFailed& failed) {
+            if (!moving(all[i].path)) throw;
+            missed = failed;
+        }
     }
+    if (reached == 0 && missed) throw *missed;
     if (reached == 0) throw StepFailed(fmt::format("nothing called '{}' is in the world", step.text));
     out_ << "reach\t" << step.text << '\t' << reached << '\n';
 }

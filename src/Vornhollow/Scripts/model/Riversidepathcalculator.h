@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "Vornhollow/Scripts/model/vo/TrainSpeedProfiles.h"
 #include "Vornhollow/Scripts/model/vo/TrainSplinsData.h"
 
 namespace Vornhollow {
@@ -14,9 +15,9 @@ struct CarSplineData;
 class Riversidepathcalculator {
 public:
     /// The step at which a train stops at a platform; it drops to it at once instead of braking.
-    static constexpr float STATION_SPEED = 0.002f;
+    static constexpr float STATION_SPEED = TrainSpeedProfiles::STATION_SPEED;
     /// How far a train's step moves towards its target in one frame.
-    static constexpr float ACCELERATION = 0.025f;
+    static constexpr float ACCELERATION = TrainSpeedProfiles::ACCELERATION;
     /// The step on any other railway lane of the city.
     static constexpr float OTHER_LANE_SPEED = 0.1f;
 
