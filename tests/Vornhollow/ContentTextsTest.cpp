@@ -1,7 +1,10 @@
+#include <algorithm>
+#include <array>
 #include <map>
 #include <regex>
 #include <set>
 #include <string>
+#include <string_view>
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
@@ -63,6 +66,22 @@ TEST(ContentTextsTest, EveryLanguageHasEveryKeyWithTheSamePlaceholders) {
         }
         for (const auto& [key, text] : texts)
             EXPECT_TRUE(english.contains(key)) << code << " has \"" << key << "\", which English lacks";
+    }
+}
+
+// What inhabitants say and the incidents they report are drawn at random; a line that comes up twice reads as a
+// slip, so each of them is written once in every language.
+TEST(ContentTextsTest, NoInhabitantLineIsWrittenTwice) {
+    mw::Resources::SetRoot(MARROWICK_TEST_CONTENT);
+    for (const auto& [code, texts] : Languages()) {
+        std::map<std::string, std::string> keyOfText;
+        for (const auto& [key, text] : texts) {
+            static constexpr std::array<std::string_view, 4> spoken = {"People/", "Crime/", "Health/", "Fire/"};
+            if (std::ranges::none_of(spoken, [&](std::string_view group) { return key.starts_with(group); })) continue;
+            const auto [first, fresh] = keyOfText.emplace(text, key);
+            EXPECT_TRUE(fresh) << code << " says \"" << text << "\" for both \"" << first->second << "\" and \"" << key
+                               << "\"";
+        }
     }
 }
 
