@@ -3,8 +3,11 @@
 #include <algorithm>
 
 #include "Vornhollow/Scripts/model/BuildingProxy.h"
+#include "Vornhollow/Scripts/model/DistrictProxy.h"
 #include "Vornhollow/Scripts/model/PeopleProxy.h"
 #include "Vornhollow/Scripts/model/PlayerProxy.h"
+#include "Vornhollow/Scripts/model/StreetProxy.h"
+#include "Vornhollow/Scripts/model/vo/MinionTypeUtil.h"
 #include "Vornhollow/Scripts/model/vo/PlayerRewardUtil.h"
 #include "Vornhollow/Scripts/utils/RandomUtils.h"
 #include "Vornhollow/Scripts/view/common/map/BuildingReferences.h"
@@ -96,6 +99,14 @@ bool PeopleSpawnRules::MinionMaySetOut(PeopleType pt) {
         return false;
     }
     return PlayerProxy::instance().BoosterIsActive(booster) && !PeopleProxy::instance().HasPeopleByType(pt);
+}
+
+std::vector<StreetElement*> PeopleSpawnRules::MinionWork(PeopleType pt) {
+    std::vector<StreetElement*> unbuilt;
+    for (MapElementType type : MinionTypeUtil::GetMapElementsForMinion(pt))
+        for (StreetElement* element : StreetProxy::instance().GetInactiveStreetElementRefereces(type))
+            unbuilt.push_back(element);
+    return DistrictProxy::instance().FilterForUnlockedDistricts(unbuilt);
 }
 
 bool PeopleSpawnRules::SantaMayCome(int ownedBuildings, int month, long long nowSec, int districtLevel) {

@@ -10,6 +10,7 @@
 namespace Vornhollow {
 
 class BuildingReferences;
+class StreetElement;
 
 /// Who may come out into the streets, and from where: the choices the spawners make before they create a figure or
 /// ask for a path. Each rule reads the models as they are now and changes nothing.
@@ -29,7 +30,7 @@ public:
 
     /// Enough civilians walk for the buildings the player owns, or the city is too small to walk in.
     static bool CiviliansAreEnough(int sceneBuildings);
-    /// Homes and offices people can leave, without the one the last person left.
+    /// Homes and offices people can leave, without the one the last person left; Santa's entrances too.
     static std::vector<BuildingReferences*> CivilianStarts(const std::vector<BuildingReferences*>& buildings,
                                                            int lastUsedBuildingUid);
     /// A bandit while a quest wants one and none walks; else a civilian.
@@ -44,6 +45,9 @@ public:
     /// Whether a minion of that type may set out: its karma booster runs and no minion of its type walks. Any other
     /// type is refused with an error line.
     static bool MinionMaySetOut(PeopleType pt);
+    /// What a minion of that type could still build: the unbuilt street elements of its kinds in unlocked
+    /// districts. Empty for anyone else.
+    static std::vector<StreetElement*> MinionWork(PeopleType pt);
 
     /// Whether Santa may come now: in December, with more than two buildings owned, from district level 3, at least
     /// 60 s after the last one, and 180 s at levels 3 and 4, while no Santa walks.

@@ -115,6 +115,26 @@ TEST_F(SpawnRules, AMinionSetsOutWhileItsBoosterRunsAndNoneOfItsKindWalks) {
     EXPECT_EQ(log.errors, std::vector<std::string>{"SpawnMinionCMD unknown peopleType passed CIVIL"});
 }
 
+TEST_F(SpawnRules, AMinionsWorkIsTheUnbuiltElementsOfItsKindsInUnlockedDistricts) {
+    using enum MapElementType;
+    auto& home = AddBuilding(1, BuildingOperation::RESIDENTS, 1);
+    StreetElement& bench = AddStreetElement(1, BENCH);
+    StreetElement& swing = AddStreetElement(2, SWING);
+    StreetElement& tree = AddStreetElement(3, TREE);
+    StreetElement& farBench = AddStreetElement(4, BENCH);
+    District& open = AddDistrict("First", 1, 1, {&home}, {&bench, &swing, &tree});
+    District& locked = AddDistrict("Next", 2, 3, {}, {&farBench});
+    LoadCity({&home});
+    for (StreetElement* element : {&bench, &swing, &tree, &farBench}) StreetProxy::instance().AddSE(element);
+    LoadDistricts({&open, &locked});
+
+    EXPECT_EQ(R::MinionWork(MINION_BUILDER), (std::vector<StreetElement*>{&bench, &swing}));
+    EXPECT_EQ(R::MinionWork(MINION_GARDENER), std::vector<StreetElement*>{&tree});
+    EXPECT_TRUE(R::MinionWork(CIVIL).empty());
+    for (StreetElement* element : {&bench, &swing}) element->gameObject().SetActive(true);
+    EXPECT_TRUE(R::MinionWork(MINION_BUILDER).empty()) << "everything a builder makes stands already";
+}
+
 TEST_F(SpawnRules, SantaComesInDecemberAtTheSpacingOfTheDistrictLevel) {
     constexpr long long t = 1'000'000;
     people.lastSantaSpawnTimestamp = static_cast<int>(t);
