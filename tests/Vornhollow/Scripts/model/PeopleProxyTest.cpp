@@ -37,7 +37,10 @@ protected:
                   "test");
         texts.SetLanguage("en");
     }
-    void TearDown() override { mw::Translations::Get().Clear(); }
+    void TearDown() override {
+        mw::Translations::Get().Clear();
+        test::ResetGame();
+    }
 
     /// A registered person made from a template of that name.
     std::shared_ptr<PeopleData> Walker(const std::string& presClass) {
