@@ -10,6 +10,7 @@
 #include "Vornhollow/Scripts/model/LogProxy.h"
 #include "Vornhollow/Scripts/model/MarkerProxy.h"
 #include "Vornhollow/Scripts/model/ParkingProxy.h"
+#include "Vornhollow/Scripts/model/PeopleProxy.h"
 #include "Vornhollow/Scripts/model/PlayerProxy.h"
 #include "Vornhollow/Scripts/model/PublicTransportationProxy.h"
 #include "Vornhollow/Scripts/model/QuestProxy.h"
@@ -37,7 +38,7 @@ const std::array<DefaultProxy*, AllProxies::COUNT>& AllProxies::List() {
         &MarkerProxy::instance(),
         nullptr,  // TODO(SelvaneProxy): &SelvaneProxy::instance()
         &ParkingProxy::instance(),
-        nullptr,  // TODO(PeopleProxy): &PeopleProxy::instance()
+        &PeopleProxy::instance(),
         &PlayerProxy::instance(),
         &PublicTransportationProxy::instance(),
         nullptr,  // TODO(PurchaseProxy): &PurchaseProxy::instance()

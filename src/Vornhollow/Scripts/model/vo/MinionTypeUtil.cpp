@@ -14,4 +14,16 @@ std::vector<MapElementType> MinionTypeUtil::GetMapElementsForMinion(MinionType m
     return {};
 }
 
+std::vector<MapElementType> MinionTypeUtil::GetMapElementsForMinion(PeopleType pt) {
+    return GetMapElementsForMinion(GetMinionTypeByPeopleType(pt));
+}
+
+MinionType MinionTypeUtil::GetMinionTypeByPeopleType(PeopleType pt) {
+    switch (pt) {
+        case PeopleType::MINION_BUILDER: return MinionType::BUILDER;
+        case PeopleType::MINION_GARDENER: return MinionType::GARDENER;
+        default: return MinionType::UNDEFINED;
+    }
+}
+
 }  // namespace Vornhollow

@@ -4,6 +4,7 @@
 
 #include "Vornhollow/Scripts/model/vo/MapElementType.h"
 #include "Vornhollow/Scripts/model/vo/MinionType.h"
+#include "Vornhollow/Scripts/model/vo/PeopleType.h"
 
 namespace Vornhollow {
 
@@ -12,8 +13,9 @@ class MinionTypeUtil {
 public:
     /// The street element types the minion builds, in the order it looks for them; empty for none.
     static std::vector<MapElementType> GetMapElementsForMinion(MinionType mt);
-    // TODO(PeopleType): GetMinionTypeByPeopleType(pt) (MINION_BUILDER gives BUILDER, MINION_GARDENER GARDENER, else
-    // UNDEFINED) and GetMapElementsForMinion(pt) through it
+    static std::vector<MapElementType> GetMapElementsForMinion(PeopleType pt);
+    /// The minion a person is; UNDEFINED for anyone else.
+    static MinionType GetMinionTypeByPeopleType(PeopleType pt);
 };
 
 }  // namespace Vornhollow

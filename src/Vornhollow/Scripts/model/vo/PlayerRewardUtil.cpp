@@ -17,4 +17,12 @@ PlayerReward PlayerRewardUtil::GetRewardForResourceType(ResourceType rt) {
     }
 }
 
+PlayerReward PlayerRewardUtil::GetRewardForPeopleType(PeopleType pt) {
+    switch (pt) {
+        case PeopleType::MINION_BUILDER: return KARMA_MINION_BUILDER;
+        case PeopleType::MINION_GARDENER: return KARMA_MINION_GARDENER;
+        default: return UNDEFINED;
+    }
+}
+
 }  // namespace Vornhollow

@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "Vornhollow/Scripts/model/vo/PeopleType.h"
 #include "Vornhollow/Scripts/model/vo/PlayerReward.h"
 #include "Vornhollow/Scripts/model/vo/ResourceType.h"
 
@@ -29,8 +30,8 @@ public:
     static bool IsKarmaBooster(PlayerReward pr);
     /// The production booster of a utility; UNDEFINED for anything else.
     static PlayerReward GetRewardForResourceType(ResourceType rt);
-    // TODO(PeopleType): GetRewardForPeopleType(pt): MINION_BUILDER gives KARMA_MINION_BUILDER, MINION_GARDENER
-    //   KARMA_MINION_GARDENER, any other type UNDEFINED.
+    /// The booster that keeps a minion at work; UNDEFINED for anyone else.
+    static PlayerReward GetRewardForPeopleType(PeopleType pt);
 };
 
 }  // namespace Vornhollow

@@ -4,12 +4,14 @@
 
 #include "Vornhollow/Scripts/model/BuildingProxy.h"
 #include "Vornhollow/Scripts/model/DistrictProxy.h"
+#include "Vornhollow/Scripts/model/PeopleProxy.h"
 #include "Vornhollow/Scripts/model/PlayerProxy.h"
 #include "Vornhollow/Scripts/model/ScreenProxy.h"
 #include "Vornhollow/Scripts/model/SoundProxy.h"
 #include "Vornhollow/Scripts/model/StreetProxy.h"
 #include "Vornhollow/Scripts/model/balancing/BalanceGlobals.h"
 #include "Vornhollow/Scripts/model/cmd/economy/ShowSatisfactionPopupCmd.h"
+#include "Vornhollow/Scripts/model/vo/PeopleTypeUtil.h"
 #include "Vornhollow/Scripts/model/vo/PlayerRewardUtil.h"
 #include "Vornhollow/Scripts/utils/PresentationUtil.h"
 #include "Vornhollow/Scripts/utils/common/AnimateUtil.h"
@@ -152,8 +154,10 @@ void TopRightMediator::OnSantaInfoButton() {
 }
 
 void TopRightMediator::OnMinionsButton() {
-    // TODO(PeopleProxy): when PeopleProxy::instance().HasPeopleByType(the minion types)
-    // TODO(MinionsViewPopup): MinionsViewPopup::instance->Show(PeopleType::UNDEFINED), else
+    if (PeopleProxy::instance().HasPeopleByType(PeopleTypeUtil::MinionTypes)) {
+        // TODO(MinionsViewPopup): MinionsViewPopup::instance->Show(PeopleType::UNDEFINED);
+        return;
+    }
     // TODO(MinionsDescPopup): MinionsDescPopup::instance->Show();
 }
 

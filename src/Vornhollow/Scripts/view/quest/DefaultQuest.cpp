@@ -3,6 +3,7 @@
 #include <stdexcept>
 
 #include "Vornhollow/Scripts/model/DistrictProxy.h"
+#include "Vornhollow/Scripts/model/PeopleProxy.h"
 #include "Vornhollow/Scripts/model/PlayerProxy.h"
 #include "Vornhollow/Scripts/model/QuestProxy.h"
 #include "Vornhollow/Scripts/model/vo/ParticleData.h"
@@ -25,6 +26,7 @@ constexpr float kIncomeTicksPaid = 60;
 int DefaultQuest::gameSpeed() { return PlayerProxy::instance().GetSpeed(); }
 QuestProxy& DefaultQuest::questProxy() { return QuestProxy::instance(); }
 DistrictProxy& DefaultQuest::districtProxy() { return DistrictProxy::instance(); }
+PeopleProxy& DefaultQuest::peopleProxy() { return PeopleProxy::instance(); }
 
 void DefaultQuest::OnEnableQuest(bool enable) {
     const std::string running = questProxy().RunningQuestName();

@@ -17,6 +17,7 @@
 namespace Vornhollow {
 
 class DistrictProxy;
+class PeopleProxy;
 class QuestElement;
 class QuestProxy;
 
@@ -36,7 +37,7 @@ public:
     static int gameSpeed();
     static QuestProxy& questProxy();
     static DistrictProxy& districtProxy();
-    // TODO(PeopleProxy): static PeopleProxy& peopleProxy()
+    static PeopleProxy& peopleProxy();
 
     /// Shows or hides the quest object; throws, showing nothing, when the model runs another quest.
     virtual void OnEnableQuest(bool enable);

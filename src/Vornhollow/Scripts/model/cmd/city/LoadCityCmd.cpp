@@ -13,6 +13,7 @@
 #include "Vornhollow/Scripts/model/LogProxy.h"
 #include "Vornhollow/Scripts/model/MarkerProxy.h"
 #include "Vornhollow/Scripts/model/ParkingProxy.h"
+#include "Vornhollow/Scripts/model/PeopleProxy.h"
 #include "Vornhollow/Scripts/model/PlayerProxy.h"
 #include "Vornhollow/Scripts/model/PublicTransportationProxy.h"
 #include "Vornhollow/Scripts/model/QuestProxy.h"
@@ -93,7 +94,7 @@ void LoadCityCmd::SetupProxies(int cityIndex) {
     DistrictProxy::instance().ReadData(cityIndex);
     HeliProxy::instance().ReadData(cityIndex);
     MarkerProxy::instance().ReadData(cityIndex);
-    // TODO(PeopleProxy): PeopleProxy.instance.ReadData(cityIndex)
+    PeopleProxy::instance().ReadData(cityIndex);
     // TODO(PurchaseProxy): PurchaseProxy.instance.ReadData(cityIndex)
     ResourceProxy::instance().ReadData(cityIndex);
     SoundProxy::instance().ReadData(ScreenProxy::instance().initializer, cityIndex);
@@ -103,7 +104,8 @@ void LoadCityCmd::SetupProxies(int cityIndex) {
     ParkingProxy::instance().ReadData(cityIndex);
     PublicTransportationProxy::instance().ReadData(cityIndex);
     CashBoosterProxy::instance().ReadData(cityIndex);
-    // TODO(PeopleProxy): PeopleProxy.MaxCivilians = 70 when the A/B value maxPeople is 1, else 30
+    const ABTestData* abTests = PlayerProxy::instance().GetAbTestData();
+    PeopleProxy::instance().MaxCivilians = abTests && abTests->maxPeople == 1 ? 70 : 30;
     PlayerProxy::instance().AllProxiesDidSetup();
 }
 

@@ -7,6 +7,7 @@
 #include "Vornhollow/Scripts/model/DistrictProxy.h"
 #include "Vornhollow/Scripts/model/HeliProxy.h"
 #include "Vornhollow/Scripts/model/MarkerProxy.h"
+#include "Vornhollow/Scripts/model/PeopleProxy.h"
 #include "Vornhollow/Scripts/model/PlayerProxy.h"
 #include "Vornhollow/Scripts/model/QuestProxy.h"
 #include "Vornhollow/Scripts/model/ResourceProxy.h"
@@ -40,7 +41,7 @@ void ResetCityCmd::Run() {
     DistrictProxy::instance().Reset();
     HeliProxy::instance().Reset();
     MarkerProxy::instance().Reset();
-    // TODO(PeopleProxy): PeopleProxy.instance.Reset()
+    PeopleProxy::instance().Reset();
     ResourceProxy::instance().Reset();
     StatueProxy::instance().Reset();
     StreetProxy::instance().Reset();

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "Vornhollow/Scripts/model/BuildingProxy.h"
+#include "Vornhollow/Scripts/model/PeopleProxy.h"
 #include "Vornhollow/Scripts/model/PlayerProxy.h"
 #include "Vornhollow/Scripts/model/ScreenProxy.h"
 #include "Vornhollow/Scripts/model/SoundProxy.h"
@@ -18,14 +19,13 @@ void DonateCmd::Run(int peopleUid, const DonationValue& dv) {
     if (!player.CanAfford(dv.costs)) return mw::Log::Debug("not enough currency");
     if (BuildingProxy::instance().CountBuildings(false) <= 0)
         return mw::Log::Debug("no buildings. prevent player from spending carelessly");
-    // TODO(PeopleProxy): if (!PeopleProxy::instance().ReceiveDonation(dv)) return;
+    if (!PeopleProxy::instance().ReceiveDonation(dv)) return;
 
     SoundProxy::instance().PlayOnce(SoundProxy::SND_KARMA_COLLECT);
     player.IncKarma(dv.actual);
     player.DeductCurrency(dv.costs);
     ThirdPartyLogs::DeductCurrency(dv.costs);
-    // TODO(PeopleProxy): PeopleProxy::instance().PausePeople(peopleUid);
-    (void)peopleUid;
+    PeopleProxy::instance().PausePeople(peopleUid);
     ScreenProxy::instance().HapticFeedbackLight();
     ServerLogCmd().Run("donated", std::string(mw::EnumName(dv.type)));
 }

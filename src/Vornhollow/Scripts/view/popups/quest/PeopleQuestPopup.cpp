@@ -2,7 +2,9 @@
 
 #include <map>
 
+#include "Vornhollow/Scripts/model/PeopleProxy.h"
 #include "Vornhollow/Scripts/model/QuestProxy.h"
+#include "Vornhollow/Scripts/model/vo/PeopleTypeUtil.h"
 #include "Vornhollow/Scripts/utils/PresentationUtil.h"
 #include "Vornhollow/Scripts/view/common/RotateAroundTransform.h"
 #include "Vornhollow/Scripts/view/common/WidgetParts.h"
@@ -49,18 +51,19 @@ void PeopleQuestPopup::Show(int uid, mw::GameObject& person, QuestJobType jobTyp
     currentPeopleUid = uid;
     peopleTrans = &person;
     widget::Show(nameText, PresentationUtil::Trans("Alert/alert_title_info"));
-    // TODO(PeopleProxy): PeopleProxy::instance().StartListening(EVENT_REMOVE_PEOPLE, OnRemovePeople) until hidden
+    PeopleProxy::instance().StartListening(PeopleProxy::EVENT_REMOVE_PEOPLE, {this, &PeopleQuestPopup::OnRemovePeople});
     widget::Show(button, true);
 
     if (subject == QuestElementType::MARATHON_RUNNER) {
         widget::Show(button, false);
-        // TODO(PeopleProxy): professionText = PeopleProxy::GetPeopleProfessionByType(the marathon people type)
+        widget::Show(professionText, PeopleProxy::GetPeopleProfessionByType(PeopleType::MARATHONRUNNER).value_or(""));
         return;
     }
     const auto key = JobButtonKeys().find(subject);
     if (key == JobButtonKeys().end()) return;
     widget::Show(buttonText, PresentationUtil::Trans(key->second));
-    // TODO(PeopleProxy): professionText = PeopleProxy::GetPeopleProfessionByType(the person's type)
+    const PeopleType type = PeopleTypeUtil::GetPeopleTypeByPresClass(person.name());
+    widget::Show(professionText, PeopleProxy::GetPeopleProfessionByType(type).value_or(""));
 }
 
 void PeopleQuestPopup::ShowPortrait(mw::GameObject& person) {
@@ -79,23 +82,24 @@ void PeopleQuestPopup::ShowPortrait(mw::GameObject& person) {
 }
 
 void PeopleQuestPopup::OnButton() {
-    // TODO(PeopleProxy): PeopleProxy::instance().RemovePerson(currentPeopleUid), whose removal event closes the popup
+    // The removal event closes the popup.
+    PeopleProxy::instance().RemovePerson(currentPeopleUid);
     QuestProxy::instance().CompleteTask(jtype, subject, -1);
 }
 
 void PeopleQuestPopup::OnRemovePeople(const EventData& ed) {
-    const int uid = ed.DataInt();
-    if (uid == -1 || uid != currentPeopleUid) return;
+    const auto& removed = ed.DataRecord<PeopleData>();
+    if (!removed || removed->_peopleUid == -1 || removed->_peopleUid != currentPeopleUid) return;
     currentPeopleUid = -1;
     Hide();
 }
 
 void PeopleQuestPopup::Hide() {
     DefaultPopup::Hide();
-    // TODO(PeopleProxy): PeopleProxy::instance().StopListening(EVENT_REMOVE_PEOPLE, OnRemovePeople)
+    PeopleProxy::instance().StopListening(PeopleProxy::EVENT_REMOVE_PEOPLE, {this, &PeopleQuestPopup::OnRemovePeople});
     if (auto* camera = pplCamera.TryGet()) camera->SetEnabled(false);
     if (currentPeopleUid > 0) {
-        // TODO(PeopleProxy): PeopleProxy::instance().ResumePeople(currentPeopleUid)
+        PeopleProxy::instance().ResumePeople(currentPeopleUid);
         currentPeopleUid = -1;
     }
     peopleTrans = nullptr;

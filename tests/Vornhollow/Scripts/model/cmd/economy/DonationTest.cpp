@@ -2,6 +2,7 @@
 
 #include "Vornhollow/CityFixture.h"
 #include "Vornhollow/LogCapture.h"
+#include "Vornhollow/Scripts/model/PeopleProxy.h"
 #include "Vornhollow/Scripts/model/cmd/economy/BoostProductionWithHCCmd.h"
 #include "Vornhollow/Scripts/model/cmd/economy/DonateCmd.h"
 
@@ -41,6 +42,19 @@ TEST_F(Donation, GivesTheOffersKarmaAndOneForTheSpend) {
     DonateCmd().Run(7, Small(2));
     EXPECT_EQ(player.SoftCurrency(), 50);
     EXPECT_EQ(player.GetKarma(), 103);
+}
+
+TEST_F(Donation, EachPersonGivesOnceAndStopsToThankThePlayer) {
+    OwnABuilding();
+    city->softCurrency = 300;
+    std::vector<int> paused;
+    PeopleProxy::instance().StartListening(PeopleProxy::EVENT_PAUSE_PEOPLE,
+                                           [&](const EventData& ed) { paused.push_back(ed.DataInt()); });
+    DonateCmd().Run(7, Small(2));
+    DonateCmd().Run(7, Small(2));
+    EXPECT_EQ(player.SoftCurrency(), 200) << "the second donation of the same person is not charged";
+    EXPECT_EQ(player.GetKarma(), 103);
+    EXPECT_EQ(paused, std::vector<int>{7});
 }
 
 TEST_F(Donation, IsRefusedWithoutTheCashOrWithoutABuilding) {

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "Vornhollow/Scripts/model/PeopleProxy.h"
+#include "Vornhollow/Scripts/view/popups/quest/PeopleQuestPopup.h"
 #include "Vornhollow/Scripts/view/popups/quest/QuestDetailsPopup.h"
 #include "Vornhollow/Scripts/view/quest/QuestCityFixture.h"
 #include "engine/ui/Label.h"
@@ -86,6 +88,36 @@ TEST_F(QuestPopups, TheDoubleButtonWithoutAVideoShakesAndPaysNothingUntilClosed)
     EXPECT_EQ(PlayerProxy::instance().SoftCurrency(), cash);
     popup.OnCloseButton();
     EXPECT_EQ(PlayerProxy::instance().SoftCurrency(), cash + 500);
+}
+
+TEST_F(QuestPopups, ThePersonPopupClosesWhenItsPersonLeavesAndLetsTheOthersWalkOn) {
+    auto& people = PeopleProxy::instance();
+    auto person = PeopleProxy::GetNewPeopleData("M_police_01");
+    auto other = PeopleProxy::GetNewPeopleData("F_civilian_01");
+    people.AddPerson(person);
+    people.AddPerson(other);
+    auto& figure = mw::GameObject::Create("M_police_01");
+    auto* popup = PeopleQuestPopup::instance.TryGet();
+    ASSERT_NE(popup, nullptr);
+    popup->pplCamera = {};  // the portrait wants a GL context, and this is about who leaves
+    std::vector<int> resumed;
+    people.StartListening(PeopleProxy::EVENT_RESUME_PEOPLE,
+                          [&](const EventData& ed) { resumed.push_back(ed.DataInt()); });
+
+    popup->Show(person->peopleUid(), figure, CLICK_QUEST_ELEMENT, QuestElementType::POLICESTUFF);
+    EXPECT_EQ(popup->professionText->text(), "[Quest/profession_police]");
+    people.RemovePerson(other);
+    EXPECT_TRUE(popup->content->activeSelf()) << "someone else left";
+    popup->OnButton();
+    EXPECT_FALSE(popup->content->activeSelf()) << "picked for the job, the person leaves and the popup with them";
+    EXPECT_EQ(people.GetPeopleData(person->peopleUid()), nullptr);
+    EXPECT_TRUE(resumed.empty()) << "a person who left walks on nowhere";
+
+    auto third = PeopleProxy::GetNewPeopleData("M_civilian_02");
+    people.AddPerson(third);
+    popup->Show(third->peopleUid(), figure, CLICK_QUEST_ELEMENT, QuestElementType::POLICESTUFF);
+    popup->OnCloseButton();
+    EXPECT_EQ(resumed, std::vector<int>{third->peopleUid()});
 }
 
 }  // namespace
