@@ -18,6 +18,8 @@
 #include "Vornhollow/Scripts/view/popups/city/CommonBuildingPopup.h"
 #include "Vornhollow/Scripts/view/popups/city/ConsumptionRows.h"
 #include "Vornhollow/Scripts/view/popups/resources/ResourceButton.h"
+#include "Vornhollow/Scripts/view/popups/services/CHFBuildingPopup.h"
+#include "Vornhollow/Scripts/view/popups/services/CHFBuildingRows.h"
 #include "engine/scene/SceneFiles.h"
 
 // The building popups drawn from their screen files on the screens and in the languages the game ships for, over
@@ -109,6 +111,21 @@ TEST_P(BuildingPopupsLookTest, TheServicePopupWithItsThreeUtilitiesFits) {
         ASSERT_TRUE(button->gameObject().activeSelf()) << button->gameObject().name();
         look::ExpectTappable(button->gameObject());
     }
+}
+
+TEST_P(BuildingPopupsLookTest, TheDepartmentPopupWithItsStaffAndCarsFits) {
+    police->resourceFlags = 0b11100;
+    Buy(*home);
+    Buy(*police);
+    ASSERT_TRUE(CHFProxy::instance().HasData(CHFType::CRIME));
+    CHFProxy::instance().GetCHFDataByType(CHFType::CRIME)->totalCars = 2;
+    auto& popup = *CHFBuildingPopup::instance;
+    popup.Show(police->uid);
+    Settle("CHFBuildingPopup");
+    look::ExpectWhole(*popup.content, *popup.content->FindDeep("Frame"));
+    look::ExpectTappable(*popup.buyButton->FindDeep("Button"));
+    look::ExpectTappable(*popup.carsRow->buyCarsButton);
+    look::ExpectTappable(*popup.content->FindDeep("Close"));
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, BuildingPopupsLookTest, look::Screens(), look::Name);
