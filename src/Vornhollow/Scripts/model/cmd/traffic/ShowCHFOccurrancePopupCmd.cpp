@@ -45,11 +45,6 @@ const AlertTexts* TextsFor(CHFType type) {
     return found == texts.end() ? nullptr : &found->second;
 }
 
-void CloseAlert() {
-    auto* alert = CommonAlertPopup::instance.TryGet();
-    if (alert && DefaultPopup::modalPopup == alert) alert->OnCloseButton();
-}
-
 }  // namespace
 
 void ShowCHFOccurrancePopupCmd::Run(int uid) {
@@ -78,7 +73,7 @@ void ShowCHFOccurrancePopupCmd::Run(int uid) {
             texts->endButton, endOccuranceCosts.value, [self](CommonAlertButton& b) { self->OnEndForCurrency(b); },
             true);
     }
-    alert->ShowTimerCountdown(std::make_shared<OccuranceTimeDelegate>(occurrence), [] { CloseAlert(); });
+    alert->ShowTimerCountdown(std::make_shared<OccuranceTimeDelegate>(occurrence), &CommonAlertPopup::CloseIfShown);
 }
 
 void ShowCHFOccurrancePopupCmd::OnWatchVideo() {
@@ -96,14 +91,14 @@ void ShowCHFOccurrancePopupCmd::OnEndForCurrency(CommonAlertButton& button) {
         return;
     }
     EndOccuranceCmd().RunByCurrency(endOccuranceCosts, buildingUid);
-    CloseAlert();
+    CommonAlertPopup::CloseIfShown();
 }
 
 void ShowCHFOccurrancePopupCmd::OnShowOverview() {
     auto& services = CHFProxy::instance();
     const auto occurrence = services.GetOccurrence(buildingUid);
     const CHFType type = occurrence ? services.GetTypeByOccurranceUid(occurrence->uid) : CHFType::UNKNOWN;
-    CloseAlert();
+    CommonAlertPopup::CloseIfShown();
     ShowChfBuildingPopupCmd().Run(type);
 }
 

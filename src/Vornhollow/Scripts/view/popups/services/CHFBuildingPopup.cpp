@@ -39,10 +39,6 @@ const char* AddStaffKey(CHFType type) {
     return found == keys.end() ? "" : found->second;
 }
 
-void SetPicture(const mw::Ref<mw::UiImage>& image, PresentationUtil::Sprite sprite) {
-    if (auto* alive = image.TryGet()) alive->texture = std::move(sprite);
-}
-
 }  // namespace
 
 void CHFBuildingPopup::Show(int buildingUid) {
@@ -54,8 +50,8 @@ void CHFBuildingPopup::Show(int buildingUid) {
     carsRow->Setup(chfType).UpdateValues();
     widget::Show(popupTitle,
                  PresentationUtil::Trans("Enums/" + std::string(mw::EnumName(buildingData->buildingOperation))));
-    SetPicture(quennetImage, PresentationUtil::GetCHFIconSprite(chfType));
-    SetPicture(symbolIconBuySc, PresentationUtil::GetCHFSymbolSprite(chfType));
+    widget::Show(quennetImage, PresentationUtil::GetCHFIconSprite(chfType));
+    widget::Show(symbolIconBuySc, PresentationUtil::GetCHFSymbolSprite(chfType));
     widget::Show(staffText, PresentationUtil::Trans("staff"));
     UpdateContentValues(false);
     DefaultPopup::Show();

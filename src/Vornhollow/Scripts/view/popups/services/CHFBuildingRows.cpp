@@ -51,10 +51,6 @@ const char* RateTitleKey(CHFType type) {
     return found == keys.end() ? "" : found->second;
 }
 
-void SetPicture(const mw::Ref<mw::UiImage>& image, PresentationUtil::Sprite sprite) {
-    if (auto* alive = image.TryGet()) alive->texture = std::move(sprite);
-}
-
 void SetHeight(mw::Component& row, float height) {
     if (auto* rect = row.GetComponent<mw::RectTransform>()) rect->sizeDelta.y = height;
 }
@@ -74,7 +70,7 @@ void CHFBackground::Setup(CHFType chfType) {
 void CHFRateRow::Setup(const CHFData& chfData) {
     widget::Show(title, PresentationUtil::Trans(RateTitleKey(chfData.type)));
     if (auto* card = background.TryGet()) card->Setup(chfData.type);
-    SetPicture(icon, PresentationUtil::GetCHFSymbolSprite(chfData.type));
+    widget::Show(icon, PresentationUtil::GetCHFSymbolSprite(chfData.type));
 }
 
 std::string CHFRateRow::RateText(float currentValue) {
@@ -91,7 +87,7 @@ void CHFRateRow::UpdateValues(const CHFData& chfData) {
 void CHFPeopleButton::Setup(CHFType type, bool active, bool animate) {
     const bool wasShown = presentIcon && presentIcon->gameObject().activeSelf();
     const auto character = PresentationUtil::GetCHFIconSprite(type);
-    SetPicture(active ? presentIcon : emptyIcon, character);
+    widget::Show(active ? presentIcon : emptyIcon, character);
     if (presentIcon) presentIcon->gameObject().SetActive(active);
     if (emptyIcon) emptyIcon->gameObject().SetActive(!active);
     if (active && !wasShown && animate && presentIcon) AnimateUtil::AnimateObjIncrease(presentIcon->gameObject());
@@ -104,8 +100,8 @@ CHFBuildingCarsRow& CHFBuildingCarsRow::Setup(CHFType chfType) {
     prevCars = data() ? data()->totalCars : 0;
     const CarRowTexts* texts = CarTextsFor(type);
     if (!texts) return *this;
-    SetPicture(teaserImg, PresentationUtil::GetCHFTeaserSprite(type));
-    SetPicture(symbolImg, PresentationUtil::GetCHFSymbolSprite(type));
+    widget::Show(teaserImg, PresentationUtil::GetCHFTeaserSprite(type));
+    widget::Show(symbolImg, PresentationUtil::GetCHFSymbolSprite(type));
     widget::Show(title, PresentationUtil::Trans(texts->title));
     buyTitle = "+1 " + PresentationUtil::Trans(texts->car);
     return *this;

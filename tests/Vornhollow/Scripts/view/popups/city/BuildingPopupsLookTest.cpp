@@ -8,9 +8,13 @@
 #include "Vornhollow/Scripts/model/CHFProxy.h"
 #include "Vornhollow/Scripts/model/balancing/BalanceGlobals.h"
 #include "Vornhollow/Scripts/model/cmd/city/BuyBuildingCmd.h"
+#include "Vornhollow/Scripts/model/cmd/traffic/ShowCHFOccurrancePopupCmd.h"
+#include "Vornhollow/Scripts/model/vo/BuildingData.h"
+#include "Vornhollow/Scripts/model/vo/CHFOccurrence.h"
 #include "Vornhollow/Scripts/view/common/CommonAlertButton.h"
 #include "Vornhollow/Scripts/view/common/CommonBuyButtonLarge.h"
 #include "Vornhollow/Scripts/view/common/CommonBuyButtonWithLevel.h"
+#include "Vornhollow/Scripts/view/popups/CommonAlertPopup.h"
 #include "Vornhollow/Scripts/view/popups/city/BuildingOverviewExtensionEntry.h"
 #include "Vornhollow/Scripts/view/popups/city/BuildingOverviewLevelEntry.h"
 #include "Vornhollow/Scripts/view/popups/city/BuildingOverviewPopup.h"
@@ -126,6 +130,26 @@ TEST_P(BuildingPopupsLookTest, TheDepartmentPopupWithItsStaffAndCarsFits) {
     look::ExpectTappable(*popup.buyButton->FindDeep("Button"));
     look::ExpectTappable(*popup.carsRow->buyCarsButton);
     look::ExpectTappable(*popup.content->FindDeep("Close"));
+}
+
+TEST_P(BuildingPopupsLookTest, TheIncidentAlertWithItsCashPriceFits) {
+    Buy(*home);
+    Buy(*police);
+    BuildingProxy::instance().GetActiveBuildingDataByUid(home->uid)->tickLeftToBuild = 0;
+    CHFProxy::instance()
+        .GetCHFDataByType(CHFType::CRIME)
+        ->occurrencies.push_back(std::make_shared<CHFOccurrence>(
+            CHFOccurrence{.uid = 1, .ticksLeft = 420, .buildingUid = home->uid, .textId = 6}));
+    District& sixth = AddDistrict("Sixth", 6, 6, {});
+    LoadDistricts({&sixth});
+    DistrictProxy::instance().UnlockDistrict(6, false);
+    std::make_shared<ShowCHFOccurrancePopupCmd>()->Run(home->uid);
+    auto& alert = *CommonAlertPopup::instance;
+    ASSERT_TRUE(alert.buttonSc->gameObject().activeSelf());
+    Settle("IncidentAlert");
+    look::ExpectWhole(*alert.content, *alert.content->FindDeep("Frame"));
+    look::ExpectTappable(alert.buttonSc->gameObject());
+    look::ExpectTappable(alert.buttonVid->gameObject());
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, BuildingPopupsLookTest, look::Screens(), look::Name);
