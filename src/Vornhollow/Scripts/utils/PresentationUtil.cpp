@@ -334,6 +334,13 @@ PresentationUtil::Sprite PresentationUtil::GetCHFIconSprite(CHFType rt) {
     return FromTable(paths, rt, &Load);
 }
 
+PresentationUtil::Sprite PresentationUtil::GetCHFTeaserSprite(CHFType t) {
+    static const std::map<CHFType, const char*> paths{{CHFType::CRIME, "UI/teaser_crime"},
+                                                      {CHFType::HEALTH, "UI/teaser_health"},
+                                                      {CHFType::FIREEMERGENCY, "UI/teaser_fire"}};
+    return FromTable(paths, t, &Load);
+}
+
 PresentationUtil::Sprite PresentationUtil::GetResourceIconSprite(ResourceType rt) {
     static const std::map<ResourceType, const char*> paths{{ResourceType::ELECTRICITY, "UI/quennet_electricity"},
                                                            {ResourceType::WATER, "UI/quennet_water"},

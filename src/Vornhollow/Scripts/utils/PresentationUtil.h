@@ -89,6 +89,8 @@ public:
     static Sprite GetCHFSymbolSprite(CHFType t);
     static Sprite GetCHFBuildingSprite(CHFType t);
     static Sprite GetCHFIconSprite(CHFType rt);
+    /// The picture of a service's cars, for the row that sells them.
+    static Sprite GetCHFTeaserSprite(CHFType t);
     static Sprite GetResourceIconSprite(ResourceType rt);
     /// The marathon runner, dog and hat pictures of the items a quest collects; none for every other subject.
     static Sprite GetQuestSubjectSprite(QuestElementType s);

@@ -7,6 +7,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/UiImage.h"
 
 // What the small widgets do to the parts their screens give them; a part a screen leaves out is skipped.
 namespace Vornhollow::widget {
@@ -17,6 +18,10 @@ inline void Show(const mw::Ref<mw::Label>& label, std::string text) {
     if (!alive) return;
     alive->key.clear();
     alive->SetText(std::move(text));
+}
+
+inline void Show(const mw::Ref<mw::UiImage>& image, std::shared_ptr<mw::UiTexture> picture) {
+    if (auto* alive = image.TryGet()) alive->texture = std::move(picture);
 }
 
 inline void Show(const mw::Ref<mw::GameObject>& object, bool shown) {

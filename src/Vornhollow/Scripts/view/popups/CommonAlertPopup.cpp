@@ -201,6 +201,11 @@ void CommonAlertPopup::RemoveOptionalElements() {
     }
 }
 
+void CommonAlertPopup::CloseIfShown() {
+    auto* alert = instance.TryGet();
+    if (alert && modalPopup == alert) alert->OnCloseButton();
+}
+
 void CommonAlertPopup::Hide() {
     DefaultPopup::Hide();
     persistPopupWhenButtonIsPressed = false;

@@ -101,6 +101,8 @@ public:
 
     void OnStarted() override;
     void OnCloseButton() override { Hide(); }
+    /// Closes the alert only while it is the open popup: another popup may have taken its place.
+    static void CloseIfShown();
     void Hide() override;
     using DefaultPopup::Show;
 

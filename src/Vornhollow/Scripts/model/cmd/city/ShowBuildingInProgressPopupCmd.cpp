@@ -23,12 +23,6 @@ namespace {
 // TODO(AdsHandler): AdsHandler::PLACEMENT_HALF_BUILDTIME in place of the text
 constexpr const char* kPlacementHalfBuildtime = "HalfBuildtime";
 
-/// Only while it is the open popup: the finished building's popup may have taken its place.
-void CloseAlert() {
-    auto* alert = CommonAlertPopup::instance.TryGet();
-    if (alert && DefaultPopup::modalPopup == alert) alert->OnCloseButton();
-}
-
 std::string VideoButtonText(int ticksLeft) {
     if (ticksLeft <= BalanceGlobals::CUT_BUILDTIME_HALF_MIN_SEC) return "complete_now";
     return PresentationUtil::Trans("half_buildtime") + " (" + PresentationUtil::GetTime(ticksLeft / 2) + ")";
@@ -64,19 +58,19 @@ void ShowBuildingInProgressPopupCmd::OnCompleteNow(CommonAlertButton& button) {
         return;
     }
     command.Run(uid, costs);
-    CloseAlert();
+    CommonAlertPopup::CloseIfShown();
 }
 
 void ShowBuildingInProgressPopupCmd::OnWatchVideo(CommonAlertButton& button) {
     auto& player = PlayerProxy::instance();
     if (!player.AdsReady()) return ShakeUtil::Shake(&button);
     player.RequestVideoReward(kPlacementHalfBuildtime, PlayerReward::AD_HALF_BUILDTIME, uid);
-    CloseAlert();
+    CommonAlertPopup::CloseIfShown();
 }
 
 void ShowBuildingInProgressPopupCmd::OnBuildingCompleted() {
     SelectBuildingCmd().Run(uid);
-    CloseAlert();
+    CommonAlertPopup::CloseIfShown();
 }
 
 }  // namespace Vornhollow

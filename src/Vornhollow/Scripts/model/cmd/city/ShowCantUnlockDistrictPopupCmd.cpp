@@ -28,12 +28,6 @@ constexpr float kFollowUpDelaySec = 1;
 
 CommonAlertPopup& Alert() { return *CommonAlertPopup::instance; }
 
-/// Only while it is the open popup: the unlock may have closed it already by opening the reward popup.
-void CloseAlert() {
-    auto* alert = CommonAlertPopup::instance.TryGet();
-    if (alert && DefaultPopup::modalPopup == alert) alert->OnCloseButton();
-}
-
 void FocusOn(const BuildingReferences& building) {
     const mw::Vec3 pos = building.position();
     ScreenProxy::instance().FocusCamOn(pos.x, pos.y, pos.z);
@@ -98,19 +92,19 @@ void ShowCantUnlockDistrictPopupCmd::OnBuyButton(CommonAlertButton& button) {
     }
     QuestProxy::instance().CompleteTask(QuestJobType::SELECT_DISTRICTMARKER, QuestElementType::DISTRICT, -1);
     UnlockDistrictCmd().Run(districtUid);
-    CloseAlert();
+    CommonAlertPopup::CloseIfShown();
 }
 
 void ShowCantUnlockDistrictPopupCmd::OnShowBuildingsInProgress(CommonAlertButton&) {
     if (const auto* building = BuildingProxy::instance().GetBuildingRefByUid(lastBuildingUid)) FocusOn(*building);
-    CloseAlert();
+    CommonAlertPopup::CloseIfShown();
     TSequence::Sequence()->SetDelay(kFollowUpDelaySec).AppendCallback([uid = lastBuildingUid] {
         std::make_shared<ShowBuildingInProgressPopupCmd>()->Run(uid);
     });
 }
 
 void ShowCantUnlockDistrictPopupCmd::OnAlertTimerCompleted() {
-    CloseAlert();
+    CommonAlertPopup::CloseIfShown();
     TSequence::Sequence()->SetDelay(kFollowUpDelaySec).AppendCallback([uid = districtUid] {
         QuestProxy::instance().CompleteTask(QuestJobType::SELECT_DISTRICTMARKER, QuestElementType::DISTRICT, -1);
         UnlockDistrictCmd().Run(uid);

@@ -7,11 +7,13 @@
 #include "Vornhollow/Scripts/model/QuestProxy.h"
 #include "Vornhollow/Scripts/model/balancing/BalancingUtils.h"
 #include "Vornhollow/Scripts/model/cmd/city/ShowBuildingInProgressPopupCmd.h"
+#include "Vornhollow/Scripts/model/cmd/traffic/ShowCHFOccurrancePopupCmd.h"
 #include "Vornhollow/Scripts/model/vo/BuildingData.h"
 #include "Vornhollow/Scripts/model/vo/CHFTypeUtil.h"
 #include "Vornhollow/Scripts/view/popups/CommonAlertPopup.h"
 #include "Vornhollow/Scripts/view/popups/city/BuildingOverviewPopup.h"
 #include "Vornhollow/Scripts/view/popups/city/CommonBuildingPopup.h"
+#include "Vornhollow/Scripts/view/popups/services/CHFBuildingPopup.h"
 #include "Vornhollow/Scripts/view/popups/traffic/ParkingBuildingPopup.h"
 #include "engine/core/Log.h"
 
@@ -32,8 +34,8 @@ void SelectBuildingCmd::Run(int uid) {
         return;
     }
     if (CHFProxy::instance().HasOccurrences(uid)) {
-        // TODO(ShowCHFOccurrancePopupCmd): ShowCHFOccurrancePopupCmd().Run(uid), and end here; until the incident
-        //   popup exists the building's own popup opens.
+        std::make_shared<ShowCHFOccurrancePopupCmd>()->Run(uid);
+        return;
     }
     const BuildingOperation operation = building->buildingOperation;
     if (operation == BuildingOperation::PARKING) {
@@ -41,7 +43,7 @@ void SelectBuildingCmd::Run(int uid) {
         return;
     }
     if (CHFTypeUtil::GetCHFTypeByBuildingOperation(operation) != CHFType::UNKNOWN) {
-        // TODO(CHFBuildingPopup): CHFBuildingPopup::instance->Show(uid);
+        if (auto* popup = CHFBuildingPopup::instance.TryGet()) popup->Show(uid);
         return;
     }
     if (BalancingUtils::instance().IsCommonBuilding(operation)) {

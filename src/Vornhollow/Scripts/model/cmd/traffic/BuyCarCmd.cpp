@@ -2,11 +2,15 @@
 
 #include <fmt/format.h>
 
+#include "Vornhollow/Scripts/model/CHFProxy.h"
 #include "Vornhollow/Scripts/model/PlayerProxy.h"
 #include "Vornhollow/Scripts/model/PublicTransportationProxy.h"
 #include "Vornhollow/Scripts/model/ScreenProxy.h"
 #include "Vornhollow/Scripts/model/SoundProxy.h"
+#include "Vornhollow/Scripts/model/balancing/BalancingUtils.h"
+#include "Vornhollow/Scripts/model/cmd/economy/UpdateOverallSatisfactionCmd.h"
 #include "Vornhollow/Scripts/model/cmd/lifecycle/ServerLogCmd.h"
+#include "Vornhollow/Scripts/model/cmd/traffic/UpdateCHFValueCmd.h"
 #include "Vornhollow/Scripts/model/cmd/traffic/UpdateCarDistributionCmd.h"
 #include "Vornhollow/Scripts/utils/ThirdPartyLogs.h"
 #include "engine/core/EnumNames.h"
@@ -15,7 +19,8 @@
 
 namespace Vornhollow {
 
-BuyCarCmd::BuyCarCmd() : pp(PlayerProxy::instance()), ptp(PublicTransportationProxy::instance()) {}
+BuyCarCmd::BuyCarCmd()
+    : chfProxy(CHFProxy::instance()), pp(PlayerProxy::instance()), ptp(PublicTransportationProxy::instance()) {}
 
 std::optional<Refusal> BuyCarCmd::CheckForPublicTransportation(CarType ct) const {
     if (!CarTypeUtil::IsPublicTransportation(ct))
@@ -39,6 +44,28 @@ void BuyCarCmd::RunForPublicTransportation(CarType ct) {
     ScreenProxy::instance().HapticFeedbackLight();
     SoundProxy::instance().PlayOnce(SoundProxy::SND_CAR_ADDED);
     ServerLogCmd().Run("buycar_pt", mw::FloatText(price.value));
+}
+
+std::optional<Refusal> BuyCarCmd::CheckForCHF(CHFType type) const {
+    const CurrencyData price = BalancingUtils::instance().GetCHFCarCosts(type);
+    if (!pp.CanAfford(price)) return Refusal::ShortOf(price.type, "BuyCarCmd not enough cash", mw::LogLevel::Error);
+    return std::nullopt;
+}
+
+void BuyCarCmd::RunForCHF(CHFType type) {
+    if (const auto refusal = CheckForCHF(type)) return refusal->Report();
+    const CurrencyData price = BalancingUtils::instance().GetCHFCarCosts(type);
+    if (!chfProxy.AddCar(type)) return mw::Log::Error("BuyCarCmd cant add cars");
+    pp.DeductCurrency(price);
+    // As for transit: the car is written before the gems, so a kill between the two writes never loses a paid car.
+    chfProxy.SaveDataImmediately();
+    pp.SaveDataImmediately();
+    UpdateCHFValueCmd().Run(type);
+    UpdateCarDistributionCmd().Run();
+    UpdateOverallSatisfactionCmd().Run();
+    ScreenProxy::instance().HapticFeedbackLight();
+    SoundProxy::instance().PlayOnce(SoundProxy::SND_CAR_ADDED);
+    ServerLogCmd().Run("buycar_chf", mw::FloatText(price.value));
 }
 
 }  // namespace Vornhollow

@@ -5,6 +5,7 @@
 #include "Vornhollow/Scripts/model/BuildingProxy.h"
 #include "Vornhollow/Scripts/model/vo/CHFTypeUtil.h"
 #include "Vornhollow/Scripts/view/common/map/BuildingReferences.h"
+#include "Vornhollow/Scripts/view/popups/services/CHFBuildingPopup.h"
 #include "engine/core/Log.h"
 
 namespace Vornhollow {
@@ -15,7 +16,7 @@ void ShowChfBuildingPopupCmd::Run(CHFType chfType) {
         BuildingProxy::instance().GetBuildingsByOperation(CHFTypeUtil::GetBuildingOperationByCHF(chfType));
     const int uid = chfType == CHFType::UNKNOWN ? 0 : GetBuildingWithLowestLevel(departments);
     if (uid == 0) return;
-    // TODO(CHFBuildingPopup): CHFBuildingPopup::instance->Show(uid);
+    if (auto* popup = CHFBuildingPopup::instance.TryGet()) popup->Show(uid);
 }
 
 int ShowChfBuildingPopupCmd::GetBuildingWithLowestLevel(const std::vector<BuildingReferences*>& list) {

@@ -8,9 +8,13 @@
 #include "Vornhollow/Scripts/model/CHFProxy.h"
 #include "Vornhollow/Scripts/model/balancing/BalanceGlobals.h"
 #include "Vornhollow/Scripts/model/cmd/city/BuyBuildingCmd.h"
+#include "Vornhollow/Scripts/model/cmd/traffic/ShowCHFOccurrancePopupCmd.h"
+#include "Vornhollow/Scripts/model/vo/BuildingData.h"
+#include "Vornhollow/Scripts/model/vo/CHFOccurrence.h"
 #include "Vornhollow/Scripts/view/common/CommonAlertButton.h"
 #include "Vornhollow/Scripts/view/common/CommonBuyButtonLarge.h"
 #include "Vornhollow/Scripts/view/common/CommonBuyButtonWithLevel.h"
+#include "Vornhollow/Scripts/view/popups/CommonAlertPopup.h"
 #include "Vornhollow/Scripts/view/popups/city/BuildingOverviewExtensionEntry.h"
 #include "Vornhollow/Scripts/view/popups/city/BuildingOverviewLevelEntry.h"
 #include "Vornhollow/Scripts/view/popups/city/BuildingOverviewPopup.h"
@@ -18,6 +22,8 @@
 #include "Vornhollow/Scripts/view/popups/city/CommonBuildingPopup.h"
 #include "Vornhollow/Scripts/view/popups/city/ConsumptionRows.h"
 #include "Vornhollow/Scripts/view/popups/resources/ResourceButton.h"
+#include "Vornhollow/Scripts/view/popups/services/CHFBuildingPopup.h"
+#include "Vornhollow/Scripts/view/popups/services/CHFBuildingRows.h"
 #include "engine/scene/SceneFiles.h"
 
 // The building popups drawn from their screen files on the screens and in the languages the game ships for, over
@@ -109,6 +115,41 @@ TEST_P(BuildingPopupsLookTest, TheServicePopupWithItsThreeUtilitiesFits) {
         ASSERT_TRUE(button->gameObject().activeSelf()) << button->gameObject().name();
         look::ExpectTappable(button->gameObject());
     }
+}
+
+TEST_P(BuildingPopupsLookTest, TheDepartmentPopupWithItsStaffAndCarsFits) {
+    police->resourceFlags = 0b11100;
+    Buy(*home);
+    Buy(*police);
+    ASSERT_TRUE(CHFProxy::instance().HasData(CHFType::CRIME));
+    CHFProxy::instance().GetCHFDataByType(CHFType::CRIME)->totalCars = 2;
+    auto& popup = *CHFBuildingPopup::instance;
+    popup.Show(police->uid);
+    Settle("CHFBuildingPopup");
+    look::ExpectWhole(*popup.content, *popup.content->FindDeep("Frame"));
+    look::ExpectTappable(*popup.buyButton->FindDeep("Button"));
+    look::ExpectTappable(*popup.carsRow->buyCarsButton);
+    look::ExpectTappable(*popup.content->FindDeep("Close"));
+}
+
+TEST_P(BuildingPopupsLookTest, TheIncidentAlertWithItsCashPriceFits) {
+    Buy(*home);
+    Buy(*police);
+    BuildingProxy::instance().GetActiveBuildingDataByUid(home->uid)->tickLeftToBuild = 0;
+    CHFProxy::instance()
+        .GetCHFDataByType(CHFType::CRIME)
+        ->occurrencies.push_back(std::make_shared<CHFOccurrence>(
+            CHFOccurrence{.uid = 1, .ticksLeft = 420, .buildingUid = home->uid, .textId = 6}));
+    District& sixth = AddDistrict("Sixth", 6, 6, {});
+    LoadDistricts({&sixth});
+    DistrictProxy::instance().UnlockDistrict(6, false);
+    std::make_shared<ShowCHFOccurrancePopupCmd>()->Run(home->uid);
+    auto& alert = *CommonAlertPopup::instance;
+    ASSERT_TRUE(alert.buttonSc->gameObject().activeSelf());
+    Settle("IncidentAlert");
+    look::ExpectWhole(*alert.content, *alert.content->FindDeep("Frame"));
+    look::ExpectTappable(alert.buttonSc->gameObject());
+    look::ExpectTappable(alert.buttonVid->gameObject());
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, BuildingPopupsLookTest, look::Screens(), look::Name);
