@@ -1,0 +1,175 @@
+#include <cmath>
+#include <set>
+
+#include <gtest/gtest.h>
+
+#include "FigureMaker.h"
+#include "GlbWriter.h"
+#include "engine/Engine.h"
+#include "engine/core/Resources.h"
+#include "engine/render/Animator.h"
+#include "engine/render/ClipPlayer.h"
+#include "engine/render/GltfLoader.h"
+#include "engine/render/Mesh.h"
+#include "engine/render/Rig.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Transform.h"
+
+namespace mw {
+namespace {
+
+using models::FigureMaker;
+
+const std::vector<std::string> kStates{"Running",  "Texting", "Waving",     "Walking",       "Idle",
+                                       "Interact", "Falling", "ZombieIdle", "ZombieDumbWalk"};
+
+/// An arm on a shoulder at (1, 2, 3) that turns a quarter about y over one second, written and read back.
+std::shared_ptr<Rig> SwingingArm(bool loop) {
+    models::Model model;
+    model.parts.push_back({.name = "Shoulder", .pivot = Vec3(1, 2, 3)});
+    model.parts.push_back({.name = "Arm", .parent = 0, .hidden = true});
+    model.parts[1].mesh.Box(Vec3(0, 0, 0), Vec3(0.1f, 0.1f, 1), kWhite);
+    const Quat quarter = AngleAxis(90, kUp);
+    model.clips.push_back(
+        {.name = "Swing",
+         .loop = loop,
+         .channels = {{.part = 0,
+                       .times = {0, 1},
+                       .values = {Vec4(0, 0, 0, 1), Vec4(quarter.x, quarter.y, quarter.z, quarter.w)}},
+                      {.part = 0,
+                       .path = models::Channel::Path::Translation,
+                       .times = {0, 1},
+                       .values = {Vec4(1, 2, 3, 0), Vec4(1, 4, 3, 0)}}}});
+    return GltfLoader::ParseRig(models::GlbWriter::Write(model), "");
+}
+
+Vec3 HandAt(const ClipPlayer& player) {
+    std::vector<Mat4> matrices;
+    player.ModelMatrices(matrices);
+    return Vec3(matrices[1] * Vec4(0, 0, 1, 1));
+}
+
+void ExpectNear(Vec3 a, Vec3 b) {
+    EXPECT_NEAR(a.x, b.x, 1e-3f);
+    EXPECT_NEAR(a.y, b.y, 1e-3f);
+    EXPECT_NEAR(a.z, b.z, 1e-3f);
+}
+
+TEST(RigTest, PartsKeepTheirPlacesAndClipsMoveThemInGameSpace) {
+    const auto rig = SwingingArm(true);
+    ASSERT_EQ(rig->parts.size(), 2u);
+    EXPECT_EQ(rig->parts[1].parent, 0);
+    EXPECT_TRUE(rig->parts[1].hidden);
+    EXPECT_FALSE(rig->parts[0].hidden);
+    ASSERT_EQ(rig->clips.size(), 1u);
+    EXPECT_NEAR(rig->clips[0].length, 1, 1e-6f);
+    // The arm's own mesh stays in its own space.
+    EXPECT_NEAR(rig->parts[1].mesh->bounds().max.z, 1, 1e-5f);
+
+    ClipPlayer player(rig);
+    ExpectNear(HandAt(player), Vec3(1, 2, 4));  // at rest, before any clip
+    ASSERT_TRUE(player.Play("Swing"));
+    player.Advance(0.5f);
+    // Halfway: an eighth turn about y carries +z towards +x, and the shoulder is halfway up.
+    ExpectNear(HandAt(player), Vec3(1 + std::sqrt(0.5f), 3, 3 + std::sqrt(0.5f)));
+    player.Advance(0.25f);
+    player.speed = 2;
+    player.Advance(0.125f);                     // a quarter of a second at twice the speed: the end of the clip
+    ExpectNear(HandAt(player), Vec3(1, 2, 4));  // a loop is back where it began
+}
+
+TEST(RigTest, AClipThatDoesNotLoopHoldsItsEndAndAnUnknownClipChangesNothing) {
+    ClipPlayer player(SwingingArm(false));
+    ASSERT_TRUE(player.Play("Swing"));
+    player.Advance(5);
+    EXPECT_NEAR(player.time(), 1, 1e-6f);
+    ExpectNear(HandAt(player), Vec3(2, 4, 3));
+    EXPECT_FALSE(player.Play("Dance"));
+    EXPECT_EQ(player.clip(), "Swing");
+    // Playing the clip that plays already goes on with it.
+    EXPECT_TRUE(player.Play("Swing"));
+    EXPECT_NEAR(player.time(), 1, 1e-6f);
+}
+
+class FigureFilesTest : public testing::Test {
+protected:
+    void SetUp() override {
+        Resources::SetRoot(MARROWICK_TEST_CONTENT);
+        Engine::Reset();
+    }
+    void TearDown() override { Engine::Reset(); }
+};
+
+TEST_F(FigureFilesTest, EveryFigureHasItsNineClipsItsHeadsAndBodiesAndAFewHundredTriangles) {
+    for (const std::string& name : FigureMaker::Figures()) {
+        SCOPED_TRACE(name);
+        const auto rig = GltfLoader::LoadRig("models/people/" + name + ".glb");
+        std::vector<std::string> clips;
+        for (const Rig::Clip& clip : rig->clips) {
+            clips.push_back(clip.name);
+            EXPECT_GT(clip.length, 0);
+            EXPECT_EQ(clip.loop, clip.name != "Falling");
+        }
+        EXPECT_EQ(clips, kStates);
+        std::size_t triangles = 0, heads = 0;
+        for (const Rig::Part& part : rig->parts) {
+            if (part.mesh) triangles += part.mesh->indices().size() / 3;
+            if (part.name.starts_with("Head")) ++heads;
+        }
+        EXPECT_EQ(heads, 1u);
+        EXPECT_GT(triangles, 150u);
+        EXPECT_LT(triangles, 700u);
+        for (const char* part : {"Body", "NakedBody", "BadHead", "ArmL", "ArmR", "LegL", "LegR"})
+            EXPECT_GE(rig->FindPart(part), 0) << part;
+        EXPECT_TRUE(rig->parts[static_cast<std::size_t>(rig->FindPart("NakedBody"))].hidden);
+        EXPECT_TRUE(rig->parts[static_cast<std::size_t>(rig->FindPart("BadHead"))].hidden);
+        // Standing on the ground at its origin, a little under two metres tall.
+        const Bounds box = GltfLoader::Load("models/people/" + name + ".glb")->bounds();
+        EXPECT_NEAR(box.min.y, 0, 0.02f);
+        EXPECT_GT(box.max.y, 1.6f);
+        EXPECT_LT(box.max.y, 2.3f);
+    }
+}
+
+TEST_F(FigureFilesTest, EveryHatIsAboutAsWideAsAHead) {
+    ASSERT_EQ(FigureMaker::Hats().size(), 11u);
+    for (const std::string& name : FigureMaker::Hats()) {
+        const Bounds box = GltfLoader::Load("models/hats/" + name + ".glb")->bounds();
+        EXPECT_GT(box.max.x - box.min.x, 0.15f) << name;
+        EXPECT_LT(box.max.x - box.min.x, 1.0f) << name;
+        EXPECT_GT(box.max.y, 0.05f) << name;
+    }
+}
+
+TEST_F(FigureFilesTest, TheAnimatorSwitchesStatesByNameAndMovesThePartsOnGameTime) {
+    GameObject& figure = GameObject::Create("Figure");
+    Animator& animator = figure.AddComponent<Animator>();
+    animator.rig = "people/civilian_female_2";
+    ASSERT_TRUE(animator.Play("Walking"));
+    EXPECT_EQ(animator.state(), "Walking");
+    GameObject* leg = animator.Part("LegL");
+    ASSERT_NE(leg, nullptr);
+    EXPECT_FALSE(animator.Part("BadHead")->activeSelf());
+    EXPECT_TRUE(animator.Part("Head")->activeSelf());
+
+    const Quat before = leg->transform().localRotation();
+    for (int i = 0; i < 8; ++i) Engine::Frame(1.0 / 30, 0, 0, 0);
+    EXPECT_GT(std::abs(glm::dot(before, leg->transform().localRotation()) - 1), 1e-4f) << "the leg did not swing";
+
+    animator.SetBool("Waving", true);
+    EXPECT_EQ(animator.state(), "Waving");
+    EXPECT_TRUE(animator.GetBool("Waving"));
+    animator.SetBool("Waving", false);
+    EXPECT_FALSE(animator.GetBool("Waving"));
+    EXPECT_FALSE(animator.Play("Moonwalk"));
+    EXPECT_EQ(animator.state(), "Waving");
+
+    // At speed 0 the pose holds.
+    animator.speed = 0;
+    const float at = animator.time();
+    Engine::Frame(1.0 / 30, 0, 0, 0);
+    EXPECT_EQ(animator.time(), at);
+}
+
+}  // namespace
+}  // namespace mw
