@@ -111,13 +111,12 @@ void HairShape(MeshKit& kit, Hair style, const Color& hair) {
     }
 }
 
-void ArmShape(MeshKit& kit, const Look& look, float side) {
-    const float x = side * 0.02f;
+/// The same for both arms, so that the two share a mesh.
+void ArmShape(MeshKit& kit, const Look& look) {
     const float sleeveEnd = look.longSleeves ? -kArm + 0.1f : -0.22f;
-    kit.Box(Vec3(x - 0.055f, sleeveEnd, -0.055f), Vec3(x + 0.055f, 0.04f, 0.055f), look.sleeves);
-    if (!look.longSleeves)
-        kit.Box(Vec3(x - 0.045f, -kArm + 0.1f, -0.045f), Vec3(x + 0.045f, sleeveEnd, 0.045f), look.skin);
-    kit.Box(Vec3(x - 0.05f, -kArm, -0.05f), Vec3(x + 0.05f, -kArm + 0.1f, 0.05f), look.skin);
+    kit.Box(Vec3(-0.055f, sleeveEnd, -0.055f), Vec3(0.055f, 0.04f, 0.055f), look.sleeves);
+    if (!look.longSleeves) kit.Box(Vec3(-0.045f, -kArm + 0.1f, -0.045f), Vec3(0.045f, sleeveEnd, 0.045f), look.skin);
+    kit.Box(Vec3(-0.05f, -kArm, -0.05f), Vec3(0.05f, -kArm + 0.1f, 0.05f), look.skin);
 }
 
 void LegShape(MeshKit& kit, const Look& look) {
@@ -296,8 +295,8 @@ Model Assemble(const Look& look) {
     bad->Box(Vec3(-0.18f, kHead - 0.12f, -0.17f), Vec3(0.02f, kHead + 0.02f, 0.17f), look.hair);
     bad->Cylinder(Vec3(-0.1f, kHead + 0.02f, 0.05f), 0.07f, 0.16f, 4, look.hair, look.hair, 0.0f);
     bad->Box(Vec3(0.1f, kHead - 0.06f, -0.05f), Vec3(0.18f, kHead - 0.02f, 0.05f), look.hair);
-    ArmShape(*part("ArmL", Vec3(-0.25f, kShoulder, 0), kHips), look, -1);
-    ArmShape(*part("ArmR", Vec3(0.25f, kShoulder, 0), kHips), look, 1);
+    ArmShape(*part("ArmL", Vec3(-0.26f, kShoulder, 0), kHips), look);
+    ArmShape(*part("ArmR", Vec3(0.26f, kShoulder, 0), kHips), look);
     LegShape(*part("LegL", Vec3(-0.1f, 0, 0), kHips), look);
     LegShape(*part("LegR", Vec3(0.1f, 0, 0), kHips), look);
     for (const ClipShape& shape : ClipShapes()) model.clips.push_back(MakeClip(shape));

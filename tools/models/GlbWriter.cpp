@@ -104,7 +104,14 @@ std::string Quoted(const std::string& text) {
 std::vector<std::uint8_t> GlbWriter::Write(const Model& model) {
     Buffers buffers;
     std::string meshes, nodes, roots;
-    int meshCount = 0;
+    // Parts of the same shape and colours, such as a figure's two arms, share one mesh, which the engine then
+    // draws in one call.
+    struct Written {
+        std::vector<float> positions;
+        std::vector<std::uint16_t> colors;
+        std::vector<std::uint32_t> indices;
+    };
+    std::vector<Written> written;
     for (std::size_t index = 0; index < model.parts.size(); ++index) {
         const ModelPart& part = model.parts[index];
         std::string meshField;
@@ -121,14 +128,21 @@ std::vector<std::uint8_t> GlbWriter::Write(const Model& model) {
             // Mirroring turns every face over; swapping two corners turns it back.
             std::vector<std::uint32_t> indices(part.mesh.indices().begin(), part.mesh.indices().end());
             for (std::size_t i = 0; i + 2 < indices.size(); i += 3) std::swap(indices[i + 1], indices[i + 2]);
-            const int position = buffers.Floats(positions, 3, "VEC3");
-            const int color = buffers.Colors(colors);
-            const int triangles = buffers.Indices(indices);
-            if (!meshes.empty()) meshes += ',';
-            meshes += fmt::format(
-                R"({{"name":{},"primitives":[{{"attributes":{{"POSITION":{},"COLOR_0":{}}},"indices":{},"mode":4}}]}})",
-                Quoted(part.name), position, color, triangles);
-            meshField = fmt::format(R"(,"mesh":{})", meshCount++);
+            const auto same = std::find_if(written.begin(), written.end(), [&](const Written& w) {
+                return w.positions == positions && w.colors == colors && w.indices == indices;
+            });
+            const auto mesh = static_cast<std::size_t>(same - written.begin());
+            if (same == written.end()) {
+                const int position = buffers.Floats(positions, 3, "VEC3");
+                const int color = buffers.Colors(colors);
+                const int triangles = buffers.Indices(indices);
+                if (!meshes.empty()) meshes += ',';
+                meshes += fmt::format(
+                    R"({{"name":{},"primitives":[{{"attributes":{{"POSITION":{},"COLOR_0":{}}},"indices":{},"mode":4}}]}})",
+                    Quoted(part.name), position, color, triangles);
+                written.push_back({std::move(positions), std::move(colors), std::move(indices)});
+            }
+            meshField = fmt::format(R"(,"mesh":{})", mesh);
         }
         std::string children;
         for (std::size_t child = 0; child < model.parts.size(); ++child) {

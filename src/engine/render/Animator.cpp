@@ -12,8 +12,9 @@ namespace mw {
 
 MW_REGISTER_COMPONENT(Animator);
 
-void Animator::Build() {
-    if (built_.player && built_.rig == rig) return;
+bool Animator::Build() {
+    if (rig.empty()) return false;
+    if (built_.player && built_.rig == rig) return true;
     built_.rig = rig;
     built_.player.emplace(Rig::Get(rig));
     built_.parts.clear();
@@ -32,11 +33,11 @@ void Animator::Build() {
     }
     if (!state_.empty()) built_.player->Play(state_);
     Apply();
+    return true;
 }
 
 bool Animator::Play(std::string_view state) {
-    Build();
-    if (!built_.player->Play(state)) return false;
+    if (!Build() || !built_.player->Play(state)) return false;
     state_ = state;
     Apply();
     return true;
@@ -55,13 +56,13 @@ void Animator::SetBool(std::string_view name, bool value) {
 bool Animator::GetBool(std::string_view name) const { return std::find(on_.begin(), on_.end(), name) != on_.end(); }
 
 GameObject* Animator::Part(std::string_view name) {
-    Build();
+    if (!Build()) return nullptr;
     const int index = built_.player->rig().FindPart(name);
     return index < 0 ? nullptr : &built_.parts[static_cast<std::size_t>(index)]->gameObject();
 }
 
 void Animator::Update() {
-    Build();
+    if (!Build()) return;
     built_.player->speed = speed;
     built_.player->Advance(Time::deltaTime());
     Apply();

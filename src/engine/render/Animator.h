@@ -47,7 +47,8 @@ protected:
     void Update() override;
 
 private:
-    void Build();
+    /// Makes the parts of the model once it is named; false while it is not.
+    bool Build();
     void Apply();
 
     std::string state_;

@@ -1,6 +1,7 @@
 #include "engine/render/GltfLoader.h"
 
 #include <cmath>
+#include <map>
 #include <stdexcept>
 
 #include <fmt/format.h>
@@ -254,6 +255,7 @@ Quat MirrorTurn(Vec4 q) { return glm::normalize(Quat(q.w, -q.x, -q.y, q.z)); }
 /// Lays the parts out parents first, each node once, and returns the part of every node (-1 for none).
 std::vector<int> ReadParts(const tinygltf::Model& model, Rig& rig) {
     std::vector<int> partOf(model.nodes.size(), -1);
+    std::map<int, std::shared_ptr<const Mesh>> meshes;
     const auto visit = [&](auto& self, int index, int parent, int depth) -> void {
         if (index < 0 || index >= static_cast<int>(model.nodes.size()) || depth > 64 ||
             partOf[static_cast<std::size_t>(index)] >= 0)
@@ -279,9 +281,14 @@ std::vector<int> ReadParts(const tinygltf::Model& model, Rig& rig) {
             if (node.scale.size() == 3) part.scale = Vec3(node.scale[0], node.scale[1], node.scale[2]);
         }
         if (node.mesh >= 0) {
-            Flattener flattener(model);
-            flattener.NodeMesh(node);
-            part.mesh = flattener.Build();
+            // Nodes of one mesh share it, so that the engine draws them in one call.
+            auto& shared = meshes[node.mesh];
+            if (!shared) {
+                Flattener flattener(model);
+                flattener.NodeMesh(node);
+                shared = flattener.Build();
+            }
+            part.mesh = shared;
         }
         const int self_index = static_cast<int>(rig.parts.size());
         partOf[static_cast<std::size_t>(index)] = self_index;

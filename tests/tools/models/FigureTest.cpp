@@ -123,6 +123,12 @@ TEST_F(FigureFilesTest, EveryFigureHasItsNineClipsItsHeadsAndBodiesAndAFewHundre
             EXPECT_GE(rig->FindPart(part), 0) << part;
         EXPECT_TRUE(rig->parts[static_cast<std::size_t>(rig->FindPart("NakedBody"))].hidden);
         EXPECT_TRUE(rig->parts[static_cast<std::size_t>(rig->FindPart("BadHead"))].hidden);
+        // Both arms and both legs are one mesh each, drawn in one call for every figure of the kind.
+        const auto mesh = [&](const char* part) {
+            return rig->parts[static_cast<std::size_t>(rig->FindPart(part))].mesh;
+        };
+        EXPECT_EQ(mesh("ArmL"), mesh("ArmR"));
+        EXPECT_EQ(mesh("LegL"), mesh("LegR"));
         // Standing on the ground at its origin, a little under two metres tall.
         const Bounds box = GltfLoader::Load("models/people/" + name + ".glb")->bounds();
         EXPECT_NEAR(box.min.y, 0, 0.02f);
