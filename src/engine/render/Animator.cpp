@@ -22,12 +22,15 @@ bool Animator::Build() {
     for (const Rig::Part& part : model.parts) {
         GameObject& parent =
             part.parent < 0 ? gameObject() : built_.parts[static_cast<std::size_t>(part.parent)]->gameObject();
+        // A copied figure has its parts already; a figure given another model draws that model's meshes on them.
         GameObject* object = parent.Find(part.name);
         if (!object) {
             object = &GameObject::Create(part.name, &parent);
-            if (part.mesh) object->AddComponent<MeshRenderer>().SetMesh(part.mesh);
             if (part.hidden) object->SetActive(false);
         }
+        auto* renderer = object->GetComponent<MeshRenderer>();
+        if (part.mesh && !renderer) renderer = &object->AddComponent<MeshRenderer>();
+        if (renderer) renderer->SetMesh(part.mesh);
         object->transform().SetLocalScale(part.scale);
         built_.parts.push_back(&object->transform());
     }

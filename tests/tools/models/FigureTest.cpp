@@ -170,6 +170,13 @@ TEST_F(FigureFilesTest, TheAnimatorSwitchesStatesByNameAndMovesThePartsOnGameTim
     EXPECT_FALSE(animator.Play("Moonwalk"));
     EXPECT_EQ(animator.state(), "Waving");
 
+    // A copy finds the parts it was copied with rather than making a second set, and plays on from the state.
+    GameObject& copy = GameObject::Instantiate(figure);
+    Animator& copied = *copy.GetComponent<Animator>();
+    EXPECT_TRUE(copied.Play("Idle"));
+    EXPECT_EQ(copy.childCount(), figure.childCount());
+    EXPECT_EQ(copied.Part("LegL")->transform().parent(), &copied.Part("Hips")->transform());
+
     // At speed 0 the pose holds.
     animator.speed = 0;
     const float at = animator.time();
