@@ -425,6 +425,11 @@ Look Professional(const std::string& name) {
         look.headName = "Head_bandit";
         look.head = [](MeshKit& kit) {
             kit.Box(Vec3(-0.175f, 0.19f, -0.165f), Vec3(0.175f, 0.27f, 0.175f), Palette::kInk);
+            // Eye holes, and the eyes in them.
+            for (const float x : {-0.075f, 0.075f}) {
+                kit.Box(Vec3(x - 0.035f, 0.2f, 0.175f), Vec3(x + 0.035f, 0.26f, 0.18f), Palette::kWhite);
+                kit.Box(Vec3(x - 0.015f, 0.21f, 0.18f), Vec3(x + 0.015f, 0.25f, 0.185f), kEye);
+            }
             kit.Box(Vec3(-0.19f, kHead - 0.1f, -0.18f), Vec3(0.19f, kHead + 0.06f, 0.18f), Palette::kInk);
         };
     } else if (name == "santa") {

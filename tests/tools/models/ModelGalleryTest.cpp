@@ -264,6 +264,13 @@ TEST_F(ModelGalleryTest, EveryPersonEveryStateAndEveryHat) {
         hats.push_back(FigureSlot(figures[i % 16], "Idle", 0.4f, models::FigureMaker::Hats()[i]));
     hats.push_back(FigureSlot("civilian_male_0", "Idle", 0.4f, "", {"BadHead"}));
     hats.push_back(FigureSlot("civilian_female_1", "Idle", 0.4f, "", {"NakedBody", "BadHead"}));
+    std::vector<Slot> close;
+    for (const char* figure :
+         {"civilian_female_3", "civilian_male_2", "police", "nurse", "santa", "M_minionWork", "bandit", "nun"})
+        close.push_back(FigureSlot(figure, "Idle", 0.4f));
+    close[1] = FigureSlot("civilian_male_2", "Waving", 0.3f, "m_VikingHelmet01");
+    Sheet("close_people", close, 4, 1.3f, 20, 1600, 1000, 1.0f, false, 0.9f);
+
     Sheet("people_hats", hats, 7, 1.5f, 20, 1800, 900, 1.4f, false, 0.9f);
 }
 
