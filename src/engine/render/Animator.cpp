@@ -20,19 +20,23 @@ bool Animator::Build() {
     built_.parts.clear();
     const Rig& model = built_.player->rig();
     for (const Rig::Part& part : model.parts) {
-        GameObject& parent =
-            part.parent < 0 ? gameObject() : built_.parts[static_cast<std::size_t>(part.parent)]->gameObject();
+        GameObject* parent =
+            part.parent < 0 ? &gameObject() : built_.parts[static_cast<std::size_t>(part.parent)].TryGet();
+        if (!parent) {
+            built_.parts.emplace_back();
+            continue;
+        }
         // A copied figure has its parts already; a figure given another model draws that model's meshes on them.
-        GameObject* object = parent.Find(part.name);
+        GameObject* object = parent->Find(part.name);
         if (!object) {
-            object = &GameObject::Create(part.name, &parent);
+            object = &GameObject::Create(part.name, parent);
             if (part.hidden) object->SetActive(false);
         }
         auto* renderer = object->GetComponent<MeshRenderer>();
         if (part.mesh && !renderer) renderer = &object->AddComponent<MeshRenderer>();
         if (renderer) renderer->SetMesh(part.mesh);
         object->transform().SetLocalScale(part.scale);
-        built_.parts.push_back(&object->transform());
+        built_.parts.emplace_back(object);
     }
     if (!state_.empty()) built_.player->Play(state_);
     Apply();
@@ -61,7 +65,7 @@ bool Animator::GetBool(std::string_view name) const { return std::find(on_.begin
 GameObject* Animator::Part(std::string_view name) {
     if (!Build()) return nullptr;
     const int index = built_.player->rig().FindPart(name);
-    return index < 0 ? nullptr : &built_.parts[static_cast<std::size_t>(index)]->gameObject();
+    return index < 0 ? nullptr : built_.parts[static_cast<std::size_t>(index)].TryGet();
 }
 
 void Animator::Update() {
@@ -73,8 +77,10 @@ void Animator::Update() {
 
 void Animator::Apply() {
     for (std::size_t i = 0; i < built_.parts.size(); ++i) {
-        built_.parts[i]->SetLocalPosition(built_.player->LocalPosition(static_cast<int>(i)));
-        built_.parts[i]->SetLocalRotation(built_.player->LocalRotation(static_cast<int>(i)));
+        GameObject* part = built_.parts[i].TryGet();
+        if (!part) continue;
+        part->transform().SetLocalPosition(built_.player->LocalPosition(static_cast<int>(i)));
+        part->transform().SetLocalRotation(built_.player->LocalRotation(static_cast<int>(i)));
     }
 }
 

@@ -8,12 +8,11 @@
 
 #include <boost/describe.hpp>
 
+#include "engine/core/Ref.h"
 #include "engine/render/ClipPlayer.h"
 #include "engine/scene/Component.h"
 
 namespace mw {
-
-class Transform;
 
 /// Plays the clips of a figure model by state name at a speed. Each part of the model becomes a child object of
 /// that name with a MeshRenderer of the part's mesh, so every figure of one model draws the same meshes, instanced,
@@ -60,7 +59,8 @@ private:
         Built& operator=(const Built&) { return *this; }
         std::string rig;
         std::optional<ClipPlayer> player;
-        std::vector<Transform*> parts;
+        /// The part objects; one destroyed by someone else is left alone from then on.
+        std::vector<Ref<GameObject>> parts;
     } built_;
 };
 

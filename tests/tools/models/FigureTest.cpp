@@ -177,6 +177,13 @@ TEST_F(FigureFilesTest, TheAnimatorSwitchesStatesByNameAndMovesThePartsOnGameTim
     EXPECT_EQ(copy.childCount(), figure.childCount());
     EXPECT_EQ(copied.Part("LegL")->transform().parent(), &copied.Part("Hips")->transform());
 
+    // A part that something else destroys is left alone from then on.
+    GameObject::Destroy(*animator.Part("ArmR"));
+    Engine::Frame(1.0 / 30, 0, 0, 0);
+    Engine::Frame(1.0 / 30, 0, 0, 0);
+    EXPECT_EQ(animator.Part("ArmR"), nullptr);
+    EXPECT_NE(animator.Part("ArmL"), nullptr);
+
     // At speed 0 the pose holds.
     animator.speed = 0;
     const float at = animator.time();
