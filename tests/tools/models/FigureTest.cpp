@@ -1,11 +1,13 @@
 #include <cmath>
 #include <set>
 
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 
 #include "FigureMaker.h"
 #include "GlbWriter.h"
 #include "engine/Engine.h"
+#include "engine/core/Base64.h"
 #include "engine/core/Resources.h"
 #include "engine/render/Animator.h"
 #include "engine/render/ClipPlayer.h"
@@ -89,6 +91,49 @@ TEST(RigTest, AClipThatDoesNotLoopHoldsItsEndAndAnUnknownClipChangesNothing) {
     // Playing the clip that plays already goes on with it.
     EXPECT_TRUE(player.Play("Swing"));
     EXPECT_NEAR(player.time(), 1, 1e-6f);
+}
+
+/// A one-node file whose single animation is put together from the pieces given, over a buffer of times
+/// {0, 1, 0.5} and three quarter turns.
+std::string Animated(int input, int output, const char* interpolation = "LINEAR", int sampler = 0,
+                     const char* children = "[]") {
+    std::vector<float> data{0, 1, 0.5f};
+    for (int i = 0; i < 3; ++i) data.insert(data.end(), {0, 0.7071f, 0, 0.7071f});
+    const std::string buffer =
+        Base64::Encode(std::span(reinterpret_cast<const std::uint8_t*>(data.data()), data.size() * sizeof(float)));
+    return fmt::format(
+        R"({{"asset":{{"version":"2.0"}},"scene":0,"scenes":[{{"nodes":[0]}}],)"
+        R"("nodes":[{{"name":"Arm","children":{}}}],)"
+        R"("buffers":[{{"byteLength":60,"uri":"data:application/octet-stream;base64,{}"}}],)"
+        R"("bufferViews":[{{"buffer":0,"byteOffset":0,"byteLength":12}},{{"buffer":0,"byteOffset":12,"byteLength":48}}],)"
+        R"("accessors":[{{"bufferView":0,"componentType":5126,"count":2,"type":"SCALAR","min":[0],"max":[1]}},)"
+        R"({{"bufferView":0,"byteOffset":4,"componentType":5126,"count":2,"type":"SCALAR","min":[0.5],"max":[1]}},)"
+        R"({{"bufferView":1,"componentType":5126,"count":2,"type":"VEC4"}},)"
+        R"({{"bufferView":1,"componentType":5126,"count":3,"type":"VEC4"}}],)"
+        R"("animations":[{{"name":"Turn","samplers":[{{"input":{},"output":{},"interpolation":"{}"}}],)"
+        R"("channels":[{{"sampler":{},"target":{{"node":0,"path":"rotation"}}}}]}}]}})",
+        children, buffer, input, output, interpolation, sampler);
+}
+
+std::shared_ptr<Rig> ParseText(const std::string& text) {
+    return GltfLoader::ParseRig(std::span(reinterpret_cast<const std::uint8_t*>(text.data()), text.size()), "");
+}
+
+TEST(RigTest, AFileWithBrokenKeysOrNodesIsRefusedWithAReason) {
+    const auto good = ParseText(Animated(0, 2));
+    ASSERT_EQ(good->clips.size(), 1u);
+    EXPECT_NEAR(good->clips[0].length, 1, 1e-6f);
+    const struct {
+        const char* what;
+        std::string text;
+    } cases[] = {
+        {"keys out of order", Animated(1, 2)},
+        {"more values than keys", Animated(0, 3)},
+        {"cubic keys", Animated(0, 2, "CUBICSPLINE")},
+        {"a channel without its sampler", Animated(0, 2, "LINEAR", 4)},
+        {"a node that is its own child", Animated(0, 2, "LINEAR", 0, "[0]")},
+    };
+    for (const auto& c : cases) EXPECT_THROW(ParseText(c.text), std::runtime_error) << c.what;
 }
 
 class FigureFilesTest : public testing::Test {
