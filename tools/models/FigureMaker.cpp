@@ -617,8 +617,9 @@ const std::map<std::string, std::function<void(MeshKit&)>>& HatShapes() {
         {"m_UnicornHat01",
          [](MeshKit& kit) {
              kit.Box(Vec3(-0.2f, -0.05f, -0.19f), Vec3(0.2f, 0.06f, 0.19f), Palette::kWhite);
-             kit.With(glm::rotate(Mat4(1), 0.35f, kRight),
-                      [&] { kit.Cylinder(Vec3(0, 0.04f, 0.08f), 0.06f, 0.32f, 6, Palette::kGold, Palette::kGold, 0); });
+             // A tall horn leaning forward a little, so that it shows from the city camera.
+             kit.With(glm::rotate(Mat4(1), 0.2f, kRight),
+                      [&] { kit.Cylinder(Vec3(0, 0.04f, 0.06f), 0.07f, 0.42f, 6, Palette::kGold, Palette::kGold, 0); });
              const std::array<Color, 4> mane{Color::Hex(0xFFB0C6), Color::Hex(0xC9A6F2), Color::Hex(0x9ADCF2),
                                              Color::Hex(0xFFF0A0)};
              for (std::size_t i = 0; i < mane.size(); ++i) {

@@ -261,7 +261,8 @@ TEST_F(ModelGalleryTest, EveryPersonEveryStateAndEveryHat) {
     std::vector<Slot> hats;
     const std::vector<std::string> figures = models::FigureMaker::Figures();
     for (std::size_t i = 0; i < models::FigureMaker::Hats().size(); ++i)
-        hats.push_back(FigureSlot(figures[i % 16], "Idle", 0.4f, models::FigureMaker::Hats()[i]));
+        // On the civilians whose heads wear nothing of their own (the seventh wears a cap).
+        hats.push_back(FigureSlot(figures[i < 6 ? i : i + 1], "Idle", 0.4f, models::FigureMaker::Hats()[i]));
     hats.push_back(FigureSlot("civilian_male_0", "Idle", 0.4f, "", {"BadHead"}));
     hats.push_back(FigureSlot("civilian_female_1", "Idle", 0.4f, "", {"NakedBody", "BadHead"}));
     std::vector<Slot> close;
