@@ -6,13 +6,19 @@
 
 #include "FigureMaker.h"
 #include "GlbWriter.h"
+#include "HeadlessGl.h"
 #include "engine/Engine.h"
 #include "engine/core/Base64.h"
 #include "engine/core/Resources.h"
+#include "engine/core/Screen.h"
 #include "engine/render/Animator.h"
+#include "engine/render/Camera.h"
 #include "engine/render/ClipPlayer.h"
 #include "engine/render/GltfLoader.h"
 #include "engine/render/Mesh.h"
+#include "engine/render/MeshCache.h"
+#include "engine/render/RenderTexture.h"
+#include "engine/render/RenderWorld.h"
 #include "engine/render/Rig.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
@@ -234,6 +240,45 @@ TEST_F(FigureFilesTest, TheAnimatorSwitchesStatesByNameAndMovesThePartsOnGameTim
     const float at = animator.time();
     Engine::Frame(1.0 / 30, 0, 0, 0);
     EXPECT_EQ(animator.time(), at);
+}
+
+TEST_F(FigureFilesTest, FiguresOfOneKindDrawInTheSameCallsHoweverManyWalk) {
+    if (!test::MakeHeadlessGl()) GTEST_SKIP() << "no EGL display for a GLES 3 context";
+    constexpr int kWidth = 96, kHeight = 64;
+    RenderWorld::Install();
+    RenderWorld::SetSettings({.samples = 1});
+    Screen::Set(kWidth, kHeight);
+    RenderTexture window(kWidth, kHeight, 4);
+    GameObject& eye = GameObject::Create("Camera");
+    eye.SetTag("MainCamera");
+    eye.transform().SetPosition(Vec3(0, 40, 0.01f));
+    eye.transform().LookAt(Vec3(0));
+    eye.AddComponent<Camera>();
+    const auto draw = [&] {
+        window.BindForDrawing();
+        Engine::Frame(1.0 / 30, 0, kWidth, kHeight);
+        window.Resolve();
+        return RenderWorld::lastFrame();
+    };
+    const auto walker = [](const std::string& kind, float x) {
+        GameObject& figure = GameObject::Create("Figure");
+        figure.transform().SetPosition(Vec3(x, 0, 0));
+        Animator& animator = figure.AddComponent<Animator>();
+        animator.rig = "people/" + kind;
+        animator.Play("Walking");
+    };
+    walker("civilian_male_3", -10);
+    const RenderStats one = draw();
+    for (int i = 0; i < 40; ++i) walker("civilian_male_3", -10 + 0.5f * static_cast<float>(i));
+    draw();
+    const RenderStats many = draw();
+    EXPECT_EQ(many.drawCalls, one.drawCalls);
+    EXPECT_GT(many.instances, one.instances * 30);
+    walker("nurse", 5);
+    const RenderStats two = draw();
+    EXPECT_GT(two.drawCalls, many.drawCalls);
+    RenderWorld::Shutdown();
+    MeshCache::Clear();
 }
 
 }  // namespace
