@@ -1,6 +1,7 @@
 #include "Catalogue.h"
 
 #include "BuildingMaker.h"
+#include "FigureMaker.h"
 #include "GroundMaker.h"
 #include "StreetMaker.h"
 #include "SupplyMaker.h"
@@ -27,6 +28,7 @@ Catalogue Catalogue::Everything() {
     SupplyMaker::AddTo(catalogue);
     VehicleMaker::AddTo(catalogue);
     GroundMaker::AddTo(catalogue);
+    FigureMaker::AddTo(catalogue);
     return catalogue;
 }
 

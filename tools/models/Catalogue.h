@@ -17,7 +17,7 @@ public:
     };
 
     /// All of them: buildings, street elements, supply structures, extensions, construction, statues, clouds,
-    /// vehicles and ground pieces.
+    /// vehicles, ground pieces, people and hats.
     static Catalogue Everything();
 
     void Add(std::string path, std::function<Model()> make);

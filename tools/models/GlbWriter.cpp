@@ -9,6 +9,7 @@
 #include <stdexcept>
 
 #include <fmt/format.h>
+#include <fmt/ranges.h>
 
 #include "Model.h"
 
@@ -23,22 +24,21 @@ float ToLinear(float srgb) {
 /// The binary chunk and the JSON that describes it, grown one accessor at a time.
 class Buffers {
 public:
-    int Floats(const std::vector<float>& values, int components, const char* type) {
+    /// Floats of `components` each, with the bounds glTF asks of positions and of animation times. A view of
+    /// vertex data carries its target; keyframes have none.
+    int Floats(const std::vector<float>& values, int components, const char* type, bool vertices = true) {
         const std::size_t offset = Align();
         Append(values.data(), values.size() * sizeof(float));
-        const int view = View(offset, values.size() * sizeof(float), 34962);
-        std::string extra;
-        {
-            float low[3] = {1e30f, 1e30f, 1e30f}, high[3] = {-1e30f, -1e30f, -1e30f};
-            for (std::size_t i = 0; i < values.size(); ++i) {
-                low[i % 3] = std::min(low[i % 3], values[i]);
-                high[i % 3] = std::max(high[i % 3], values[i]);
-            }
-            extra =
-                fmt::format(R"(,"min":[{},{},{}],"max":[{},{},{}])", low[0], low[1], low[2], high[0], high[1], high[2]);
+        const int view = View(offset, values.size() * sizeof(float), vertices ? 34962 : 0);
+        const auto width = static_cast<std::size_t>(components);
+        std::vector<float> low(width, 1e30f), high(width, -1e30f);
+        for (std::size_t i = 0; i < values.size(); ++i) {
+            low[i % width] = std::min(low[i % width], values[i]);
+            high[i % width] = std::max(high[i % width], values[i]);
         }
-        return Accessor(fmt::format(R"({{"bufferView":{},"componentType":5126,"count":{},"type":"{}"{}}})", view,
-                                    values.size() / static_cast<std::size_t>(components), type, extra));
+        return Accessor(
+            fmt::format(R"({{"bufferView":{},"componentType":5126,"count":{},"type":"{}","min":[{}],"max":[{}]}})",
+                        view, values.size() / width, type, fmt::join(low, ","), fmt::join(high, ",")));
     }
 
     /// Colours as normalised 16-bit RGBA: linear colours need more than 8 bits to keep dark shades apart.
@@ -73,7 +73,8 @@ private:
     }
     int View(std::size_t offset, std::size_t length, int target) {
         if (!views.empty()) views += ',';
-        views += fmt::format(R"({{"buffer":0,"byteOffset":{},"byteLength":{},"target":{}}})", offset, length, target);
+        views += fmt::format(R"({{"buffer":0,"byteOffset":{},"byteLength":{}{}}})", offset, length,
+                             target != 0 ? fmt::format(R"(,"target":{})", target) : std::string());
         return viewCount_++;
     }
     int Accessor(const std::string& text) {
@@ -103,7 +104,14 @@ std::string Quoted(const std::string& text) {
 std::vector<std::uint8_t> GlbWriter::Write(const Model& model) {
     Buffers buffers;
     std::string meshes, nodes, roots;
-    int meshCount = 0;
+    // Parts of the same shape and colours, such as a figure's two arms, share one mesh, which the engine then
+    // draws in one call.
+    struct Written {
+        std::vector<float> positions;
+        std::vector<std::uint16_t> colors;
+        std::vector<std::uint32_t> indices;
+    };
+    std::vector<Written> written;
     for (std::size_t index = 0; index < model.parts.size(); ++index) {
         const ModelPart& part = model.parts[index];
         std::string meshField;
@@ -120,14 +128,21 @@ std::vector<std::uint8_t> GlbWriter::Write(const Model& model) {
             // Mirroring turns every face over; swapping two corners turns it back.
             std::vector<std::uint32_t> indices(part.mesh.indices().begin(), part.mesh.indices().end());
             for (std::size_t i = 0; i + 2 < indices.size(); i += 3) std::swap(indices[i + 1], indices[i + 2]);
-            const int position = buffers.Floats(positions, 3, "VEC3");
-            const int color = buffers.Colors(colors);
-            const int triangles = buffers.Indices(indices);
-            if (!meshes.empty()) meshes += ',';
-            meshes += fmt::format(
-                R"({{"name":{},"primitives":[{{"attributes":{{"POSITION":{},"COLOR_0":{}}},"indices":{},"mode":4}}]}})",
-                Quoted(part.name), position, color, triangles);
-            meshField = fmt::format(R"(,"mesh":{})", meshCount++);
+            const auto same = std::find_if(written.begin(), written.end(), [&](const Written& w) {
+                return w.positions == positions && w.colors == colors && w.indices == indices;
+            });
+            const auto mesh = static_cast<std::size_t>(same - written.begin());
+            if (same == written.end()) {
+                const int position = buffers.Floats(positions, 3, "VEC3");
+                const int color = buffers.Colors(colors);
+                const int triangles = buffers.Indices(indices);
+                if (!meshes.empty()) meshes += ',';
+                meshes += fmt::format(
+                    R"({{"name":{},"primitives":[{{"attributes":{{"POSITION":{},"COLOR_0":{}}},"indices":{},"mode":4}}]}})",
+                    Quoted(part.name), position, color, triangles);
+                written.push_back({std::move(positions), std::move(colors), std::move(indices)});
+            }
+            meshField = fmt::format(R"(,"mesh":{})", mesh);
         }
         std::string children;
         for (std::size_t child = 0; child < model.parts.size(); ++child) {
@@ -139,8 +154,36 @@ std::vector<std::uint8_t> GlbWriter::Write(const Model& model) {
         if (part.pivot != Vec3(0))
             translation = fmt::format(R"(,"translation":[{},{},{}])", part.pivot.x, part.pivot.y, -part.pivot.z);
         if (!nodes.empty()) nodes += ',';
-        nodes += fmt::format(R"({{"name":{}{}{}{}}})", Quoted(part.name), meshField, translation, children);
+        const char* hidden = part.hidden ? R"(,"extras":{"hidden":true})" : "";
+        nodes += fmt::format(R"({{"name":{}{}{}{}{}}})", Quoted(part.name), meshField, translation, children, hidden);
         if (part.parent < 0) roots += (roots.empty() ? "" : ",") + std::to_string(index);
+    }
+
+    std::string animations;
+    for (const Clip& clip : model.clips) {
+        std::string samplers, channels;
+        for (const Channel& channel : clip.channels) {
+            const bool turn = channel.path == Channel::Path::Rotation;
+            // Into glTF's right-handed space as the positions go: an offset's z flips, a turn's x and y.
+            std::vector<float> values;
+            for (const Vec4& v : channel.values) {
+                if (turn)
+                    values.insert(values.end(), {-v.x, -v.y, v.z, v.w});
+                else
+                    values.insert(values.end(), {v.x, v.y, -v.z});
+            }
+            const int input = buffers.Floats(channel.times, 1, "SCALAR", false);
+            const int output = buffers.Floats(values, turn ? 4 : 3, turn ? "VEC4" : "VEC3", false);
+            const int sampler = static_cast<int>(&channel - clip.channels.data());
+            samplers += fmt::format(R"({}{{"input":{},"output":{},"interpolation":"LINEAR"}})",
+                                    samplers.empty() ? "" : ",", input, output);
+            channels +=
+                fmt::format(R"({}{{"sampler":{},"target":{{"node":{},"path":"{}"}}}})", channels.empty() ? "" : ",",
+                            sampler, channel.part, turn ? "rotation" : "translation");
+        }
+        animations +=
+            fmt::format(R"({}{{"name":{},"samplers":[{}],"channels":[{}]{}}})", animations.empty() ? "" : ",",
+                        Quoted(clip.name), samplers, channels, clip.loop ? "" : R"(,"extras":{"loop":false})");
     }
 
     while (buffers.bytes.size() % 4 != 0) buffers.bytes.push_back(0);
@@ -154,6 +197,7 @@ std::vector<std::uint8_t> GlbWriter::Write(const Model& model) {
         json += fmt::format(R"(,"meshes":[{}],"accessors":[{}],"bufferViews":[{}],"buffers":[{{"byteLength":{}}}])",
                             meshes, buffers.accessors, buffers.views, buffers.bytes.size());
     }
+    if (!animations.empty()) json += fmt::format(R"(,"animations":[{}])", animations);
     json += "}";
     while (json.size() % 4 != 0) json += ' ';
 

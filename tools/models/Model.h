@@ -15,11 +15,31 @@ struct ModelPart {
     MeshKit mesh;
     /// Index of the parent part, or -1 for a root.
     int parent = -1;
+    /// Shown only when the game asks for it, as a figure's second head.
+    bool hidden = false;
 };
 
-/// What one file holds: the body at index 0 and any parts that move on their own.
+/// How one part moves over a clip: its turn (a quaternion, x y z w) or its place in its parent at each time.
+struct Channel {
+    enum class Path { Rotation, Translation };
+    int part = 0;
+    Path path = Path::Rotation;
+    std::vector<float> times;
+    /// One value a time: x y z w for a turn, x y z (w unused) for a place.
+    std::vector<Vec4> values;
+};
+
+/// A named movement of the parts, played in a loop or, when it does not `loop`, held at its end.
+struct Clip {
+    std::string name;
+    bool loop = true;
+    std::vector<Channel> channels;
+};
+
+/// What one file holds: the body at index 0, any parts that move on their own, and the clips that move them.
 struct Model {
     std::vector<ModelPart> parts;
+    std::vector<Clip> clips;
 
     MeshKit& body() { return parts.front().mesh; }
     std::size_t triangleCount() const {

@@ -1,6 +1,7 @@
 #include "engine/render/GltfLoader.h"
 
 #include <cmath>
+#include <map>
 #include <stdexcept>
 
 #include <fmt/format.h>
@@ -8,6 +9,7 @@
 
 #include "engine/core/Resources.h"
 #include "engine/render/Mesh.h"
+#include "engine/render/Rig.h"
 
 // The glTF parser is built here and only here; pictures inside models are not used, so no image coder is needed.
 #define TINYGLTF_IMPLEMENTATION
@@ -131,6 +133,11 @@ public:
         for (const int child : node.children) Node(child, world, depth + 1);
     }
 
+    /// Only the node's own mesh, in the node's space.
+    void NodeMesh(const tinygltf::Node& node) {
+        if (node.mesh >= 0) Mesh(model_.meshes.at(static_cast<std::size_t>(node.mesh)), Mat4(1));
+    }
+
     std::shared_ptr<mw::Mesh> Build() { return std::make_shared<mw::Mesh>(std::move(vertices_), std::move(indices_)); }
 
 private:
@@ -217,9 +224,7 @@ tinygltf::FsCallbacks ContentFiles() {
     return files;
 }
 
-}  // namespace
-
-std::shared_ptr<Mesh> GltfLoader::Parse(std::span<const std::uint8_t> bytes, const std::string& folder) {
+tinygltf::Model ReadModel(std::span<const std::uint8_t> bytes, const std::string& folder) {
     tinygltf::TinyGLTF parser;
     parser.SetImageLoader(IgnoreImage, nullptr);
     parser.SetFsCallbacks(ContentFiles());
@@ -231,16 +236,135 @@ std::shared_ptr<Mesh> GltfLoader::Parse(std::span<const std::uint8_t> bytes, con
                            : parser.LoadASCIIFromString(&model, &error, &warning,
                                                         reinterpret_cast<const char*>(bytes.data()), length, folder);
     if (!ok) throw std::runtime_error(error.empty() ? "not a glTF file" : error);
+    return model;
+}
 
-    Flattener flattener(model);
+std::vector<int> SceneRoots(const tinygltf::Model& model) {
     const int sceneIndex = model.defaultScene >= 0 ? model.defaultScene : 0;
-    if (sceneIndex < static_cast<int>(model.scenes.size())) {
-        for (const int node : model.scenes[static_cast<std::size_t>(sceneIndex)].nodes)
-            flattener.Node(node, Mat4(1), 0);
-    } else {
-        for (std::size_t node = 0; node < model.nodes.size(); ++node)
-            flattener.Node(static_cast<int>(node), Mat4(1), 0);
+    if (sceneIndex < static_cast<int>(model.scenes.size()))
+        return model.scenes[static_cast<std::size_t>(sceneIndex)].nodes;
+    std::vector<int> all;
+    for (std::size_t node = 0; node < model.nodes.size(); ++node) all.push_back(static_cast<int>(node));
+    return all;
+}
+
+// Into our left-handed space: places flip their z, turns their x and y.
+Vec3 MirrorPlace(Vec3 v) { return {v.x, v.y, -v.z}; }
+Quat MirrorTurn(Vec4 q) { return glm::normalize(Quat(q.w, -q.x, -q.y, q.z)); }
+
+/// Lays the parts out parents first, each node once, and returns the part of every node (-1 for none).
+std::vector<int> ReadParts(const tinygltf::Model& model, Rig& rig) {
+    std::vector<int> partOf(model.nodes.size(), -1);
+    std::map<int, std::shared_ptr<const Mesh>> meshes;
+    const auto visit = [&](auto& self, int index, int parent, int depth) -> void {
+        if (index < 0 || index >= static_cast<int>(model.nodes.size()) || depth > 64 ||
+            partOf[static_cast<std::size_t>(index)] >= 0)
+            throw std::runtime_error("bad node hierarchy");
+        const tinygltf::Node& node = model.nodes[static_cast<std::size_t>(index)];
+        Rig::Part part{.name = node.name, .parent = parent};
+        if (node.extras.Has("hidden") && node.extras.Get("hidden").IsBool())
+            part.hidden = node.extras.Get("hidden").Get<bool>();
+        if (node.matrix.size() == 16) {
+            // A matrix is taken apart into a place and a turn; rigs carry no shear.
+            const Mat4 m = NodeMatrix(node);
+            part.translation = MirrorPlace(Vec3(m[3]));
+            part.scale = Vec3(glm::length(Vec3(m[0])), glm::length(Vec3(m[1])), glm::length(Vec3(m[2])));
+            const Quat q = glm::quat_cast(
+                glm::mat3(Vec3(m[0]) / part.scale.x, Vec3(m[1]) / part.scale.y, Vec3(m[2]) / part.scale.z));
+            part.rotation = MirrorTurn(Vec4(q.x, q.y, q.z, q.w));
+        } else {
+            if (node.translation.size() == 3)
+                part.translation = MirrorPlace(Vec3(node.translation[0], node.translation[1], node.translation[2]));
+            if (node.rotation.size() == 4)
+                part.rotation =
+                    MirrorTurn(Vec4(node.rotation[0], node.rotation[1], node.rotation[2], node.rotation[3]));
+            if (node.scale.size() == 3) part.scale = Vec3(node.scale[0], node.scale[1], node.scale[2]);
+        }
+        if (node.mesh >= 0) {
+            // Nodes of one mesh share it, so that the engine draws them in one call.
+            auto& shared = meshes[node.mesh];
+            if (!shared) {
+                Flattener flattener(model);
+                flattener.NodeMesh(node);
+                shared = flattener.Build();
+            }
+            part.mesh = shared;
+        }
+        const int self_index = static_cast<int>(rig.parts.size());
+        partOf[static_cast<std::size_t>(index)] = self_index;
+        rig.parts.push_back(std::move(part));
+        for (const int child : node.children) self(self, child, self_index, depth + 1);
+    };
+    std::vector<int> roots = SceneRoots(model);
+    if (model.scenes.empty()) {
+        // Without a scene every node that is nobody's child is a root.
+        std::vector<bool> child(model.nodes.size(), false);
+        for (const tinygltf::Node& node : model.nodes)
+            for (const int c : node.children)
+                if (c >= 0 && c < static_cast<int>(child.size())) child[static_cast<std::size_t>(c)] = true;
+        std::erase_if(roots, [&](int node) { return child[static_cast<std::size_t>(node)]; });
     }
+    for (const int root : roots) visit(visit, root, -1, 0);
+    return partOf;
+}
+
+Rig::Clip ReadClip(const tinygltf::Model& model, const tinygltf::Animation& animation, const std::vector<int>& partOf) {
+    Rig::Clip clip{.name = animation.name};
+    if (animation.extras.Has("loop") && animation.extras.Get("loop").IsBool())
+        clip.loop = animation.extras.Get("loop").Get<bool>();
+    for (const tinygltf::AnimationChannel& channel : animation.channels) {
+        const bool rotation = channel.target_path == "rotation";
+        if (!rotation && channel.target_path != "translation") continue;
+        if (channel.target_node < 0 || channel.target_node >= static_cast<int>(partOf.size()) ||
+            partOf[static_cast<std::size_t>(channel.target_node)] < 0)
+            continue;  // a node outside the scene moves nothing that is drawn
+        if (channel.sampler < 0 || channel.sampler >= static_cast<int>(animation.samplers.size()))
+            throw std::runtime_error("animation channel without a sampler");
+        const tinygltf::AnimationSampler& sampler = animation.samplers[static_cast<std::size_t>(channel.sampler)];
+        if (sampler.interpolation == "CUBICSPLINE") throw std::runtime_error("cubic keys are not read");
+        Rig::Track track{.part = partOf[static_cast<std::size_t>(channel.target_node)], .rotation = rotation};
+        for (const Vec4& time : ReadAccessor(model, sampler.input)) track.times.push_back(time.x);
+        track.values = ReadAccessor(model, sampler.output);
+        if (track.times.empty() || track.times.size() != track.values.size())
+            throw std::runtime_error("animation keys and values differ in number");
+        for (std::size_t i = 1; i < track.times.size(); ++i)
+            if (track.times[i] < track.times[i - 1]) throw std::runtime_error("animation keys out of order");
+        for (Vec4& value : track.values) {
+            if (rotation) {
+                const Quat q = MirrorTurn(value);
+                value = Vec4(q.x, q.y, q.z, q.w);
+            } else {
+                value = Vec4(MirrorPlace(Vec3(value)), 0);
+            }
+        }
+        clip.length = std::max(clip.length, track.times.back());
+        clip.tracks.push_back(std::move(track));
+    }
+    return clip;
+}
+
+}  // namespace
+
+std::shared_ptr<Rig> GltfLoader::ParseRig(std::span<const std::uint8_t> bytes, const std::string& folder) {
+    const tinygltf::Model model = ReadModel(bytes, folder);
+    auto rig = std::make_shared<Rig>();
+    const std::vector<int> partOf = ReadParts(model, *rig);
+    for (const tinygltf::Animation& animation : model.animations)
+        rig->clips.push_back(ReadClip(model, animation, partOf));
+    return rig;
+}
+
+std::shared_ptr<Rig> GltfLoader::LoadRig(const std::string& path) {
+    const auto bytes = Resources::ReadBytes(path);
+    if (!bytes) throw std::runtime_error("file missing or unreadable");
+    const auto slash = path.rfind('/');
+    return ParseRig(*bytes, slash == std::string::npos ? std::string() : path.substr(0, slash));
+}
+
+std::shared_ptr<Mesh> GltfLoader::Parse(std::span<const std::uint8_t> bytes, const std::string& folder) {
+    const tinygltf::Model model = ReadModel(bytes, folder);
+    Flattener flattener(model);
+    for (const int node : SceneRoots(model)) flattener.Node(node, Mat4(1), 0);
     return flattener.Build();
 }
 

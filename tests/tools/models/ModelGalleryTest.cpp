@@ -5,23 +5,28 @@
 #include <gtest/gtest.h>
 
 #include "BuildingMaker.h"
+#include "FigureMaker.h"
 #include "HeadlessGl.h"
 #include "VehicleMaker.h"
 #include "engine/core/Resources.h"
+#include "engine/render/ClipPlayer.h"
 #include "engine/render/GltfLoader.h"
 #include "engine/render/Image.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/MeshBuilder.h"
 #include "engine/render/RenderTexture.h"
 #include "engine/render/Renderer.h"
+#include "engine/render/Rig.h"
 
 namespace mw {
 namespace {
 
-/// A model file and where it goes on its lot.
+/// A model file and where it goes on its lot; a piece made in code carries its mesh and its matrix on the lot.
 struct Piece {
     std::string path;
     Vec3 at{0};
+    std::shared_ptr<const Mesh> mesh;
+    Mat4 turn{1};
 };
 using Slot = std::vector<Piece>;
 
@@ -49,16 +54,21 @@ protected:
     /// The same with models of several files, each piece at its place on the lot; the first piece is the one that
     /// must show.
     void Sheet(const std::string& name, const std::vector<Slot>& slots, int columns, float spacing, float yaw = 45,
-               int width = 1800, int height = 1200, float zoom = 1, bool lit = false) {
+               int width = 1800, int height = 1200, float zoom = 1, bool lit = false, float lookAtHeight = 4) {
         std::vector<std::string> paths;
-        std::vector<std::shared_ptr<Mesh>> meshes, pieces;
-        std::vector<std::pair<std::size_t, Vec3>> placedPieces;  // slot, offset
+        std::vector<std::shared_ptr<const Mesh>> meshes, pieces;
+        std::vector<Mat4> turns;
+        std::vector<std::pair<std::size_t, Mat4>> placedPieces;  // slot, place on the lot
+        const auto load = [](const Piece& piece) -> std::shared_ptr<const Mesh> {
+            return piece.mesh ? piece.mesh : GltfLoader::Load("models/" + piece.path + ".glb");
+        };
         for (std::size_t i = 0; i < slots.size(); ++i) {
             paths.push_back(slots[i].front().path);
-            meshes.push_back(GltfLoader::Load("models/" + paths.back() + ".glb"));
+            meshes.push_back(load(slots[i].front()));
+            turns.push_back(slots[i].front().turn);
             for (std::size_t p = 1; p < slots[i].size(); ++p) {
-                pieces.push_back(GltfLoader::Load("models/" + slots[i][p].path + ".glb"));
-                placedPieces.emplace_back(i, slots[i][p].at);
+                pieces.push_back(load(slots[i][p]));
+                placedPieces.emplace_back(i, glm::translate(Mat4(1), slots[i][p].at) * slots[i][p].turn);
             }
         }
         const int rows = (static_cast<int>(paths.size()) + columns - 1) / columns;
@@ -81,12 +91,13 @@ protected:
                           (static_cast<float>(row) + 0.5f) * spacing - extent.y / 2);
             places.push_back(at);
             list.meshes.push_back({.mesh = lot.get(), .model = glm::translate(Mat4(1), at), .castShadows = false});
-            list.meshes.push_back({.mesh = meshes[i].get(), .model = glm::translate(Mat4(1), at + Vec3(0, 0.04f, 0))});
+            list.meshes.push_back(
+                {.mesh = meshes[i].get(), .model = glm::translate(Mat4(1), at + Vec3(0, 0.04f, 0)) * turns[i]});
             for (std::size_t p = 0; p < pieces.size(); ++p) {
                 if (placedPieces[p].first != i) continue;
                 list.meshes.push_back(
                     {.mesh = pieces[p].get(),
-                     .model = glm::translate(Mat4(1), at + Vec3(0, 0.04f, 0) + placedPieces[p].second)});
+                     .model = glm::translate(Mat4(1), at + Vec3(0, 0.04f, 0)) * placedPieces[p].second});
             }
             if (lit) {
                 lights.push_back(GltfLoader::Load("models/" + paths[i] + "_Lights.glb"));
@@ -101,7 +112,8 @@ protected:
         const float radius = glm::length(extent) * 0.62f / zoom;
         const float turn = glm::radians(yaw);
         CameraView camera;
-        camera.view = glm::lookAtLH(Vec3(std::sin(turn), 1.05f, std::cos(turn)) * radius * 1.9f, Vec3(0, 4, 0), kUp);
+        camera.view =
+            glm::lookAtLH(Vec3(std::sin(turn), 1.05f, std::cos(turn)) * radius * 1.9f, Vec3(0, lookAtHeight, 0), kUp);
         camera.projection =
             glm::perspectiveLH_NO(glm::radians(32.0f), static_cast<float>(width) / height, 1.0f, radius * 8);
         renderer.Render(camera, list, target);
@@ -110,7 +122,7 @@ protected:
 
         for (std::size_t i = 0; i < places.size(); ++i) {
             const Bounds& box = meshes[i]->bounds();
-            const Vec3 middle = places[i] + (box.min + box.max) * 0.5f;
+            const Vec3 middle = places[i] + Vec3(turns[i] * Vec4((box.min + box.max) * 0.5f, 1));
             const Vec4 clip = camera.ViewProjection() * Vec4(middle, 1);
             const Vec2 ndc = Vec2(clip) / clip.w;
             const Color pixel = image.At(FloorToInt((ndc.x * 0.5f + 0.5f) * static_cast<float>(width)),
@@ -203,6 +215,64 @@ TEST_F(ModelGalleryTest, EachCitysVehiclesAndTheAircraft) {
     std::vector<Slot> aircraft;
     for (const models::VehicleLook& look : models::VehicleMaker::Aircraft()) aircraft.push_back(VehicleSlot(look));
     Sheet("aircraft", aircraft, 3, 24, 45, 1600, 1000, 1.2f);
+}
+
+/// A figure posed `seconds` into a state, each shown part a piece, the body first. `swap` shows the naked body or
+/// the bad head in place of the regular one; a hat sits on the head's top.
+Slot FigureSlot(const std::string& figure, const std::string& state, float seconds, const std::string& hat = "",
+                const std::set<std::string>& swap = {}) {
+    ClipPlayer player(GltfLoader::LoadRig("models/people/" + figure + ".glb"));
+    EXPECT_TRUE(player.Play(state)) << figure << " has no " << state;
+    player.Advance(seconds);
+    std::vector<Mat4> matrices;
+    player.ModelMatrices(matrices);
+    const Rig& rig = player.rig();
+    const auto shows = [&](const Rig::Part& part) {
+        if (!part.mesh) return false;
+        if (part.name == "Body") return !swap.contains("NakedBody");
+        if (part.name.starts_with("Head")) return !swap.contains("BadHead");
+        return !part.hidden || swap.contains(part.name);
+    };
+    Slot slot;
+    for (std::size_t i = 0; i < rig.parts.size(); ++i) {
+        const Rig::Part& part = rig.parts[i];
+        if (!shows(part)) continue;
+        const bool body = part.name == "Body" || part.name == "NakedBody";
+        const Piece piece{.path = body ? "people/" + figure : part.name, .mesh = part.mesh, .turn = matrices[i]};
+        slot.insert(body ? slot.begin() : slot.end(), piece);
+        if (part.name.starts_with("Head") && !hat.empty())
+            slot.push_back({.path = "hats/" + hat, .turn = glm::translate(matrices[i], Vec3(0, 0.41f, 0))});
+    }
+    return slot;
+}
+
+/// Every person: each civilian and professional standing, each of the nine states, and each hat on a head.
+TEST_F(ModelGalleryTest, EveryPersonEveryStateAndEveryHat) {
+    std::vector<Slot> people;
+    for (const std::string& figure : models::FigureMaker::Figures()) people.push_back(FigureSlot(figure, "Idle", 0.4f));
+    Sheet("people", people, 7, 1.5f, 20, 1800, 1200, 1.4f, false, 0.9f);
+
+    std::vector<Slot> states;
+    for (const char* figure : {"civilian_male_1", "civilian_female_0", "police"})
+        for (const std::string& state : models::FigureMaker::ClipNames())
+            states.push_back(FigureSlot(figure, state, state == "Falling" ? 0.6f : 0.3f));
+    Sheet("people_states", states, 9, 1.6f, 20, 1800, 900, 1.5f, false, 0.9f);
+
+    std::vector<Slot> hats;
+    const std::vector<std::string> figures = models::FigureMaker::Figures();
+    for (std::size_t i = 0; i < models::FigureMaker::Hats().size(); ++i)
+        // On the civilians whose heads wear nothing of their own (the seventh wears a cap).
+        hats.push_back(FigureSlot(figures[i < 6 ? i : i + 1], "Idle", 0.4f, models::FigureMaker::Hats()[i]));
+    hats.push_back(FigureSlot("civilian_male_0", "Idle", 0.4f, "", {"BadHead"}));
+    hats.push_back(FigureSlot("civilian_female_1", "Idle", 0.4f, "", {"NakedBody", "BadHead"}));
+    std::vector<Slot> close;
+    for (const char* figure :
+         {"civilian_female_3", "civilian_male_2", "police", "nurse", "santa", "M_minionWork", "bandit", "nun"})
+        close.push_back(FigureSlot(figure, "Idle", 0.4f));
+    close[1] = FigureSlot("civilian_male_2", "Waving", 0.3f, "m_VikingHelmet01");
+    Sheet("close_people", close, 4, 1.3f, 20, 1600, 1000, 1.0f, false, 0.9f);
+
+    Sheet("people_hats", hats, 7, 1.5f, 20, 1800, 900, 1.4f, false, 0.9f);
 }
 
 /// What a rider sees: every vehicle body once, each in a tile of its own, from its driver's or pilot's eye, on a
