@@ -1,20 +1,24 @@
 // marrowick-bench --data-dir DIR [benchmark options]: the real game, started on the saves in DIR (the city that its
 // player record names) with a 720x1280 drawing context and its traffic in full (every lane open, every transit
 // vehicle bought), then timed: one game tick, one frame's step of every vehicle and aircraft, a second of play with
-// nothing drawn, one drawn frame, and the memory that city changes and popups leave behind. The figures go to the
-// benchmark library's output; scripts/bench reads its JSON.
+// nothing drawn, one drawn frame, a path request in the largest walk graph, and the memory that city changes and
+// popups leave behind. The figures go to the benchmark library's output; scripts/bench reads its JSON.
 
+#include <algorithm>
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
 #include <iostream>
 #include <memory>
 #include <new>
+#include <random>
 #include <stdexcept>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include <DetourNavMesh.h>
 #include <benchmark/benchmark.h>
 #include <fmt/format.h>
 
@@ -32,6 +36,8 @@
 #include "Vornhollow/Scripts/view/common/map/BuildingReferences.h"
 #include "Vornhollow/Scripts/view/traffic/CarMediator.h"
 #include "Vornhollow/Scripts/view/traffic/HeliMediator.h"
+#include "engine/core/Resources.h"
+#include "engine/nav/NavGraph.h"
 #include "engine/net/Http.h"
 #include "engine/render/RenderWorld.h"
 #include "engine/scene/GameObject.h"
@@ -228,6 +234,40 @@ void CityChangesAndPopups(benchmark::State& state) {
     }
 }
 BENCHMARK(CityChangesAndPopups)->Iterations(1)->Unit(benchmark::kSecond)->UseRealTime();
+
+// Ways between random places in the city whose walk graph is largest, as the people's path requests ask for them;
+// the 95th percentile of one answer, in microseconds, is the counter p95_us.
+void PathRequest(benchmark::State& state) {
+    std::unique_ptr<mw::NavGraph> graph;
+    for (int city = 0; city < 4; ++city) {
+        const auto bytes = mw::Resources::ReadBytes(fmt::format("scenes/City_{}.nav", city));
+        if (!bytes) throw std::runtime_error(fmt::format("city {} has no walk graph", city));
+        auto next = std::make_unique<mw::NavGraph>(*bytes);
+        if (!graph || next->NodeCount() > graph->NodeCount()) graph = std::move(next);
+    }
+    const dtMeshHeader& header = *static_cast<const dtNavMesh&>(graph->mesh()).getTile(0)->header;
+    std::mt19937 random(7);
+    std::uniform_real_distribution<float> x(header.bmin[0], header.bmax[0]), z(header.bmin[2], header.bmax[2]);
+    const auto place = [&] {
+        for (;;)
+            if (const auto at = graph->Nearest({x(random), 0, z(random)})) return *at;
+    };
+    std::vector<double> micros;
+    int found = 0;
+    for (auto _ : state) {
+        const mw::Vec3 from = place(), to = place();
+        const auto start = std::chrono::steady_clock::now();
+        const auto path = graph->FindPath(from, to);
+        micros.push_back(std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start).count());
+        found += path ? 1 : 0;
+        benchmark::DoNotOptimize(path);
+    }
+    std::ranges::sort(micros);
+    state.counters["nodes"] = graph->NodeCount();
+    state.counters["found"] = found;
+    state.counters["p95_us"] = micros.empty() ? 0 : micros[micros.size() * 95 / 100];
+}
+BENCHMARK(PathRequest)->Iterations(2000)->Unit(benchmark::kMicrosecond);
 
 std::string DataFolder(int argc, char** argv) {
     for (int i = 1; i + 1 < argc; ++i)

@@ -1,0 +1,79 @@
+#include <fstream>
+
+#include "../scene/SceneTestSupport.h"
+#include "NavFixture.h"
+#include "TestFolder.h"
+#include "engine/core/Resources.h"
+#include "engine/nav/NavGraph.h"
+#include "engine/nav/PathFinder.h"
+
+namespace mw {
+namespace {
+
+using PathFinderTest = SceneTest;
+using Path = std::optional<std::vector<Vec3>>;
+
+TEST_F(PathFinderTest, AnswersOnTheNextFrameAndRequestsFromAnAnswerAFrameLater) {
+    auto& finder = PathFinder::instance();
+    finder.Load(UFixture());
+    std::vector<std::string> heard;
+    finder.Request({0, 0, 38}, {10, 0, 38}, [&](const Path& path) {
+        heard.push_back(path ? "way" : "none");
+        finder.Request({0, 0, 38}, {40, 0, 20}, [&](const Path& again) { heard.push_back(again ? "way" : "none"); });
+    });
+    EXPECT_TRUE(heard.empty());
+    Frames();
+    EXPECT_EQ(heard, (std::vector<std::string>{"way"}));
+    Frames();
+    EXPECT_EQ(heard, (std::vector<std::string>{"way", "none"}));
+    EXPECT_EQ(finder.waiting(), 0u);
+}
+
+TEST_F(PathFinderTest, WithoutAGraphOrOnAnotherLoadEveryRequestIsAnsweredWithNone) {
+    auto& finder = PathFinder::instance();
+    int none = 0;
+    const auto count = [&](const Path& path) { none += path ? 0 : 1; };
+    finder.Request({0, 0, 38}, {10, 0, 38}, count);
+    EXPECT_FALSE(finder.Nearest({0, 0, 38}));
+    Frames();
+    EXPECT_EQ(none, 1);
+
+    finder.Load(UFixture());
+    finder.Request({0, 0, 38}, {10, 0, 38}, count);
+    finder.Load(UFixture());  // the next city's graph: the old city's ways mean nothing there
+    EXPECT_EQ(none, 2);
+    Frames();
+    EXPECT_EQ(none, 2);
+}
+
+TEST_F(PathFinderTest, LoadsAGraphFileAndRefusesAMissingOrBrokenOne) {
+    const test::ScratchFolder folder("walks");
+    std::filesystem::create_directories(folder.path() / "scenes");
+    std::ofstream(folder.path() / "scenes/City_9.nav", std::ios::binary) << AsText(UFixture());
+    std::ofstream(folder.path() / "scenes/Broken.nav") << "not a graph";
+    const std::string previous = Resources::root();
+    Resources::SetRoot(folder.path().string());
+    auto& finder = PathFinder::instance();
+    finder.LoadFile("scenes/City_9.nav");
+    ASSERT_TRUE(finder.Nearest({0, 0, 20}));
+
+    EXPECT_THROW(finder.LoadFile("scenes/Missing.nav"), std::runtime_error);
+    EXPECT_FALSE(finder.graph());
+    EXPECT_THROW(finder.LoadFile("scenes/Broken.nav"), std::runtime_error);
+    EXPECT_FALSE(finder.graph());
+    Resources::SetRoot(previous);
+}
+
+TEST_F(PathFinderTest, EveryCityOfTheBuildHasAGraphThatLoads) {
+    const std::string previous = Resources::root();
+    Resources::SetRoot(MARROWICK_TEST_CONTENT);
+    auto& finder = PathFinder::instance();
+    for (int city = 0; city < 4; ++city) {
+        EXPECT_NO_THROW(finder.LoadFile("scenes/City_" + std::to_string(city) + ".nav")) << city;
+        EXPECT_GT(finder.graph() ? finder.graph()->NodeCount() : 0, 1000) << city;
+    }
+    Resources::SetRoot(previous);
+}
+
+}  // namespace
+}  // namespace mw
