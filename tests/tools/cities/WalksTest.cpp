@@ -1,23 +1,16 @@
-#include <fstream>
-#include <sstream>
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
 #include "Layout.h"
+#include "PlanFiles.h"
 #include "PlanReader.h"
 #include "Walks.h"
 #include "engine/nav/NavGraph.h"
 
 namespace cities {
 namespace {
-
-Plan PlanOf(int city) {
-    std::ifstream in(std::string(MARROWICK_CITY_PLANS) + "/City_" + std::to_string(city) + ".plan");
-    std::ostringstream text;
-    text << in.rdbuf();
-    return PlanReader::Read(text.str(), "City_" + std::to_string(city) + ".plan");
-}
 
 std::string Failure(const Plan& plan, const std::vector<mw::WalkArea>& areas) {
     try {
@@ -35,12 +28,12 @@ TEST(Walks, EveryCityIsOneGraphFromWhichPeopleReachEveryEntranceOnFoot) {
         ASSERT_NO_THROW(bytes = Walks::Make(plan)) << city;
         const mw::NavGraph graph(bytes);
         // From the first building to the last, the long way across the city.
-        const auto& first = plan.districts.front().buildings.front();
-        const auto& last = plan.districts.back().buildings.back();
-        const auto path = graph.FindPath(mw::Vec3(Layout::Entrance(plan, first.block, first.lot).x, 0,
-                                                  Layout::Entrance(plan, first.block, first.lot).z),
-                                         mw::Vec3(Layout::Entrance(plan, last.block, last.lot).x, 0,
-                                                  Layout::Entrance(plan, last.block, last.lot).z));
+        const auto entrance = [&](const PlanBuilding& b) {
+            const Vec3f at = Layout::Entrance(plan, b.block, b.lot);
+            return mw::Vec3(at.x, 0, at.z);
+        };
+        const auto path = graph.FindPath(entrance(plan.districts.front().buildings.front()),
+                                         entrance(plan.districts.back().buildings.back()));
         EXPECT_TRUE(path) << city;
     }
 }
