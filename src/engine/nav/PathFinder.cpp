@@ -7,6 +7,7 @@
 #include "NavGraph.h"
 #include "engine/Engine.h"
 #include "engine/core/Resources.h"
+#include "engine/core/Time.h"
 
 namespace mw {
 namespace {
@@ -45,23 +46,27 @@ void PathFinder::LoadFile(std::string_view path) {
 }
 
 void PathFinder::Unload() {
-    AnswerAll(false);
+    Reply(false, true);
     graph_.reset();
 }
 
 std::optional<Vec3> PathFinder::Nearest(Vec3 at) const { return graph_ ? graph_->Nearest(at) : std::nullopt; }
 
-void PathFinder::Request(Vec3 from, Vec3 to, Answer answer) { queue_.push_back({from, to, std::move(answer)}); }
+void PathFinder::Request(Vec3 from, Vec3 to, Answer answer) {
+    queue_.push_back({from, to, std::move(answer), Time::frameCount()});
+}
 
-void PathFinder::Step() { AnswerAll(true); }
+void PathFinder::Step() { Reply(true, false); }
 
-void PathFinder::AnswerAll(bool withPaths) {
-    // Requests made by an answer wait for the next frame.
-    std::vector<Pending> now;
-    now.swap(queue_);
+void PathFinder::Reply(bool withPaths, bool all) {
+    // Only what earlier frames asked: an answer's own requests, and those of this frame's posted actions, wait.
+    std::vector<Pending> now, later;
+    const std::int64_t frame = Time::frameCount();
+    for (auto& pending : queue_) (all || pending.frame < frame ? now : later).push_back(std::move(pending));
+    queue_ = std::move(later);
     for (auto& pending : now) {
         const auto path = withPaths && graph_ ? graph_->FindPath(pending.from, pending.to) : std::nullopt;
-        const Answer answer = pending.answer;
+        const auto answer = pending.answer;
         if (answer) answer(path);
     }
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -47,9 +48,10 @@ private:
     struct Pending {
         Vec3 from, to;
         Answer answer;
+        std::int64_t frame = 0;  // the frame that asked
     };
     PathFinder();
-    void AnswerAll(bool withPaths);
+    void Reply(bool withPaths, bool all);
 
     std::unique_ptr<NavGraph> graph_;
     std::vector<Pending> queue_;

@@ -13,19 +13,23 @@ namespace {
 using PathFinderTest = SceneTest;
 using Path = std::optional<std::vector<Vec3>>;
 
-TEST_F(PathFinderTest, AnswersOnTheNextFrameAndRequestsFromAnAnswerAFrameLater) {
+TEST_F(PathFinderTest, AnswersOnALaterFrameEvenWhatAnAnswerOrAPostedActionAsks) {
     auto& finder = PathFinder::instance();
     finder.Load(UFixture());
     std::vector<std::string> heard;
+    const auto note = [&](std::string what) {
+        return [&heard, what](const Path& path) { heard.push_back(what + (path ? " way" : " none")); };
+    };
     finder.Request({0, 0, 38}, {10, 0, 38}, [&](const Path& path) {
-        heard.push_back(path ? "way" : "none");
-        finder.Request({0, 0, 38}, {40, 0, 20}, [&](const Path& again) { heard.push_back(again ? "way" : "none"); });
+        note("first")(path);
+        finder.Request({0, 0, 38}, {40, 0, 20}, note("from the answer"));
     });
+    Engine::Post([&] { finder.Request({10, 0, 38}, {0, 0, 2}, note("posted")); });
     EXPECT_TRUE(heard.empty());
     Frames();
-    EXPECT_EQ(heard, (std::vector<std::string>{"way"}));
+    EXPECT_EQ(heard, (std::vector<std::string>{"first way"}));
     Frames();
-    EXPECT_EQ(heard, (std::vector<std::string>{"way", "none"}));
+    EXPECT_EQ(heard, (std::vector<std::string>{"first way", "posted way", "from the answer none"}));
     EXPECT_EQ(finder.waiting(), 0u);
 }
 
