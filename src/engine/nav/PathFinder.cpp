@@ -4,6 +4,7 @@
 
 #include <fmt/format.h>
 
+#include "Crowd.h"
 #include "NavGraph.h"
 #include "engine/Engine.h"
 #include "engine/core/Resources.h"
@@ -35,18 +36,24 @@ void PathFinder::Reset() {
 
 void PathFinder::Load(const Bytes& bytes) {
     Unload();
-    graph_ = std::make_unique<NavGraph>(bytes);
+    Use(std::make_unique<NavGraph>(bytes));
 }
 
 void PathFinder::LoadFile(std::string_view path) {
     Unload();
     const auto bytes = Resources::ReadBytes(path);
     if (!bytes) throw std::runtime_error(fmt::format("no walk graph at {}", path));
-    graph_ = std::make_unique<NavGraph>(*bytes);
+    Use(std::make_unique<NavGraph>(*bytes));
+}
+
+void PathFinder::Use(std::unique_ptr<NavGraph> graph) {
+    crowd_ = std::make_unique<Crowd>(*graph);
+    graph_ = std::move(graph);
 }
 
 void PathFinder::Unload() {
     Reply(false, true);
+    crowd_.reset();
     graph_.reset();
 }
 
@@ -56,7 +63,10 @@ void PathFinder::Request(Vec3 from, Vec3 to, Answer answer) {
     queue_.push_back({from, to, std::move(answer), Time::frameCount()});
 }
 
-void PathFinder::Step() { Reply(true, false); }
+void PathFinder::Step() {
+    Reply(true, false);
+    if (crowd_) crowd_->Update(Time::deltaTime());
+}
 
 void PathFinder::Reply(bool withPaths, bool all) {
     // Only what earlier frames asked: an answer's own requests, and those of this frame's posted actions, wait.

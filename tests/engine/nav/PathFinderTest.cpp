@@ -4,6 +4,7 @@
 #include "NavFixture.h"
 #include "TestFolder.h"
 #include "engine/core/Resources.h"
+#include "engine/nav/Crowd.h"
 #include "engine/nav/NavGraph.h"
 #include "engine/nav/PathFinder.h"
 
@@ -48,6 +49,22 @@ TEST_F(PathFinderTest, WithoutAGraphOrOnAnotherLoadEveryRequestIsAnsweredWithNon
     EXPECT_EQ(none, 2);
     Frames();
     EXPECT_EQ(none, 2);
+}
+
+TEST_F(PathFinderTest, ItsCrowdWalksWithTheFramesAndEndsWithItsGraph) {
+    auto& finder = PathFinder::instance();
+    EXPECT_FALSE(finder.crowd());
+    finder.Load(UFixture());
+    Crowd& crowd = *finder.crowd();
+    const int walker = crowd.Add({0, 0, 10}, 0, {2, 180, 0.5f});
+    int arrived = 0;
+    ASSERT_TRUE(crowd.MoveTo(walker, {0, 0, 20}, [&] { ++arrived; }));
+    Frames(30);
+    EXPECT_NEAR(crowd.Position(walker).z, 12, 0.5f);
+    Frames(30 * 5);
+    EXPECT_EQ(arrived, 1);
+    finder.Unload();
+    EXPECT_FALSE(finder.crowd());
 }
 
 TEST_F(PathFinderTest, LoadsAGraphFileAndRefusesAMissingOrBrokenOne) {
