@@ -1,20 +1,25 @@
 // marrowick-bench --data-dir DIR [benchmark options]: the real game, started on the saves in DIR (the city that its
 // player record names) with a 720x1280 drawing context and its traffic in full (every lane open, every transit
 // vehicle bought), then timed: one game tick, one frame's step of every vehicle and aircraft, a second of play with
-// nothing drawn, one drawn frame, and the memory that city changes and popups leave behind. The figures go to the
-// benchmark library's output; scripts/bench reads its JSON.
+// nothing drawn, one drawn frame, a path request and a crowd's step in the largest walk graph, and the memory that city
+// changes and popups leave behind. The figures go to the benchmark library's output; scripts/bench reads its JSON.
 
+#include <algorithm>
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
 #include <iostream>
 #include <memory>
 #include <new>
+#include <random>
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
+#include <DetourNavMesh.h>
 #include <benchmark/benchmark.h>
 #include <fmt/format.h>
 
@@ -32,6 +37,9 @@
 #include "Vornhollow/Scripts/view/common/map/BuildingReferences.h"
 #include "Vornhollow/Scripts/view/traffic/CarMediator.h"
 #include "Vornhollow/Scripts/view/traffic/HeliMediator.h"
+#include "engine/core/Resources.h"
+#include "engine/nav/Crowd.h"
+#include "engine/nav/NavGraph.h"
 #include "engine/net/Http.h"
 #include "engine/render/RenderWorld.h"
 #include "engine/scene/GameObject.h"
@@ -228,6 +236,69 @@ void CityChangesAndPopups(benchmark::State& state) {
     }
 }
 BENCHMARK(CityChangesAndPopups)->Iterations(1)->Unit(benchmark::kSecond)->UseRealTime();
+
+// The city whose walk graph is largest, and random places on it from a fixed seed.
+struct LargestWalks {
+    std::unique_ptr<mw::NavGraph> graph;
+    std::mt19937 random{7};
+    std::uniform_real_distribution<float> x, z;
+
+    LargestWalks() {
+        for (int city = 0; city < 4; ++city) {
+            const auto bytes = mw::Resources::ReadBytes(fmt::format("scenes/City_{}.nav", city));
+            if (!bytes) throw std::runtime_error(fmt::format("city {} has no walk graph", city));
+            auto next = std::make_unique<mw::NavGraph>(*bytes);
+            if (!graph || next->NodeCount() > graph->NodeCount()) graph = std::move(next);
+        }
+        const dtMeshHeader& header = *static_cast<const dtNavMesh&>(graph->mesh()).getTile(0)->header;
+        x = std::uniform_real_distribution<float>(header.bmin[0], header.bmax[0]);
+        z = std::uniform_real_distribution<float>(header.bmin[2], header.bmax[2]);
+    }
+    mw::Vec3 Place() {
+        for (;;)
+            if (const auto at = graph->Nearest({x(random), 0, z(random)})) return *at;
+    }
+};
+
+// Ways between random places in the largest walk graph, as the people's path requests ask for them; the 95th
+// percentile of one answer, in microseconds, is the counter p95_us.
+void PathRequest(benchmark::State& state) {
+    LargestWalks walks;
+    std::vector<double> micros;
+    int found = 0;
+    for (auto _ : state) {
+        const mw::Vec3 from = walks.Place(), to = walks.Place();
+        const auto start = std::chrono::steady_clock::now();
+        const auto path = walks.graph->FindPath(from, to);
+        micros.push_back(std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start).count());
+        found += path ? 1 : 0;
+        benchmark::DoNotOptimize(path);
+    }
+    std::ranges::sort(micros);
+    state.counters["nodes"] = walks.graph->NodeCount();
+    state.counters["found"] = found;
+    state.counters["p95_us"] = micros.empty() ? 0 : micros[micros.size() * 95 / 100];
+}
+BENCHMARK(PathRequest)->Iterations(2000)->Unit(benchmark::kMicrosecond);
+
+// One frame's step of a crowd of walkers in the largest walk graph, each sent on to another random place when it
+// arrives: the way, the steering round the others and the turning, without the figures' animation.
+void WalkCrowd(benchmark::State& state) {
+    constexpr int kWalkers = 100;
+    LargestWalks walks;
+    mw::Crowd crowd(*walks.graph);
+    std::vector<int> agents;
+    for (int i = 0; i < kWalkers; ++i) agents.push_back(crowd.Add(walks.Place(), 0, {1.5f, 180, 0.5f}));
+    std::vector<int> arrived;
+    for (const int agent : agents) crowd.MoveTo(agent, walks.Place(), [&arrived, agent] { arrived.push_back(agent); });
+    for (auto _ : state) {
+        crowd.Update(1.f / 30);
+        for (const int agent : std::exchange(arrived, {}))
+            crowd.MoveTo(agent, walks.Place(), [&arrived, agent] { arrived.push_back(agent); });
+    }
+    state.counters["walkers"] = kWalkers;
+}
+BENCHMARK(WalkCrowd)->Unit(benchmark::kMicrosecond);
 
 std::string DataFolder(int argc, char** argv) {
     for (int i = 1; i + 1 < argc; ++i)

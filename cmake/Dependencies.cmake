@@ -12,6 +12,14 @@ find_package(fmt REQUIRED)
 find_package(ZLIB REQUIRED)
 target_link_libraries(marrowick_base INTERFACE fmt::fmt ZLIB::ZLIB)
 
+# Path finding and crowds: Recast builds the walk graphs, Detour and its crowd walk them.
+find_path(RECAST_INCLUDE_DIR Recast.h PATH_SUFFIXES recastnavigation REQUIRED)
+find_library(RECAST_LIBRARY Recast REQUIRED)
+find_library(DETOUR_LIBRARY Detour REQUIRED)
+find_library(DETOUR_CROWD_LIBRARY DetourCrowd REQUIRED)
+target_include_directories(marrowick_base SYSTEM INTERFACE ${RECAST_INCLUDE_DIR})
+target_link_libraries(marrowick_base INTERFACE ${DETOUR_CROWD_LIBRARY} ${DETOUR_LIBRARY} ${RECAST_LIBRARY})
+
 # Header-only: the engine compiles their implementations itself, so the web build needs no library.
 find_path(STB_INCLUDE_DIR stb_truetype.h PATH_SUFFIXES stb REQUIRED)
 target_include_directories(marrowick_base SYSTEM INTERFACE ${STB_INCLUDE_DIR})

@@ -3,7 +3,8 @@
 set(MARROWICK_WEB_CACHE ${PROJECT_SOURCE_DIR}/.cache/web CACHE PATH "Where scripts/web-toolchain put its files")
 if(NOT EXISTS ${MARROWICK_WEB_CACHE}/include OR NOT EXISTS ${MARROWICK_WEB_CACHE}/zlib/zlib.h
    OR NOT EXISTS ${MARROWICK_WEB_CACHE}/ogg/include/ogg/ogg.h
-   OR NOT EXISTS ${MARROWICK_WEB_CACHE}/vorbis/include/vorbis/vorbisenc.h)
+   OR NOT EXISTS ${MARROWICK_WEB_CACHE}/vorbis/include/vorbis/vorbisenc.h
+   OR NOT EXISTS ${MARROWICK_WEB_CACHE}/recast/Detour/Include/DetourNavMesh.h)
     message(FATAL_ERROR "The web libraries are missing from ${MARROWICK_WEB_CACHE}: run scripts/web-toolchain")
 endif()
 
@@ -27,6 +28,18 @@ target_include_directories(marrowick_zlib SYSTEM PUBLIC ${zlib_dir})
 target_compile_options(marrowick_zlib PRIVATE -w -DHAVE_UNISTD_H)
 add_library(ZLIB::ZLIB ALIAS marrowick_zlib)
 target_link_libraries(marrowick_base INTERFACE ZLIB::ZLIB)
+
+# Path finding and crowds from their sources: Recast builds the walk graphs, Detour and its crowd walk them. Their
+# headers are included by their own names, as natively.
+set(recast_dir ${MARROWICK_WEB_CACHE}/recast)
+file(GLOB recast_sources ${recast_dir}/Recast/Source/*.cpp ${recast_dir}/Detour/Source/*.cpp
+     ${recast_dir}/DetourCrowd/Source/*.cpp)
+add_library(marrowick_recast STATIC ${recast_sources})
+target_include_directories(marrowick_recast SYSTEM PUBLIC ${recast_dir}/Recast/Include ${recast_dir}/Detour/Include
+                                                          ${recast_dir}/DetourCrowd/Include)
+# Not our code: its warnings are theirs to mend.
+target_compile_options(marrowick_recast PRIVATE -w -O2)
+target_link_libraries(marrowick_base INTERFACE marrowick_recast)
 
 # Ogg and the Vorbis encoder, for the sound tool alone: the game plays its sounds through the browser's decoder.
 # Ogg's configure step would write the header of its integer types; wasm has the standard ones.

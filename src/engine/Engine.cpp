@@ -6,6 +6,7 @@
 
 #include "engine/core/Failure.h"
 #include "engine/core/Time.h"
+#include "engine/nav/PathFinder.h"
 #include "engine/net/Http.h"
 #include "engine/scene/ComponentLife.h"
 #include "engine/scene/GameObject.h"
@@ -136,6 +137,7 @@ void Engine::Reset() {
     ComponentLife::Reset();
     Input::Reset();
     Time::Reset();
+    PathFinder::Reset();
     state() = State{};
 }
 

@@ -9,18 +9,12 @@
 
 #include "Lanes.h"
 #include "Layout.h"
+#include "PlanFiles.h"
 #include "PlanReader.h"
 #include "Streets.h"
 
 namespace cities {
 namespace {
-
-Plan PlanOf(int city) {
-    std::ifstream in(std::string(MARROWICK_CITY_PLANS) + "/City_" + std::to_string(city) + ".plan");
-    std::ostringstream text;
-    text << in.rdbuf();
-    return PlanReader::Read(text.str(), "City_" + std::to_string(city) + ".plan");
-}
 
 bool IsRoad(const TrafficPath& lane) { return lane.name.starts_with("Spline_Road_"); }
 
