@@ -36,6 +36,7 @@ struct ScriptStep {
         ExpectPeople,
         ExpectPeopleLeave,
         ExpectWalkBack,
+        ReachPerson,
         Texts,
         Targets,
         Screenshot,
