@@ -6,16 +6,12 @@
 #include "Vornhollow/Scripts/model/QuestProxy.h"
 #include "Vornhollow/Scripts/model/vo/PeopleTypeUtil.h"
 #include "Vornhollow/Scripts/utils/PresentationUtil.h"
-#include "Vornhollow/Scripts/view/common/RotateAroundTransform.h"
 #include "Vornhollow/Scripts/view/common/WidgetParts.h"
 #include "engine/core/Log.h"
 #include "engine/render/Camera.h"
-#include "engine/render/RenderTexture.h"
-#include "engine/render/Texture.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/RawImage.h"
-#include "engine/ui/UiTexture.h"
 
 namespace Vornhollow {
 
@@ -35,19 +31,14 @@ const std::map<QuestElementType, const char*>& JobButtonKeys() {
 
 }  // namespace
 
-void PeopleQuestPopup::OnStarted() {
-    if (auto* camera = pplCamera.TryGet()) {
-        camera->SetEnabled(false);
-        rotateAround = &camera->gameObject().AddComponent<RotateAroundTransform>();
-    }
-}
+void PeopleQuestPopup::OnStarted() { portrait_.Prepare(pplCamera, camImg); }
 
 void PeopleQuestPopup::Show(int uid, mw::GameObject& person, QuestJobType jobType, QuestElementType jobSubject) {
     DefaultPopup::Show();
     mw::Log::Debug("PeopleQuestPopup Show {}", uid);
     jtype = jobType;
     subject = jobSubject;
-    ShowPortrait(person);
+    portrait_.Show(person);
     currentPeopleUid = uid;
     peopleTrans = &person;
     widget::Show(nameText, PresentationUtil::Trans("Alert/alert_title_info"));
@@ -66,21 +57,6 @@ void PeopleQuestPopup::Show(int uid, mw::GameObject& person, QuestJobType jobTyp
     widget::Show(professionText, PeopleProxy::GetPeopleProfessionByType(type).value_or(""));
 }
 
-void PeopleQuestPopup::ShowPortrait(mw::GameObject& person) {
-    auto* camera = pplCamera.TryGet();
-    if (!camera) return;
-    camera->SetEnabled(true);
-    if (rotateAround) rotateAround->Setup(person);
-    if (renderTexture_) return;
-    renderTexture_ = std::make_shared<mw::RenderTexture>(PORTRAIT_PIXELS, PORTRAIT_PIXELS, 1);
-    camera->targetTexture = renderTexture_;
-    if (auto* image = camImg.TryGet()) {
-        image->texture = std::make_shared<mw::UiTexture>(
-            mw::UiTexture::Wrap(renderTexture_->texture().id(), PORTRAIT_PIXELS, PORTRAIT_PIXELS));
-        image->uvRect = {{0, 1}, {1, 0}};  // a render texture is stored bottom up
-    }
-}
-
 void PeopleQuestPopup::OnButton() {
     // The removal event closes the popup.
     PeopleProxy::instance().RemovePerson(currentPeopleUid);
@@ -97,7 +73,7 @@ void PeopleQuestPopup::OnRemovePeople(const EventData& ed) {
 void PeopleQuestPopup::Hide() {
     DefaultPopup::Hide();
     PeopleProxy::instance().StopListening(PeopleProxy::EVENT_REMOVE_PEOPLE, {this, &PeopleQuestPopup::OnRemovePeople});
-    if (auto* camera = pplCamera.TryGet()) camera->SetEnabled(false);
+    portrait_.Hide();
     if (currentPeopleUid > 0) {
         PeopleProxy::instance().ResumePeople(currentPeopleUid);
         currentPeopleUid = -1;
