@@ -1,0 +1,17 @@
+#pragma once
+
+#include <memory>
+
+namespace Vornhollow {
+
+class PeopleData;
+
+/// A tap on a walking person: the quest popup when a quest job waits for this kind of professional, the Santa or
+/// minion popups for those, and the inhabitant popup with a donation offer for everybody else.
+class ShowPeoplePopupCmd {
+public:
+    /// The same for the person's record, whose figure is `presTransform`.
+    void Run(const std::shared_ptr<PeopleData>& person);
+};
+
+}  // namespace Vornhollow
