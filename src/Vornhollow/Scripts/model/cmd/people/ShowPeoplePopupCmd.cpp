@@ -11,6 +11,7 @@
 #include "Vornhollow/Scripts/model/cmd/lifecycle/ServerLogCmd.h"
 #include "Vornhollow/Scripts/model/vo/PeopleData.h"
 #include "Vornhollow/Scripts/utils/SatisfactionUtil.h"
+#include "Vornhollow/Scripts/view/people/PeoplePresentation.h"
 #include "Vornhollow/Scripts/view/popups/people/PeoplePopup.h"
 #include "Vornhollow/Scripts/view/popups/quest/PeopleQuestPopup.h"
 #include "engine/core/Log.h"
@@ -54,6 +55,8 @@ DonationType OfferedDonation() {
 }
 
 }  // namespace
+
+void ShowPeoplePopupCmd::Run(PeoplePresentation& selectedPeople) { Run(selectedPeople.data); }
 
 void ShowPeoplePopupCmd::Run(const std::shared_ptr<PeopleData>& person) {
     auto* figure = person ? person->presTransform.TryGet() : nullptr;

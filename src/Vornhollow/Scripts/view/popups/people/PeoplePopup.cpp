@@ -20,6 +20,7 @@
 #include "Vornhollow/Scripts/utils/TSequence.h"
 #include "Vornhollow/Scripts/view/common/WidgetParts.h"
 #include "Vornhollow/Scripts/view/common/map/District.h"
+#include "Vornhollow/Scripts/view/people/PeoplePresentation.h"
 #include "Vornhollow/Scripts/view/popups/people/KeyboardObserver.h"
 #include "engine/core/Log.h"
 #include "engine/render/Camera.h"
@@ -99,6 +100,8 @@ void PeoplePopup::OnStarted() {
     if (auto* shown = content.TryGet(); shown && !shown->GetComponent<KeyboardObserver>())
         shown->AddComponent<KeyboardObserver>().popup = mw::Ref<PeoplePopup>(this);
 }
+
+void PeoplePopup::Show(PeoplePresentation& pres, const DonationValue& dv) { Show(pres.data, dv); }
 
 void PeoplePopup::Show(const std::shared_ptr<PeopleData>& person, const DonationValue& dv) {
     auto* figure = person ? person->presTransform.TryGet() : nullptr;

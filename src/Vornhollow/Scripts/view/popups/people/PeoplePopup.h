@@ -26,6 +26,7 @@ class TextField;
 namespace Vornhollow {
 
 class PeopleData;
+class PeoplePresentation;
 
 class PeoplePopup : public Popup<PeoplePopup> {
 public:
@@ -76,6 +77,7 @@ public:
     std::string_view TypeName() const override { return "PeoplePopup"; }
 
     using DefaultPopup::Show;
+    void Show(PeoplePresentation& pres, const DonationValue& dv);
     /// The same for a person known by its record, whose figure is `presTransform`.
     void Show(const std::shared_ptr<PeopleData>& person, const DonationValue& dv);
     void Hide() override;

@@ -10,11 +10,14 @@
 #include "Vornhollow/Scripts/model/PeopleProxy.h"
 #include "Vornhollow/Scripts/model/PlayerProxy.h"
 #include "Vornhollow/Scripts/model/QuestProxy.h"
+#include "Vornhollow/Scripts/model/cmd/map/SelectSomethingOnMapCmd.h"
 #include "Vornhollow/Scripts/model/cmd/people/ShowPeoplePopupCmd.h"
 #include "Vornhollow/Scripts/model/vo/PeopleChatMsg.h"
+#include "Vornhollow/Scripts/view/people/PeoplePresentation.h"
 #include "Vornhollow/Scripts/view/popups/people/PeoplePopup.h"
 #include "Vornhollow/Scripts/view/popups/quest/PeopleQuestPopup.h"
 #include "Vornhollow/Scripts/view/quest/QuestCityFixture.h"
+#include "engine/render/Animator.h"
 #include "engine/render/Camera.h"
 #include "engine/render/RenderTexture.h"
 #include "engine/ui/Label.h"
@@ -94,6 +97,18 @@ TEST_F(PeoplePopupTest, ATapOpensThePopupThatFitsThePersonAndTheQuestJob) {
     EXPECT_TRUE(PeopleQuestPopup::instance->content->activeSelf()) << "the job waits for this doctor";
     EXPECT_EQ(PeopleQuestPopup::instance->subject, QuestElementType::DOCTORSTUFF);
     EXPECT_EQ(ShowPeopleLines(), 1u);
+}
+
+TEST_F(PeoplePopupTest, ATapOnAPartOfAFigureOpensItsPersonsPopup) {
+    const auto person = Person();
+    mw::GameObject& figure = *person->presTransform;
+    figure.AddComponent<PeoplePresentation>().data = person;
+    mw::GameObject& arm = mw::GameObject::Create("Arm", &figure);
+    auto& building = *firstBuildings[0];
+    SelectSomethingOnMapCmd().Run({mw::Ref<mw::GameObject>(&building.gameObject()), mw::Ref<mw::GameObject>(&arm)});
+    Frame();
+    EXPECT_TRUE(Open()) << "a person in front of a building or behind it wins over the building";
+    EXPECT_EQ(popup->currentPeopleUid, person->peopleUid());
 }
 
 TEST_F(PeoplePopupTest, ThePortraitLivesOnlyWhileThePopupShowsItsPerson) {
