@@ -12,7 +12,9 @@
 #include "Vornhollow/Scripts/model/vo/PeopleData.h"
 #include "Vornhollow/Scripts/utils/SatisfactionUtil.h"
 #include "Vornhollow/Scripts/view/people/PeoplePresentation.h"
+#include "Vornhollow/Scripts/view/popups/people/MinionsViewPopup.h"
 #include "Vornhollow/Scripts/view/popups/people/PeoplePopup.h"
+#include "Vornhollow/Scripts/view/popups/people/SantaPopup.h"
 #include "Vornhollow/Scripts/view/popups/quest/PeopleQuestPopup.h"
 #include "engine/core/Log.h"
 
@@ -73,11 +75,11 @@ void ShowPeoplePopupCmd::Run(const std::shared_ptr<PeopleData>& person) {
         return;
     }
     if (type == PeopleType::SANTA) {
-        // TODO(SantaPopup): SantaPopup::instance->Show(uid, *figure); a failure there ends the command silently.
+        if (auto* popup = SantaPopup::instance.TryGet()) popup->Show(uid, *figure);
         return;
     }
     if (type == PeopleType::MINION_BUILDER || type == PeopleType::MINION_GARDENER) {
-        // TODO(MinionsViewPopup): MinionsViewPopup::instance->Show(type);
+        if (auto* popup = MinionsViewPopup::instance.TryGet()) popup->Show(type);
         return;
     }
 

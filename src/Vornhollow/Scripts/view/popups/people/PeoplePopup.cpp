@@ -96,7 +96,7 @@ std::string HatGem() {
 }  // namespace
 
 void PeoplePopup::OnStarted() {
-    portrait_.Prepare(pplCamera, peopleImg);
+    portrait.Attach(pplCamera);
     if (auto* shown = content.TryGet(); shown && !shown->GetComponent<KeyboardObserver>())
         shown->AddComponent<KeyboardObserver>().popup = mw::Ref<PeoplePopup>(this);
 }
@@ -114,7 +114,7 @@ void PeoplePopup::Show(const std::shared_ptr<PeopleData>& person, const Donation
     donationValue = dv;
     peopleTrans = figure;
     doRotateCam = true;
-    portrait_.Show(*figure);
+    portrait.Show(pplCamera, peopleImg, *figure);
     widget::Show(peopleNameText, peopleName);
     widget::Show(chatSendButtonText, PresentationUtil::Trans("chat_send"));
     Listen(true);
@@ -286,7 +286,7 @@ void PeoplePopup::BeginTextInput() {
     }
     PeopleProxy::instance().StopPeople(currentPeopleUid);
     doRotateCam = false;
-    portrait_.SetOrbiting(false);
+    portrait.SetOrbiting(false);
 }
 
 void PeoplePopup::EndTextInput() {
@@ -296,7 +296,7 @@ void PeoplePopup::EndTextInput() {
         rect->SetOffsetMin({rect->offsetMin().x, 0});
     PeopleProxy::instance().PausePeople(currentPeopleUid);
     doRotateCam = true;
-    portrait_.SetOrbiting(true);
+    portrait.SetOrbiting(true);
 }
 
 void PeoplePopup::OnStartLoadChatMsg(const EventData& ed) {
@@ -405,7 +405,7 @@ void PeoplePopup::Hide() {
     EndTextInput();
     Listen(false);
     FinishTyping();
-    portrait_.Hide();
+    portrait.Hide();
     if (currentPeopleUid != -1) PeopleProxy::instance().ResumePeople(currentPeopleUid);
     currentPeopleUid = -1;
     person_.reset();

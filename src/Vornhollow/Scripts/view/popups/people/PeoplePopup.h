@@ -10,7 +10,7 @@
 #include "Vornhollow/Scripts/model/EventData.h"
 #include "Vornhollow/Scripts/model/vo/DonationValue.h"
 #include "Vornhollow/Scripts/view/Popup.h"
-#include "Vornhollow/Scripts/view/common/PersonPortrait.h"
+#include "Vornhollow/Scripts/view/common/PopupPortrait.h"
 
 namespace mw {
 class Camera;
@@ -73,6 +73,7 @@ public:
     std::string peopleName;
     DonationValue donationValue;
     bool doRotateCam = true;
+    PopupPortrait portrait;
 
     std::string_view TypeName() const override { return "PeoplePopup"; }
 
@@ -103,7 +104,6 @@ public:
 
     /// The whole conversation, as it shows once the typing has caught up.
     const std::string& conversation() const { return conversation_; }
-    const PersonPortrait& portrait() const { return portrait_; }
 
     BOOST_DESCRIBE_CLASS(PeoplePopup, (DefaultPopup),
                          (pplCamera, peopleNameText, peopleImg, descRow, peopleOutputText, peopleOutputScrollRect,
@@ -135,7 +135,6 @@ private:
 
     std::shared_ptr<PeopleData> person_;
     std::string conversation_;
-    PersonPortrait portrait_;
 };
 
 }  // namespace Vornhollow

@@ -6,6 +6,7 @@
 #include "Vornhollow/Scripts/model/QuestProxy.h"
 #include "Vornhollow/Scripts/model/vo/PeopleTypeUtil.h"
 #include "Vornhollow/Scripts/utils/PresentationUtil.h"
+#include "Vornhollow/Scripts/view/common/PopupPortrait.h"
 #include "Vornhollow/Scripts/view/common/WidgetParts.h"
 #include "engine/core/Log.h"
 #include "engine/render/Camera.h"
@@ -31,14 +32,14 @@ const std::map<QuestElementType, const char*>& JobButtonKeys() {
 
 }  // namespace
 
-void PeopleQuestPopup::OnStarted() { portrait_.Prepare(pplCamera, camImg); }
+void PeopleQuestPopup::OnStarted() { portrait.Attach(pplCamera); }
 
 void PeopleQuestPopup::Show(int uid, mw::GameObject& person, QuestJobType jobType, QuestElementType jobSubject) {
     DefaultPopup::Show();
     mw::Log::Debug("PeopleQuestPopup Show {}", uid);
     jtype = jobType;
     subject = jobSubject;
-    portrait_.Show(person);
+    portrait.Show(pplCamera, camImg, person);
     currentPeopleUid = uid;
     peopleTrans = &person;
     widget::Show(nameText, PresentationUtil::Trans("Alert/alert_title_info"));
@@ -73,7 +74,7 @@ void PeopleQuestPopup::OnRemovePeople(const EventData& ed) {
 void PeopleQuestPopup::Hide() {
     DefaultPopup::Hide();
     PeopleProxy::instance().StopListening(PeopleProxy::EVENT_REMOVE_PEOPLE, {this, &PeopleQuestPopup::OnRemovePeople});
-    portrait_.Hide();
+    portrait.Hide();
     if (currentPeopleUid > 0) {
         PeopleProxy::instance().ResumePeople(currentPeopleUid);
         currentPeopleUid = -1;

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <memory>
 #include <string_view>
 
 #include <boost/describe.hpp>
@@ -9,7 +8,7 @@
 #include "Vornhollow/Scripts/model/vo/QuestElementType.h"
 #include "Vornhollow/Scripts/model/vo/QuestJobType.h"
 #include "Vornhollow/Scripts/view/Popup.h"
-#include "Vornhollow/Scripts/view/common/PersonPortrait.h"
+#include "Vornhollow/Scripts/view/common/PopupPortrait.h"
 
 namespace mw {
 class Camera;
@@ -49,10 +48,10 @@ public:
                          (pplCamera, camImg, nameText, professionText, button, buttonText, OnCloseButton, OnButton), (),
                          ())
 
-    const PersonPortrait& portrait() const { return portrait_; }
+    const PopupPortrait& Portrait() const { return portrait; }
 
 private:
-    PersonPortrait portrait_;
+    PopupPortrait portrait;
 };
 
 }  // namespace Vornhollow

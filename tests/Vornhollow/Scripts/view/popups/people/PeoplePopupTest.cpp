@@ -14,7 +14,9 @@
 #include "Vornhollow/Scripts/model/cmd/people/ShowPeoplePopupCmd.h"
 #include "Vornhollow/Scripts/model/vo/PeopleChatMsg.h"
 #include "Vornhollow/Scripts/view/people/PeoplePresentation.h"
+#include "Vornhollow/Scripts/view/popups/people/MinionsViewPopup.h"
 #include "Vornhollow/Scripts/view/popups/people/PeoplePopup.h"
+#include "Vornhollow/Scripts/view/popups/people/SantaPopup.h"
 #include "Vornhollow/Scripts/view/popups/quest/PeopleQuestPopup.h"
 #include "Vornhollow/Scripts/view/quest/QuestCityFixture.h"
 #include "engine/render/Animator.h"
@@ -99,6 +101,18 @@ TEST_F(PeoplePopupTest, ATapOpensThePopupThatFitsThePersonAndTheQuestJob) {
     EXPECT_EQ(ShowPeopleLines(), 1u);
 }
 
+TEST_F(PeoplePopupTest, SantaAndTheMinionsHaveTheirOwnPopups) {
+    Tap(Person("M_santa_01"));
+    EXPECT_FALSE(Open());
+    ASSERT_TRUE(SantaPopup::instance);
+    EXPECT_TRUE(SantaPopup::instance->content->activeSelf());
+    Tap(Person("M_minionWork_01"));
+    EXPECT_FALSE(Open());
+    ASSERT_TRUE(MinionsViewPopup::instance);
+    EXPECT_TRUE(MinionsViewPopup::instance->content->activeSelf());
+    EXPECT_EQ(ShowPeopleLines(), 0u);
+}
+
 TEST_F(PeoplePopupTest, ATapOnAPartOfAFigureOpensItsPersonsPopup) {
     const auto person = Person();
     mw::GameObject& figure = *person->presTransform;
@@ -117,7 +131,7 @@ TEST_F(PeoplePopupTest, ThePortraitLivesOnlyWhileThePopupShowsItsPerson) {
     const std::weak_ptr<const mw::RenderTexture> picture = popup->peopleImg->picture();
     ASSERT_FALSE(picture.expired());
     EXPECT_TRUE(popup->pplCamera->enabled());
-    EXPECT_EQ(popup->pplCamera->targetTexture->width(), PersonPortrait::PIXELS);
+    EXPECT_EQ(popup->pplCamera->targetTexture->width(), PopupPortrait::PIXELS);
     const mw::Vec3 before = popup->pplCamera->transform().position();
     Seconds(1);
     EXPECT_NE(popup->pplCamera->transform().position(), before) << "the camera circles the person";

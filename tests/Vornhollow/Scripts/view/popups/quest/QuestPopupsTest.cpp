@@ -105,12 +105,12 @@ TEST_F(QuestPopups, ThePersonPopupClosesWhenItsPersonLeavesAndLetsTheOthersWalkO
 
     popup->Show(person->peopleUid(), figure, CLICK_QUEST_ELEMENT, QuestElementType::POLICESTUFF);
     EXPECT_EQ(popup->professionText->text(), "[Quest/profession_police]");
-    EXPECT_TRUE(popup->portrait().shown());
+    EXPECT_TRUE(popup->Portrait().shown());
     people.RemovePerson(other);
     EXPECT_TRUE(popup->content->activeSelf()) << "someone else left";
     popup->OnButton();
     EXPECT_FALSE(popup->content->activeSelf()) << "picked for the job, the person leaves and the popup with them";
-    EXPECT_FALSE(popup->portrait().shown());
+    EXPECT_FALSE(popup->Portrait().shown());
     EXPECT_EQ(people.GetPeopleData(person->peopleUid()), nullptr);
     EXPECT_TRUE(resumed.empty()) << "a person who left walks on nowhere";
 
