@@ -51,9 +51,10 @@ std::optional<std::string> MissingName() {
 }
 
 DonationType OfferedDonation() {
-    const bool rich = PlayerProxy::instance().SoftCurrency() >= kBigDonationCashFactor * BalanceGlobals::DONATION_BIG_SC;
+    const bool rich =
+        PlayerProxy::instance().SoftCurrency() >= kBigDonationCashFactor * BalanceGlobals::DONATION_BIG_SC;
     return DistrictProxy::instance().DistrictLevel() >= kBigDonationDistrictLevel && rich ? DonationType::BIG
-                                                                                         : DonationType::SMALL;
+                                                                                          : DonationType::SMALL;
 }
 
 }  // namespace
@@ -69,7 +70,8 @@ void ShowPeoplePopupCmd::Run(const std::shared_ptr<PeopleData>& person) {
     const PeopleType type = person->peopleType;
 
     if (const auto pick = QuestPicks().find(type);
-        pick != QuestPicks().end() && QuestProxy::instance().CompareCurrentJob(pick->second.job, QuestElementType::ANY, -1)) {
+        pick != QuestPicks().end() &&
+        QuestProxy::instance().CompareCurrentJob(pick->second.job, QuestElementType::ANY, -1)) {
         if (auto* popup = PeopleQuestPopup::instance.TryGet())
             popup->Show(uid, *figure, pick->second.job, pick->second.subject);
         return;

@@ -54,10 +54,8 @@ const std::map<QuestJobType, TalkJob>& TalkJobs() {
     static const std::map<QuestJobType, TalkJob> jobs{
         {TALK_TO_PEOPLE_ABOUT_ADOPTING_DOGS_REJECT, {"Quest/people_ask_adopt_dog", "Quest/people_reply_reject_dog"}},
         {TALK_TO_PEOPLE_ABOUT_ADOPTING_DOGS_ACCEPT, {"Quest/people_ask_adopt_dog", "Quest/people_reply_accept_dog"}},
-        {TALK_TO_PEOPLE_ABOUT_PETITION1_REJECT,
-         {"Quest/people_ask_petition1", "Quest/people_reply_reject_petition1"}},
-        {TALK_TO_PEOPLE_ABOUT_PETITION1_ACCEPT,
-         {"Quest/people_ask_petition1", "Quest/people_reply_accept_petition1"}},
+        {TALK_TO_PEOPLE_ABOUT_PETITION1_REJECT, {"Quest/people_ask_petition1", "Quest/people_reply_reject_petition1"}},
+        {TALK_TO_PEOPLE_ABOUT_PETITION1_ACCEPT, {"Quest/people_ask_petition1", "Quest/people_reply_accept_petition1"}},
         {TALK_TO_PEOPLE_ABOUT_MARATHON_REJECT, {"Quest/people_ask_marathon", "Quest/people_reply_reject_marathon"}},
         {TALK_TO_PEOPLE_ABOUT_MARATHON_ACCEPT, {"Quest/people_ask_marathon", "Quest/people_reply_accept_marathon"}},
         {TALK_TO_PEOPLE_ABOUT_HAT_REJECT, {"Quest/people_ask_hat", "Quest/people_reply_reject_hat"}},

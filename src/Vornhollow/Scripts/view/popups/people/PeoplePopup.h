@@ -111,8 +111,7 @@ public:
                           progressLoadRow, chatRow, chatInputTextPlaceholder, chatInputText, chatSendButtonText,
                           bottomRow, karmaButton, karmaButtonTitle, karmaButtonValue, checkmarkRow, checkmarkIcon,
                           checkmarkText, offerButton, offerButtonTitle, offerButtonValue, OnCloseButton, DonateButton,
-                          OnDonateButtonSmall, OnOfferButton, OnQuestSayingButton, OnEnterText,
-                          OnUnlockDistrictButton),
+                          OnDonateButtonSmall, OnOfferButton, OnQuestSayingButton, OnEnterText, OnUnlockDistrictButton),
                          (), ())
 
 private:

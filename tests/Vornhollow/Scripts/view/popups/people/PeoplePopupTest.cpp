@@ -1,8 +1,8 @@
-#include <gtest/gtest.h>
-
 #include <memory>
 #include <string>
 #include <vector>
+
+#include <gtest/gtest.h>
 
 #include "Vornhollow/Scripts/model/BuildingProxy.h"
 #include "Vornhollow/Scripts/model/DistrictProxy.h"
@@ -47,8 +47,10 @@ protected:
         BuildingProxy::instance().ActivateBuilding(1);  // a city without buildings takes no donation
         popup = PeoplePopup::instance.TryGet();
         ASSERT_NE(popup, nullptr);
-        people.StartListening(PeopleProxy::EVENT_PAUSE_PEOPLE, [this](const EventData&) { walking.push_back("paused"); });
-        people.StartListening(PeopleProxy::EVENT_STOP_PEOPLE, [this](const EventData&) { walking.push_back("stopped"); });
+        people.StartListening(PeopleProxy::EVENT_PAUSE_PEOPLE,
+                              [this](const EventData&) { walking.push_back("paused"); });
+        people.StartListening(PeopleProxy::EVENT_STOP_PEOPLE,
+                              [this](const EventData&) { walking.push_back("stopped"); });
         people.StartListening(PeopleProxy::EVENT_RESUME_PEOPLE,
                               [this](const EventData&) { walking.push_back("resumed"); });
     }
