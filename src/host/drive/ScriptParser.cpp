@@ -27,6 +27,7 @@ constexpr StepKind kSteps[] = {
     {"press", Kind::Press, Argument::Text, "press PlayButton"},
     {"tap", Kind::Tap, Argument::Text, "tap Townhall"},
     {"tap-vehicle", Kind::TapVehicle, Argument::Text, "tap-vehicle TAXI"},
+    {"tap-person", Kind::TapPerson, Argument::Text, "tap-person CIVIL"},
     {"reach", Kind::Reach, Argument::Text, "reach background"},
     {"open", Kind::Open, Argument::Text, "open BuildingOverviewPopup Brownstone_1001"},
     {"drag", Kind::Drag, Argument::Text, "drag 360 900 360 500"},

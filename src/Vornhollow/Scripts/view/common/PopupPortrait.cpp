@@ -1,11 +1,12 @@
 #include "Vornhollow/Scripts/view/common/PopupPortrait.h"
 
+#include <utility>
+
 #include "Vornhollow/Scripts/view/common/RotateAroundTransform.h"
 #include "engine/render/Camera.h"
 #include "engine/render/RenderTexture.h"
-#include "engine/render/Texture.h"
+#include "engine/scene/GameObject.h"
 #include "engine/ui/RawImage.h"
-#include "engine/ui/UiTexture.h"
 
 namespace Vornhollow {
 
@@ -20,20 +21,28 @@ void PopupPortrait::Show(const mw::Ref<mw::Camera>& camera, const mw::Ref<mw::Ra
                          mw::GameObject& person) {
     auto* alive = camera.TryGet();
     if (!alive) return;
-    alive->SetEnabled(true);
-    if (auto* orbit = rotateAround.TryGet()) orbit->Setup(person);
-    if (renderTexture) return;
-    renderTexture = std::make_shared<mw::RenderTexture>(PIXELS, PIXELS, 1);
-    alive->targetTexture = renderTexture;
-    if (auto* shown = image.TryGet()) {
-        shown->texture =
-            std::make_shared<mw::UiTexture>(mw::UiTexture::Wrap(renderTexture->texture().id(), PIXELS, PIXELS));
-        shown->uvRect = {{0, 1}, {1, 0}};  // a render texture is stored bottom up
+    camera_ = camera;
+    image_ = image;
+    if (auto* orbit = rotateAround.TryGet()) {
+        orbit->Setup(person);
+        orbit->SetEnabled(true);
     }
+    auto picture = alive->OpenPicture(PIXELS);
+    if (auto* shown = image.TryGet()) shown->ShowPicture(std::move(picture));
 }
 
-void PopupPortrait::Hide(const mw::Ref<mw::Camera>& camera) {
-    if (auto* alive = camera.TryGet()) alive->SetEnabled(false);
+void PopupPortrait::Hide() {
+    if (auto* shown = image_.TryGet()) shown->ShowPicture(nullptr);
+    if (auto* alive = camera_.TryGet()) alive->ClosePicture();
+}
+
+void PopupPortrait::SetOrbiting(bool orbiting) {
+    if (auto* orbit = rotateAround.TryGet()) orbit->SetEnabled(orbiting);
+}
+
+bool PopupPortrait::shown() const {
+    const auto* alive = camera_.TryGet();
+    return alive && alive->enabled() && alive->targetTexture;
 }
 
 }  // namespace Vornhollow

@@ -1,22 +1,20 @@
 #pragma once
 
-#include <memory>
-
 #include "engine/core/Ref.h"
 
 namespace mw {
 class Camera;
 class GameObject;
 class RawImage;
-class RenderTexture;
 }  // namespace mw
 
 namespace Vornhollow {
 
 class RotateAroundTransform;
 
-/// The live portrait of a popup: the popup's own camera circling one inhabitant, drawn into a small texture that an
-/// image of the popup shows. The texture is made the first time a portrait shows and kept for the popup's life.
+/// The live portrait of a popup: the popup's own camera circling one inhabitant, drawn into a small picture that an
+/// image of the popup shows. The picture exists only while the portrait shows, so a closed popup costs neither
+/// drawing nor memory on the graphics card.
 class PopupPortrait {
 public:
     static constexpr int PIXELS = 256;
@@ -25,10 +23,15 @@ public:
     void Attach(const mw::Ref<mw::Camera>& camera);
     /// Points the camera at `person`, switched on, and shows what it sees in `image`.
     void Show(const mw::Ref<mw::Camera>& camera, const mw::Ref<mw::RawImage>& image, mw::GameObject& person);
-    static void Hide(const mw::Ref<mw::Camera>& camera);
+    /// Switches the camera off and frees its picture.
+    void Hide();
+    /// The camera keeps looking at the person but stops or starts circling.
+    void SetOrbiting(bool orbiting);
+    bool shown() const;
 
 private:
-    std::shared_ptr<mw::RenderTexture> renderTexture;
+    mw::Ref<mw::Camera> camera_;
+    mw::Ref<mw::RawImage> image_;
     mw::Ref<RotateAroundTransform> rotateAround;
 };
 

@@ -111,7 +111,7 @@ void MinionsViewPopup::Listen(bool start) {
 void MinionsViewPopup::Hide() {
     DefaultPopup::Hide();
     Listen(false);
-    PopupPortrait::Hide(pplCamera);
+    portrait.Hide();
     peopleUid = -1;
     peopleTrans = nullptr;
 }

@@ -82,7 +82,7 @@ void SantaPopup::OnRemovePeople(const EventData& ed) {
 void SantaPopup::Hide() {
     DefaultPopup::Hide();
     PeopleProxy::instance().StopListening(PeopleProxy::EVENT_REMOVE_PEOPLE, {this, &SantaPopup::OnRemovePeople});
-    PopupPortrait::Hide(pplCamera);
+    portrait.Hide();
     if (currentPeopleUid != -1) {
         PeopleProxy::instance().ResumePeople(currentPeopleUid);
         currentPeopleUid = -1;

@@ -74,7 +74,7 @@ void PeopleQuestPopup::OnRemovePeople(const EventData& ed) {
 void PeopleQuestPopup::Hide() {
     DefaultPopup::Hide();
     PeopleProxy::instance().StopListening(PeopleProxy::EVENT_REMOVE_PEOPLE, {this, &PeopleQuestPopup::OnRemovePeople});
-    PopupPortrait::Hide(pplCamera);
+    portrait.Hide();
     if (currentPeopleUid > 0) {
         PeopleProxy::instance().ResumePeople(currentPeopleUid);
         currentPeopleUid = -1;

@@ -48,6 +48,8 @@ public:
                          (pplCamera, camImg, nameText, professionText, button, buttonText, OnCloseButton, OnButton), (),
                          ())
 
+    const PopupPortrait& Portrait() const { return portrait; }
+
 private:
     PopupPortrait portrait;
 };
