@@ -51,6 +51,7 @@ constexpr StepKind kSteps[] = {
     {"expect-people", Kind::ExpectPeople, Argument::Text, "expect-people CIVIL 3+"},
     {"expect-people-leave", Kind::ExpectPeopleLeave, Argument::Count, "expect-people-leave 120"},
     {"expect-walk-back", Kind::ExpectWalkBack, Argument::Text, "expect-walk-back POLICE 120"},
+    {"reach-person", Kind::ReachPerson, Argument::Text, "reach-person CIVIL"},
     {"texts", Kind::Texts, Argument::None, ""},
     {"targets", Kind::Targets, Argument::None, ""},
     {"screenshot", Kind::Screenshot, Argument::Text, "screenshot city.png"},

@@ -9,11 +9,15 @@
 #include <fmt/format.h>
 
 #include "Vornhollow/Scripts/model/PeopleProxy.h"
+#include "Vornhollow/Scripts/model/ScreenProxy.h"
 #include "Vornhollow/Scripts/model/vo/PeopleData.h"
 #include "Vornhollow/Scripts/model/vo/PeopleTypeUtil.h"
 #include "engine/core/EnumNames.h"
 #include "engine/core/NumberText.h"
+#include "engine/render/Camera.h"
+#include "engine/scene/BoxCollider.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/Physics.h"
 #include "host/drive/DriveClock.h"
 #include "host/drive/ScriptPlayer.h"
 #include "host/shared/QuitSignal.h"
@@ -107,6 +111,25 @@ void ScriptPlayer::ExpectPeopleLeave(const ScriptStep& step) {
     out_ << fmt::format("people leave: {} ticks watched, {} person-ticks, nobody stood for good\n", step.count,
                         watched);
     out_.flush();
+}
+
+void ScriptPlayer::ReachPerson(const ScriptStep& step) {
+    RequireRunning("reach-person");
+    const auto kind = ReadPeopleKind(step.text);
+    // The first that stands clear in view, with nothing nearer the camera where it is seen.
+    const auto people = PeopleProxy::instance().peopleData;
+    for (const auto& person : people) {
+        auto* figure = person->presTransform.TryGet();
+        if ((kind && person->peopleType != *kind) || !Shown(*person)) continue;
+        const auto place = RevealFigure(*figure);
+        const auto* view = Vornhollow::ScreenProxy::instance().mainCamera.TryGet();
+        if (!place || !view) continue;
+        RaycastHit hit;
+        if (Physics::Raycast(view->ScreenPointToRay(*place), 5000, hit) && hit.collider &&
+            &hit.collider->gameObject() == figure)
+            return;
+    }
+    throw ScriptStepFailed(fmt::format("no {} shown can be brought clear into view", step.text));
 }
 
 void ScriptPlayer::ExpectWalkBack(const ScriptStep& step) {

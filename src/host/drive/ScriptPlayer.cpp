@@ -103,6 +103,7 @@ const ScriptPlayer::Entry ScriptPlayer::kHandlers[] = {
     {Kind::ExpectPeople, &ScriptPlayer::ExpectPeople},
     {Kind::ExpectPeopleLeave, &ScriptPlayer::ExpectPeopleLeave},
     {Kind::ExpectWalkBack, &ScriptPlayer::ExpectWalkBack},
+    {Kind::ReachPerson, &ScriptPlayer::ReachPerson},
     {Kind::Texts, &ScriptPlayer::Texts},
     {Kind::Targets, &ScriptPlayer::Targets},
     {Kind::Screenshot, &ScriptPlayer::Screenshot},

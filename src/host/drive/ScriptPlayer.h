@@ -128,6 +128,7 @@ private:
     void ExpectPeople(const ScriptStep&);
     void ExpectPeopleLeave(const ScriptStep&);
     void ExpectWalkBack(const ScriptStep&);
+    void ReachPerson(const ScriptStep&);
     void Texts(const ScriptStep&);
     void Targets(const ScriptStep&);
     void Screenshot(const ScriptStep&);

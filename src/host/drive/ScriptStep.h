@@ -37,6 +37,7 @@ struct ScriptStep {
         ExpectPeople,
         ExpectPeopleLeave,
         ExpectWalkBack,
+        ReachPerson,
         Texts,
         Targets,
         Screenshot,
