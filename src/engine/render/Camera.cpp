@@ -26,6 +26,17 @@ Camera* Camera::main() {
 
 void Camera::Render() { RenderWorld::RenderCamera(*this); }
 
+std::shared_ptr<RenderTexture> Camera::OpenPicture(int pixels) {
+    targetTexture = std::make_shared<RenderTexture>(pixels, pixels, 1);
+    SetEnabled(true);
+    return targetTexture;
+}
+
+void Camera::ClosePicture() {
+    SetEnabled(false);
+    targetTexture.reset();
+}
+
 Vec2 Camera::targetSize() const {
     if (targetTexture) return {float(targetTexture->width()), float(targetTexture->height())};
     return {float(Screen::width()), float(Screen::height())};

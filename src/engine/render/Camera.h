@@ -44,6 +44,12 @@ public:
     static Camera* main();
 
     void Render();
+    /// Turns the camera on to draw into a new square picture of `pixels`, as a popup's live portrait does. The
+    /// picture takes memory on the graphics card from its first drawing until `ClosePicture` and every other holder
+    /// have let it go, so a view that nobody looks at costs neither drawing nor memory.
+    std::shared_ptr<RenderTexture> OpenPicture(int pixels);
+    /// Turns the camera off and lets go of its picture.
+    void ClosePicture();
 
     /// Size in pixels of what the camera draws into: its part of the target, or of the window.
     Vec2 pixelSize() const;

@@ -9,6 +9,7 @@
 
 namespace mw {
 
+class RenderTexture;
 class UiTexture;
 
 /// A texture that something else draws into, such as the render texture of a preview camera, shown as it is.
@@ -21,6 +22,13 @@ public:
 
     std::string_view TypeName() const override { return "RawImage"; }
     void Draw(UiRenderer& renderer, const GraphicDraw& draw) override;
+    /// Shows what a camera draws into `target`, upright, keeping the picture alive while it does; none shows nothing.
+    /// The picture needs the graphics card only once it is drawn.
+    void ShowPicture(std::shared_ptr<const RenderTexture> target);
+    const std::shared_ptr<const RenderTexture>& picture() const { return picture_; }
+
+private:
+    std::shared_ptr<const RenderTexture> picture_;
 
     BOOST_DESCRIBE_CLASS(RawImage, (Graphic), (), (), ())
 };

@@ -79,6 +79,7 @@ const ScriptPlayer::Entry ScriptPlayer::kHandlers[] = {
     {Kind::Press, &ScriptPlayer::Press},
     {Kind::Tap, &ScriptPlayer::Tap},
     {Kind::TapVehicle, &ScriptPlayer::TapVehicle},
+    {Kind::TapPerson, &ScriptPlayer::TapPerson},
     {Kind::Open, &ScriptPlayer::Open},
     {Kind::Drag, &ScriptPlayer::Drag},
     {Kind::Wheel, &ScriptPlayer::Wheel},

@@ -13,6 +13,7 @@ struct ScriptStep {
         Press,
         Tap,
         TapVehicle,
+        TapPerson,
         Reach,
         Open,
         Drag,

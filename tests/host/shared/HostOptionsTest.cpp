@@ -1,3 +1,4 @@
+#include <ctime>
 #include <filesystem>
 #include <fstream>
 
@@ -47,6 +48,24 @@ TEST(HostOptions, ReadsEveryOption) {
     EXPECT_EQ(options.script, "play.txt");
 }
 
+TEST(HostOptions, ADateStartsTheClockAtNoonOfThatLocalDay) {
+    for (const char* zone : {"UTC0", "XST-14", "YST12"}) {
+        setenv("TZ", zone, 1);
+        const auto parsed = Script({"--date", "2026-12-01", "-"});
+        ASSERT_TRUE(parsed.options) << parsed.message;
+        tzset();
+        const auto local = static_cast<std::time_t>(*parsed.options->clock);
+        std::tm day{};
+        localtime_r(&local, &day);
+        EXPECT_EQ(day.tm_year + 1900, 2026) << zone;
+        EXPECT_EQ(day.tm_mon + 1, 12) << zone;
+        EXPECT_EQ(day.tm_mday, 1) << zone;
+        EXPECT_EQ(day.tm_hour, 12) << zone;
+    }
+    unsetenv("TZ");
+    tzset();
+}
+
 TEST(HostOptions, HelpAndVersionEndTheProgramWell) {
     const auto help = Script({"--help"});
     EXPECT_FALSE(help.options);
@@ -91,6 +110,11 @@ INSTANTIATE_TEST_SUITE_P(
                     BadOptions{HostKind::Script, {}, "script"},
                     BadOptions{HostKind::Script, {"--seed", "many", "-"}, "--seed"},
                     BadOptions{HostKind::Script, {"--clock", "-5", "-"}, "--clock"},
+                    BadOptions{HostKind::Script, {"--date", "2026-13-01", "-"}, "'2026-13-01'"},
+                    BadOptions{HostKind::Script, {"--date", "2026-02-30", "-"}, "'2026-02-30'"},
+                    BadOptions{HostKind::Script, {"--date", "24.12.2026", "-"}, "'24.12.2026'"},
+                    BadOptions{HostKind::Script, {"--date", "2026-12-24", "--clock", "5", "-"}, "--clock"},
+                    BadOptions{HostKind::Window, {"--date", "2026-12-24"}, "--date"},
                     BadOptions{HostKind::Script, {"--size", "720", "-"}, "'720'"},
                     BadOptions{HostKind::Script, {"--size", "0x100", "-"}, "'0x100'"},
                     BadOptions{HostKind::Script, {"--size", "720x1280x3", "-"}, "'720x1280x3'"},

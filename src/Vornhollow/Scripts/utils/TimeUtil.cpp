@@ -7,6 +7,7 @@
 #include "engine/core/Math.h"
 #include "engine/core/Rounding.h"
 #include "engine/core/Time.h"
+#include "engine/services/Services.h"
 
 namespace Vornhollow {
 
@@ -14,6 +15,14 @@ namespace Vornhollow {
 int TimeUtil::CurrentSec() { return mw::TruncToInt<int>(mw::Time::UnixNow()); }
 
 std::int64_t TimeUtil::CurrentMs() { return mw::TruncToInt<std::int64_t>(mw::Time::UnixNow() * 1000); }
+
+int TimeUtil::LocalMonth() {
+    auto& device = mw::Services::Get().device;
+    const int offset = device ? device->TimeZoneOffsetSeconds() : 0;
+    const std::chrono::sys_seconds local{std::chrono::seconds(CurrentMs() / 1000 + offset)};
+    const std::chrono::year_month_day date{std::chrono::floor<std::chrono::days>(local)};
+    return static_cast<int>(static_cast<unsigned>(date.month()));
+}
 
 int TimeUtil::HoursToSecs(float hours) { return mw::FloorToInt(hours * 60 * 60); }
 

@@ -29,6 +29,8 @@ public:
     /// Whole seconds and milliseconds since 1970-01-01 00:00:00 UTC by the host's wall clock, the fraction cut off.
     static int CurrentSec();
     static std::int64_t CurrentMs();
+    /// The month of the device's local date, 1 to 12: the host's wall clock in the device's time zone.
+    static int LocalMonth();
 
     static float SecsToMinutes(float secs) { return secs / 60; }
     static float SecsToHours(float secs) { return secs / 60 / 60; }

@@ -1,7 +1,5 @@
 #include "Vornhollow/Scripts/view/hud/TopRightMediator.h"
 
-#include <chrono>
-
 #include "Vornhollow/Scripts/model/BuildingProxy.h"
 #include "Vornhollow/Scripts/model/DistrictProxy.h"
 #include "Vornhollow/Scripts/model/PeopleProxy.h"
@@ -14,14 +12,16 @@
 #include "Vornhollow/Scripts/model/vo/PeopleTypeUtil.h"
 #include "Vornhollow/Scripts/model/vo/PlayerRewardUtil.h"
 #include "Vornhollow/Scripts/utils/PresentationUtil.h"
+#include "Vornhollow/Scripts/utils/TimeUtil.h"
 #include "Vornhollow/Scripts/utils/common/AnimateUtil.h"
 #include "Vornhollow/Scripts/utils/common/RectTransformHelper.h"
 #include "Vornhollow/Scripts/view/common/WidgetParts.h"
 #include "Vornhollow/Scripts/view/popups/SelectCityPopup.h"
+#include "Vornhollow/Scripts/view/popups/people/MinionsDescPopup.h"
+#include "Vornhollow/Scripts/view/popups/people/MinionsViewPopup.h"
+#include "Vornhollow/Scripts/view/popups/people/SantaInfoPopup.h"
 #include "engine/core/Log.h"
-#include "engine/core/Time.h"
 #include "engine/scene/ComponentRegistry.h"
-#include "engine/services/Services.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiImage.h"
@@ -29,19 +29,6 @@
 namespace Vornhollow {
 
 MW_REGISTER_COMPONENT(TopRightMediator);
-
-namespace {
-
-bool IsDecemberOnTheDevice() {
-    auto& device = mw::Services::Get().device;
-    const int offset = device ? device->TimeZoneOffsetSeconds() : 0;
-    const auto local =
-        std::chrono::sys_seconds(std::chrono::seconds(static_cast<std::int64_t>(mw::Time::UnixNow()) + offset));
-    const std::chrono::year_month_day date{std::chrono::floor<std::chrono::days>(local)};
-    return date.month() == std::chrono::December;
-}
-
-}  // namespace
 
 void TopRightMediator::OnStartUpMediator(bool start) {
     widget::Show(content, start);
@@ -116,7 +103,8 @@ void TopRightMediator::ShowArrow(bool show) {
 }
 
 void TopRightMediator::UpdateSantaButton() {
-    const bool shown = DistrictProxy::instance().DistrictLevel() >= kSantaDistrictLevel && IsDecemberOnTheDevice() &&
+    const bool shown = DistrictProxy::instance().DistrictLevel() >= kSantaDistrictLevel &&
+                       TimeUtil::LocalMonth() == kDecember &&
                        BuildingProxy::instance().CountBuildings(false) >= kSantaMinBuildings;
     widget::Show(santaBTN, shown);
 }
@@ -150,15 +138,15 @@ void TopRightMediator::OnChangeCityButton() {
 }
 
 void TopRightMediator::OnSantaInfoButton() {
-    // TODO(SantaInfoPopup): SantaInfoPopup::instance->Show();
+    if (auto* popup = SantaInfoPopup::instance.TryGet()) popup->Show();
 }
 
 void TopRightMediator::OnMinionsButton() {
     if (PeopleProxy::instance().HasPeopleByType(PeopleTypeUtil::MinionTypes)) {
-        // TODO(MinionsViewPopup): MinionsViewPopup::instance->Show(PeopleType::UNDEFINED);
+        if (auto* popup = MinionsViewPopup::instance.TryGet()) popup->Show(PeopleType::UNDEFINED);
         return;
     }
-    // TODO(MinionsDescPopup): MinionsDescPopup::instance->Show();
+    if (auto* popup = MinionsDescPopup::instance.TryGet()) popup->Show();
 }
 
 // A popup plays the button's click as it opens; until these popups exist their buttons click by themselves.

@@ -20,6 +20,7 @@ public:
     static constexpr int kBuildingsForSatisfaction = 6;
     static constexpr int kSantaDistrictLevel = 3;
     static constexpr int kSantaMinBuildings = 3;
+    static constexpr int kDecember = 12;
     static constexpr int kMinionsDistrictLevel = 8;
     static constexpr float kArrowSwing = 20;
     static constexpr int kArrowLoops = 1000;

@@ -14,6 +14,7 @@
 #include "Vornhollow/Scripts/model/cmd/city/UnlockDistrictCmd.h"
 #include "Vornhollow/Scripts/model/cmd/map/AddDistrictMarkersCmd.h"
 #include "Vornhollow/Scripts/model/cmd/map/SelectBuildingCmd.h"
+#include "Vornhollow/Scripts/model/cmd/people/ShowPeoplePopupCmd.h"
 #include "Vornhollow/Scripts/model/cmd/traffic/EnterCarCmd.h"
 #include "Vornhollow/Scripts/model/cmd/traffic/EnterHeliCmd.h"
 #include "Vornhollow/Scripts/model/vo/ResourceTypeUtil.h"
@@ -23,6 +24,7 @@
 #include "Vornhollow/Scripts/view/common/map/District.h"
 #include "Vornhollow/Scripts/view/common/map/StreetElement.h"
 #include "Vornhollow/Scripts/view/map/MarkerReference.h"
+#include "Vornhollow/Scripts/view/people/PeoplePresentation.h"
 #include "Vornhollow/Scripts/view/popups/CommonAlertPopup.h"
 #include "Vornhollow/Scripts/view/popups/city/BuyReqularBuildingPopup.h"
 #include "Vornhollow/Scripts/view/popups/quest/PeopleQuestPopup.h"
@@ -61,10 +63,9 @@ struct Pass {
 const std::vector<Pass>& Passes() {
     using C = SelectSomethingOnMapCmd;
     using enum Reach;
-    // TODO(ShowPeoplePopupCmd): a pass "people" after the markers, {&C::ChecKHitForPeople, HitThenParent}:
-    //   ShowPeoplePopupCmd().Run(presentation) for the first hit carrying a PeoplePresentation.
     static const std::vector<Pass> passes{
         {"marker", {{&C::CheckHitForMarker, HitThenParent}}},
+        {"person", {{&C::ChecKHitForPeople, HitThenParent}}},
         {"quest object", {{&C::CheckHitForQuests, Hit}}},
         {"city object",
          {{&C::CheckHitForResource, Hit},
@@ -132,6 +133,13 @@ bool SelectSomethingOnMapCmd::CheckHitForMarker(mw::GameObject& obj) {
         case MarkerType::BUILDING: OnBuildingMarker(marker->uid); return true;
         default: return false;
     }
+}
+
+bool SelectSomethingOnMapCmd::ChecKHitForPeople(mw::GameObject& obj) {
+    auto* presentation = obj.GetComponent<PeoplePresentation>();
+    if (!presentation) return false;
+    ShowPeoplePopupCmd().Run(*presentation);
+    return true;
 }
 
 bool SelectSomethingOnMapCmd::CheckHitForQuests(mw::GameObject& obj) {

@@ -19,6 +19,8 @@ public:
 
     // Each check answers whether it took the object, and then has done its action.
     bool CheckHitForMarker(mw::GameObject& obj);
+    /// A walking person, whose popup opens.
+    bool ChecKHitForPeople(mw::GameObject& obj);
     bool CheckHitForQuests(mw::GameObject& obj);
     bool CheckHitForResource(mw::GameObject& obj);
     /// A transit road or station, found by its name.

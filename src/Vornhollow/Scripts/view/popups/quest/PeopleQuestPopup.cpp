@@ -6,16 +6,13 @@
 #include "Vornhollow/Scripts/model/QuestProxy.h"
 #include "Vornhollow/Scripts/model/vo/PeopleTypeUtil.h"
 #include "Vornhollow/Scripts/utils/PresentationUtil.h"
-#include "Vornhollow/Scripts/view/common/RotateAroundTransform.h"
+#include "Vornhollow/Scripts/view/common/PopupPortrait.h"
 #include "Vornhollow/Scripts/view/common/WidgetParts.h"
 #include "engine/core/Log.h"
 #include "engine/render/Camera.h"
-#include "engine/render/RenderTexture.h"
-#include "engine/render/Texture.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/RawImage.h"
-#include "engine/ui/UiTexture.h"
 
 namespace Vornhollow {
 
@@ -35,19 +32,14 @@ const std::map<QuestElementType, const char*>& JobButtonKeys() {
 
 }  // namespace
 
-void PeopleQuestPopup::OnStarted() {
-    if (auto* camera = pplCamera.TryGet()) {
-        camera->SetEnabled(false);
-        rotateAround = &camera->gameObject().AddComponent<RotateAroundTransform>();
-    }
-}
+void PeopleQuestPopup::OnStarted() { portrait.Attach(pplCamera); }
 
 void PeopleQuestPopup::Show(int uid, mw::GameObject& person, QuestJobType jobType, QuestElementType jobSubject) {
     DefaultPopup::Show();
     mw::Log::Debug("PeopleQuestPopup Show {}", uid);
     jtype = jobType;
     subject = jobSubject;
-    ShowPortrait(person);
+    portrait.Show(pplCamera, camImg, person);
     currentPeopleUid = uid;
     peopleTrans = &person;
     widget::Show(nameText, PresentationUtil::Trans("Alert/alert_title_info"));
@@ -66,21 +58,6 @@ void PeopleQuestPopup::Show(int uid, mw::GameObject& person, QuestJobType jobTyp
     widget::Show(professionText, PeopleProxy::GetPeopleProfessionByType(type).value_or(""));
 }
 
-void PeopleQuestPopup::ShowPortrait(mw::GameObject& person) {
-    auto* camera = pplCamera.TryGet();
-    if (!camera) return;
-    camera->SetEnabled(true);
-    if (rotateAround) rotateAround->Setup(person);
-    if (renderTexture_) return;
-    renderTexture_ = std::make_shared<mw::RenderTexture>(PORTRAIT_PIXELS, PORTRAIT_PIXELS, 1);
-    camera->targetTexture = renderTexture_;
-    if (auto* image = camImg.TryGet()) {
-        image->texture = std::make_shared<mw::UiTexture>(
-            mw::UiTexture::Wrap(renderTexture_->texture().id(), PORTRAIT_PIXELS, PORTRAIT_PIXELS));
-        image->uvRect = {{0, 1}, {1, 0}};  // a render texture is stored bottom up
-    }
-}
-
 void PeopleQuestPopup::OnButton() {
     // The removal event closes the popup.
     PeopleProxy::instance().RemovePerson(currentPeopleUid);
@@ -88,8 +65,7 @@ void PeopleQuestPopup::OnButton() {
 }
 
 void PeopleQuestPopup::OnRemovePeople(const EventData& ed) {
-    const auto& removed = ed.DataRecord<PeopleData>();
-    if (!removed || removed->_peopleUid == -1 || removed->_peopleUid != currentPeopleUid) return;
+    if (!PeopleProxy::RemovesPerson(ed, currentPeopleUid)) return;
     currentPeopleUid = -1;
     Hide();
 }
@@ -97,7 +73,7 @@ void PeopleQuestPopup::OnRemovePeople(const EventData& ed) {
 void PeopleQuestPopup::Hide() {
     DefaultPopup::Hide();
     PeopleProxy::instance().StopListening(PeopleProxy::EVENT_REMOVE_PEOPLE, {this, &PeopleQuestPopup::OnRemovePeople});
-    if (auto* camera = pplCamera.TryGet()) camera->SetEnabled(false);
+    portrait.Hide();
     if (currentPeopleUid > 0) {
         PeopleProxy::instance().ResumePeople(currentPeopleUid);
         currentPeopleUid = -1;

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <memory>
 #include <string_view>
 
 #include <boost/describe.hpp>
@@ -9,24 +8,20 @@
 #include "Vornhollow/Scripts/model/vo/QuestElementType.h"
 #include "Vornhollow/Scripts/model/vo/QuestJobType.h"
 #include "Vornhollow/Scripts/view/Popup.h"
+#include "Vornhollow/Scripts/view/common/PopupPortrait.h"
 
 namespace mw {
 class Camera;
 class Label;
 class RawImage;
-class RenderTexture;
 }  // namespace mw
 
 namespace Vornhollow {
-
-class RotateAroundTransform;
 
 /// A portrait of the person the player tapped for a quest job, turning slowly, with one button that picks them for
 /// the job; for a marathon runner it only tells who they are.
 class PeopleQuestPopup : public Popup<PeopleQuestPopup> {
 public:
-    static constexpr int PORTRAIT_PIXELS = 256;
-
     mw::Ref<mw::Camera> pplCamera;
     mw::Ref<mw::RawImage> camImg;
     mw::Ref<mw::Label> nameText;
@@ -53,11 +48,10 @@ public:
                          (pplCamera, camImg, nameText, professionText, button, buttonText, OnCloseButton, OnButton), (),
                          ())
 
-private:
-    void ShowPortrait(mw::GameObject& person);
+    const PopupPortrait& Portrait() const { return portrait; }
 
-    std::shared_ptr<mw::RenderTexture> renderTexture_;
-    mw::Ref<RotateAroundTransform> rotateAround;
+private:
+    PopupPortrait portrait;
 };
 
 }  // namespace Vornhollow

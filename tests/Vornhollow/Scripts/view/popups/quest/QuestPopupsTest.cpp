@@ -99,17 +99,18 @@ TEST_F(QuestPopups, ThePersonPopupClosesWhenItsPersonLeavesAndLetsTheOthersWalkO
     auto& figure = mw::GameObject::Create("M_police_01");
     auto* popup = PeopleQuestPopup::instance.TryGet();
     ASSERT_NE(popup, nullptr);
-    popup->pplCamera = {};  // the portrait wants a GL context, and this is about who leaves
     std::vector<int> resumed;
     people.StartListening(PeopleProxy::EVENT_RESUME_PEOPLE,
                           [&](const EventData& ed) { resumed.push_back(ed.DataInt()); });
 
     popup->Show(person->peopleUid(), figure, CLICK_QUEST_ELEMENT, QuestElementType::POLICESTUFF);
     EXPECT_EQ(popup->professionText->text(), "[Quest/profession_police]");
+    EXPECT_TRUE(popup->Portrait().shown());
     people.RemovePerson(other);
     EXPECT_TRUE(popup->content->activeSelf()) << "someone else left";
     popup->OnButton();
     EXPECT_FALSE(popup->content->activeSelf()) << "picked for the job, the person leaves and the popup with them";
+    EXPECT_FALSE(popup->Portrait().shown());
     EXPECT_EQ(people.GetPeopleData(person->peopleUid()), nullptr);
     EXPECT_TRUE(resumed.empty()) << "a person who left walks on nowhere";
 
