@@ -16,7 +16,9 @@ void ScriptPlayer::TapPerson(const ScriptStep& step) {
     for (const auto& person : Vornhollow::PeopleProxy::instance().peopleData) {
         auto* figure = person->presTransform.TryGet();
         if (!figure || !figure->activeInHierarchy()) continue;
-        if (step.text == "any" || EnumName(person->peopleType) == step.text) figures.push_back(figure);
+        const bool fits = step.text == "any" || (step.text == "hat-offer" && person->hatOffer) ||
+                          EnumName(person->peopleType) == step.text;
+        if (fits) figures.push_back(figure);
     }
     if (figures.empty()) throw ScriptStepFailed(fmt::format("no {} person walks the streets", step.text));
     // The first that the camera can bring into view, as a player would pick someone within reach.

@@ -277,6 +277,7 @@ void PeoplePopup::OnUnlockDistrictButton() {
 void PeoplePopup::BeginTextInput() {
     if (isDoingTextInput) return;
     isDoingTextInput = true;
+    SoundProxy::instance().PlayButton();  // the press that focused the input
     if (auto* rect = content.TryGet() ? content->GetComponent<mw::RectTransform>() : nullptr) {
         // No host tells the keyboard's height yet, so the popup rises by half its own.
         const float keyboard = 0;
