@@ -94,7 +94,7 @@ private:
     /// Brings a moving figure to the middle of the view and says where a finger taps it, if it is clear there.
     std::optional<Vec2> RevealFigure(GameObject& figure);
     void TapVehicle(const ScriptStep&);
-    /// Taps a walking person of a type ("CIVIL", "DOCTOR", "any", or "hat-offer" for one wearing a hat from the hat
+    /// Taps a walking person of a kind ("CIVIL", "DOCTOR", "ANY", or "hat-offer" for one wearing a hat from the hat
     /// offer), as a player taps someone in the street.
     void TapPerson(const ScriptStep&);
     static bool Riding();
@@ -124,6 +124,12 @@ private:
     void ExpectTrafficStill(const ScriptStep&);
     void ExpectTrafficMoves(const ScriptStep&);
     void ExpectStops(const ScriptStep&);
+    // The people's steps.
+    void People(const ScriptStep&);
+    void ExpectPeople(const ScriptStep&);
+    void ExpectPeopleLeave(const ScriptStep&);
+    void ExpectWalkBack(const ScriptStep&);
+    void ReachPerson(const ScriptStep&);
     void Texts(const ScriptStep&);
     void Targets(const ScriptStep&);
     void Screenshot(const ScriptStep&);

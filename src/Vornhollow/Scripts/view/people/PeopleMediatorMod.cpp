@@ -155,7 +155,12 @@ void PeopleMediatorMod::Walk(PeoplePresentation& person) {
 }
 
 void PeopleMediatorMod::OnWalk(const EventData& ed) {
-    if (auto* person = Presentation(ed)) Walk(*person);
+    auto* person = Presentation(ed);
+    if (!person) return;
+    // The spawners send a new person walking as soon as it is registered: a civilian while the people setting is off
+    // goes hidden from its first step, as those walking when the setting changed.
+    if (person->GetPeopleType() == PeopleType::CIVIL && !PeopleShown()) return person->gameObject().SetActive(false);
+    Walk(*person);
 }
 
 void PeopleMediatorMod::OnStand(const EventData& ed) {

@@ -240,6 +240,20 @@ TEST_F(PeopleStreet, ThePeopleSettingHidesOnlyCivilians) {
     EXPECT_TRUE(officer->presTransform->activeSelf());
 }
 
+TEST_F(PeopleStreet, WithThePeopleSettingOffTheCiviliansOfAStartGoHidden) {
+    auto settings = *PlayerProxy::instance().GetSettings();
+    settings.settingPeople = false;
+    PlayerProxy::instance().UpdateSettingsData(settings);
+    Street({BuildingOperation::POLICEDEP, H, O, H, O});
+    mediator->OnStartUpMediator(true);
+    std::make_shared<SpawnProfessionalCmd>()->Run(&*mediator->content);
+    Frames(2);
+    ASSERT_EQ(Walking(CIVIL).size(), 2u);
+    for (const auto& person : Walking(CIVIL)) EXPECT_FALSE(person->presTransform->activeSelf());
+    ASSERT_EQ(Walking(POLICE).size(), 1u);
+    EXPECT_TRUE(Walking(POLICE).front()->presTransform->activeSelf()) << "the setting hides civilians only";
+}
+
 TEST_F(PeopleStreet, TheGraphIsReadOnlyWhenTheCityChanges) {
     LogCapture log;
     mediator->loadedCacheIndex = -1;
