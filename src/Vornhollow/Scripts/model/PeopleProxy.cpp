@@ -66,6 +66,11 @@ void PeopleProxy::AddPerson(const std::shared_ptr<PeopleData>& pd) {
     peopleData.push_back(pd);
 }
 
+bool PeopleProxy::RemovesPerson(const EventData& ed, int uid) {
+    const auto& removed = ed.DataRecord<PeopleData>();
+    return removed && removed->_peopleUid != -1 && removed->_peopleUid == uid;
+}
+
 bool PeopleProxy::RemovePerson(const std::shared_ptr<PeopleData>& pd) {
     return pd ? RemovePerson(pd->peopleUid()) : RemovePerson(-1);
 }

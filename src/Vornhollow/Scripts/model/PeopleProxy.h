@@ -36,6 +36,8 @@ public:
 
     /// Carries the removed std::shared_ptr<PeopleData>.
     static inline const std::string EVENT_REMOVE_PEOPLE = "EVENT_REMOVE_PEOPLE";
+    /// Whether an EVENT_REMOVE_PEOPLE takes away the registered person `uid`.
+    static bool RemovesPerson(const EventData& ed, int uid);
     /// Carries the DonationValue.
     static inline const std::string EVENT_DONATION_RECEIVED = "EVENT_DONATION_RECEIVED";
     /// These carry the person's uid.

@@ -9,7 +9,9 @@
 #include "Vornhollow/Scripts/model/PlayerProxy.h"
 #include "Vornhollow/Scripts/model/ScreenProxy.h"
 #include "Vornhollow/Scripts/model/cmd/people/SpawnCivilianCmd.h"
+#include "Vornhollow/Scripts/model/cmd/people/SpawnMinionCMD.h"
 #include "Vornhollow/Scripts/model/cmd/people/SpawnProfessionalCmd.h"
+#include "Vornhollow/Scripts/model/cmd/people/SpawnSantaCmd.h"
 #include "Vornhollow/Scripts/model/vo/PeopleData.h"
 #include "Vornhollow/Scripts/model/vo/PeopleTypeUtil.h"
 #include "Vornhollow/Scripts/view/people/PeopleOnPath.h"
@@ -128,12 +130,9 @@ void PeopleMediatorMod::RunSpawner() {
     switch (tickCnt) {
         case 0: std::make_shared<SpawnCivilianCmd>()->Run(parent); break;
         case 1: std::make_shared<SpawnProfessionalCmd>()->Run(parent); break;
-        // TODO(SpawnMinionCMD): std::make_shared<SpawnMinionCMD>()->Run(parent, PeopleType::MINION_GARDENER)
-        case 2: break;
-        // TODO(SpawnMinionCMD): std::make_shared<SpawnMinionCMD>()->Run(parent, PeopleType::MINION_BUILDER)
-        case 3: break;
-        // TODO(SpawnSantaCmd): std::make_shared<SpawnSantaCmd>()->Run(parent)
-        default: break;
+        case 2: std::make_shared<SpawnMinionCMD>()->Run(parent, PeopleType::MINION_GARDENER); break;
+        case 3: std::make_shared<SpawnMinionCMD>()->Run(parent, PeopleType::MINION_BUILDER); break;
+        default: std::make_shared<SpawnSantaCmd>()->Run(parent); break;
     }
     tickCnt = (tickCnt + 1) % kSpawners;
 }

@@ -99,8 +99,7 @@ void MinionsViewPopup::OnPlusButton() {
 }
 
 void MinionsViewPopup::OnRemovePeople(const EventData& ed) {
-    const auto& removed = ed.DataRecord<PeopleData>();
-    if (removed && removed->_peopleUid != -1 && removed->_peopleUid == peopleUid) Hide();
+    if (PeopleProxy::RemovesPerson(ed, peopleUid)) Hide();
 }
 
 void MinionsViewPopup::Listen(bool start) {

@@ -392,8 +392,7 @@ void PeoplePopup::Listen(bool listen) {
 }
 
 void PeoplePopup::OnRemovePeople(const EventData& ed) {
-    const auto& removed = ed.DataRecord<PeopleData>();
-    if (!removed || removed->_peopleUid == -1 || removed->_peopleUid != currentPeopleUid) return;
+    if (!PeopleProxy::RemovesPerson(ed, currentPeopleUid)) return;
     currentPeopleUid = -1;
     Hide();
 }

@@ -73,8 +73,7 @@ void SantaPopup::OnButton2() {
 }
 
 void SantaPopup::OnRemovePeople(const EventData& ed) {
-    const auto& removed = ed.DataRecord<PeopleData>();
-    if (!removed || removed->_peopleUid == -1 || removed->_peopleUid != currentPeopleUid) return;
+    if (!PeopleProxy::RemovesPerson(ed, currentPeopleUid)) return;
     currentPeopleUid = -1;
     Hide();
 }
