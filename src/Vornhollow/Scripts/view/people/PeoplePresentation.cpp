@@ -45,8 +45,10 @@ void PeoplePresentation::FindParts() {
     if (!animator) animator = gameObject().GetComponentInChildren<mw::Animator>(true);
     auto* figure = animator.TryGet();
     if (!figure) return;
+    // Asking for a part makes the animator build its model first; the parts are the objects of their names below it.
+    figure->Part("Hips");
     const auto part = [figure](mw::OptionalRef<mw::GameObject>& field, std::string_view name) {
-        if (!field) field = figure->Part(name);
+        if (!field) field = figure->gameObject().FindDeep(name);
     };
     part(presetBody, "Body");
     part(badHead, "BadHead");
@@ -124,20 +126,16 @@ void PeoplePresentation::RemoveHat() {
     hat = {};
 }
 
-void PeoplePresentation::ChangeToBadHaircut() {
-    auto* regular = presetHead.TryGet();
-    auto* bad = badHead.TryGet();
-    if (!regular || !bad) return mw::Log::Error("PeoplePresentation heads not set for {}", gameObject().name());
-    bad->SetActive(true);
-    regular->SetActive(false);
-}
+void PeoplePresentation::ChangeToBadHaircut() { ShowHead(true); }
 
-void PeoplePresentation::ChangeToRegularHead() {
+void PeoplePresentation::ChangeToRegularHead() { ShowHead(false); }
+
+void PeoplePresentation::ShowHead(bool bad) {
     auto* regular = presetHead.TryGet();
-    auto* bad = badHead.TryGet();
-    if (!regular || !bad) return mw::Log::Error("PeoplePresentation heads not set for {}", gameObject().name());
-    regular->SetActive(true);
-    bad->SetActive(false);
+    auto* haircut = badHead.TryGet();
+    if (!regular || !haircut) return mw::Log::Error("PeoplePresentation heads not set for {}", gameObject().name());
+    haircut->SetActive(bad);
+    regular->SetActive(!bad);
 }
 
 PeopleType PeoplePresentation::GetPeopleType() const {

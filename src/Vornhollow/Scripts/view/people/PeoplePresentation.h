@@ -80,6 +80,8 @@ private:
     /// Takes the animator and the named parts the template left out.
     void FindParts();
     void SetState(bool on);
+    /// Shows the bad haircut or the regular head, and hides the other.
+    void ShowHead(bool bad);
 
     bool started_ = false;
     std::string pending_;
