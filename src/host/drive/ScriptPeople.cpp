@@ -1,6 +1,5 @@
 // The steps that watch the people on the pavements: a list of everyone walking, their count by kind, a stretch of
-// play in which nobody may stand still for good, and a tap on the figure of one of a type, as a player taps someone
-// in the street.
+// play in which nobody may stand still for good, and a tap on one of a type, as a player taps someone in the street.
 
 #include <map>
 #include <ostream>
@@ -132,6 +131,23 @@ void ScriptPlayer::ReachPerson(const ScriptStep& step) {
     throw ScriptStepFailed(fmt::format("no {} shown can be brought clear into view", step.text));
 }
 
+void ScriptPlayer::TapPerson(const ScriptStep& step) {
+    RequireRunning("tap-person");
+    const bool hatOffer = step.text == "hat-offer";
+    const auto kind = hatOffer ? std::nullopt : ReadPeopleKind(step.text);
+    std::vector<GameObject*> figures;
+    for (const auto& person : PeopleProxy::instance().peopleData) {
+        if (!Shown(*person) || (kind && person->peopleType != *kind) || (hatOffer && !person->hatOffer)) continue;
+        figures.push_back(&*person->presTransform);
+    }
+    if (figures.empty()) throw ScriptStepFailed(fmt::format("no {} person walks the streets", step.text));
+    // The first that the camera can bring into view, as a player would pick someone within reach.
+    for (GameObject* figure : figures)
+        if (const auto place = RevealFigure(*figure)) return PressAt(*place);
+    throw ScriptStepFailed(
+        fmt::format("none of the {} {} people can be brought clear of the interface", figures.size(), step.text));
+}
+
 void ScriptPlayer::ExpectWalkBack(const ScriptStep& step) {
     RequireRunning("expect-walk-back");
     const auto words = std::string_view(step.text);
@@ -168,20 +184,6 @@ void ScriptPlayer::ExpectWalkBack(const ScriptStep& step) {
     out_ << fmt::format("walk back: the {} went {} m out and came back\n", walker->presentationClass,
                         FloatText(farthest));
     out_.flush();
-}
-
-void ScriptPlayer::TapPerson(const ScriptStep& step) {
-    RequireRunning("tap-person");
-    std::vector<GameObject*> figures;
-    for (const auto& person : PeopleProxy::instance().peopleData)
-        if (Shown(*person) && (step.text == "any" || EnumName(person->peopleType) == step.text))
-            figures.push_back(&*person->presTransform);
-    if (figures.empty()) throw ScriptStepFailed(fmt::format("no {} person walks the streets", step.text));
-    // The first that the camera can bring into view, as a player would pick someone within reach.
-    for (GameObject* figure : figures)
-        if (const auto place = RevealFigure(*figure)) return PressAt(*place);
-    throw ScriptStepFailed(
-        fmt::format("none of the {} {} people can be brought clear of the interface", figures.size(), step.text));
 }
 
 }  // namespace mw

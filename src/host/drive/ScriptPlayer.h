@@ -94,7 +94,8 @@ private:
     /// Brings a moving figure to the middle of the view and says where a finger taps it, if it is clear there.
     std::optional<Vec2> RevealFigure(GameObject& figure);
     void TapVehicle(const ScriptStep&);
-    /// Taps a walking person of a type ("CIVIL", "DOCTOR" or "any"), as a player taps someone in the street.
+    /// Taps a walking person of a kind ("CIVIL", "DOCTOR", "ANY", or "hat-offer" for one wearing a hat from the hat
+    /// offer), as a player taps someone in the street.
     void TapPerson(const ScriptStep&);
     static bool Riding();
     /// Where the ride's leave button can be pressed, when it can.

@@ -1,4 +1,5 @@
 #include <filesystem>
+#include <memory>
 
 #include <gtest/gtest.h>
 
@@ -285,6 +286,27 @@ TEST_F(RenderWorldTest, ACameraRendersOnceIntoItsTextureOnRequest) {
     EXPECT_GT(picture.At(16, 16).r, 0.6f);
     EXPECT_LT(picture.At(16, 16).g, 0.1f);
     EXPECT_TRUE(Near(picture.At(1, 1), kBlack));
+}
+
+TEST_F(RenderWorldTest, AnOpenedPictureIsDrawnEveryFrameUntilClosedAndThenFreed) {
+    MakeBox("Red", Vec3(100, 0, 0), kRed).castShadows = false;
+    MakeCamera(Vec3(0, 1, -6), Vec3(0, 1, 0));
+    Camera& portrait = MakeCamera(Vec3(100, 1, -6), Vec3(100, 1, 0));
+    portrait.gameObject().SetTag("Untagged");
+    portrait.SetEnabled(false);
+    const std::weak_ptr<RenderTexture> held = portrait.OpenPicture(32);
+    ASSERT_FALSE(held.expired());
+    EXPECT_TRUE(portrait.enabled());
+    Frame();
+    const Image picture = held.lock()->ReadPixels();
+    EXPECT_EQ(picture.width, 32);
+    EXPECT_GT(picture.At(16, 16).r, 0.6f) << "drawn with the frame, without a request";
+    EXPECT_TRUE(Near(Frame().At(kWidth / 2, kHeight / 2), kBlack)) << "the window's camera sees no box";
+
+    portrait.ClosePicture();
+    EXPECT_FALSE(portrait.enabled());
+    EXPECT_TRUE(held.expired()) << "nobody holds the picture any more";
+    Frame();
 }
 
 TEST_F(RenderWorldTest, ScreenPointsAndRaysAgree) {

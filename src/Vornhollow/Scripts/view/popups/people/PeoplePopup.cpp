@@ -277,6 +277,7 @@ void PeoplePopup::OnUnlockDistrictButton() {
 void PeoplePopup::BeginTextInput() {
     if (isDoingTextInput) return;
     isDoingTextInput = true;
+    SoundProxy::instance().PlayButton();  // the press that focused the input
     if (auto* rect = content.TryGet() ? content->GetComponent<mw::RectTransform>() : nullptr) {
         // No host tells the keyboard's height yet, so the popup rises by half its own.
         const float keyboard = 0;
@@ -391,8 +392,7 @@ void PeoplePopup::Listen(bool listen) {
 }
 
 void PeoplePopup::OnRemovePeople(const EventData& ed) {
-    const auto& removed = ed.DataRecord<PeopleData>();
-    if (!removed || removed->_peopleUid == -1 || removed->_peopleUid != currentPeopleUid) return;
+    if (!PeopleProxy::RemovesPerson(ed, currentPeopleUid)) return;
     currentPeopleUid = -1;
     Hide();
 }
