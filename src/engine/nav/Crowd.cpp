@@ -24,8 +24,9 @@ dtCrowdAgentParams DetourParams(const AgentParams& p) {
     d.collisionQueryRange = p.radius * 12;
     d.pathOptimizationRange = p.radius * 30;
     d.separationWeight = 2;
-    d.updateFlags = DT_CROWD_ANTICIPATE_TURNS | DT_CROWD_OPTIMIZE_VIS | DT_CROWD_OPTIMIZE_TOPO |
-                    DT_CROWD_OBSTACLE_AVOIDANCE | DT_CROWD_SEPARATION;
+    d.updateFlags = DT_CROWD_ANTICIPATE_TURNS | DT_CROWD_OPTIMIZE_VIS | DT_CROWD_OPTIMIZE_TOPO;
+    if (p.avoidOthers)
+        d.updateFlags = static_cast<unsigned char>(d.updateFlags | DT_CROWD_OBSTACLE_AVOIDANCE | DT_CROWD_SEPARATION);
     d.obstacleAvoidanceType = 0;
     d.queryFilterType = 0;
     return d;
@@ -74,6 +75,13 @@ bool Crowd::MoveTo(int agent, Vec3 goal, std::function<void()> arrived) {
 void Crowd::SetMaxSpeed(int agent, float speed) {
     Agent& a = At(agent);
     a.params.maxSpeed = speed;
+    const dtCrowdAgentParams detour = DetourParams(a.params);
+    crowd_->updateAgentParameters(agent, &detour);
+}
+
+void Crowd::SetAvoidOthers(int agent, bool avoid) {
+    Agent& a = At(agent);
+    a.params.avoidOthers = avoid;
     const dtCrowdAgentParams detour = DetourParams(a.params);
     crowd_->updateAgentParameters(agent, &detour);
 }

@@ -17,6 +17,8 @@ struct AgentParams {
     float maxSpeed = 1;
     float rotationSpeed = 180;
     float radius = 0.5f;
+    /// Steers round the walkers near it; without, it only keeps to its way.
+    bool avoidOthers = true;
 };
 
 /// The walkers of one walk graph: each follows the way to its goal, steers round the others near it and turns at its
@@ -39,6 +41,7 @@ public:
     bool MoveTo(int agent, Vec3 goal, std::function<void()> arrived);
     /// A speed of 0 holds the agent where it stands.
     void SetMaxSpeed(int agent, float speed);
+    void SetAvoidOthers(int agent, bool avoid);
     void Stop(int agent);
 
     Vec3 Position(int agent) const;

@@ -121,6 +121,12 @@ private:
     void ExpectTrafficStill(const ScriptStep&);
     void ExpectTrafficMoves(const ScriptStep&);
     void ExpectStops(const ScriptStep&);
+    // The people's steps.
+    void People(const ScriptStep&);
+    void ExpectPeople(const ScriptStep&);
+    void ExpectPeopleLeave(const ScriptStep&);
+    void ExpectWalkBack(const ScriptStep&);
+    void ReachPerson(const ScriptStep&);
     void Texts(const ScriptStep&);
     void Targets(const ScriptStep&);
     void Screenshot(const ScriptStep&);

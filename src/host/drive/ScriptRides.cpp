@@ -7,8 +7,10 @@
 
 #include "Vornhollow/Scripts/model/CarProxy.h"
 #include "Vornhollow/Scripts/model/HeliProxy.h"
+#include "Vornhollow/Scripts/model/PeopleProxy.h"
 #include "Vornhollow/Scripts/model/ScreenProxy.h"
 #include "Vornhollow/Scripts/view/DefaultPopup.h"
+#include "Vornhollow/Scripts/view/people/PeoplePresentation.h"
 #include "Vornhollow/Scripts/view/traffic/CarClass.h"
 #include "Vornhollow/Scripts/view/traffic/HeliClass.h"
 #include "engine/core/EnumNames.h"
@@ -49,6 +51,11 @@ std::optional<Figure> FigureOf(const GameObject& object) {
     if (const auto* heli = object.GetComponent<Vornhollow::HeliClass>()) {
         const auto data = HeliProxy::instance().GetDataByHeli(heli);
         return Figure{EnumName(heli->type), true, data && !data->isParking && !data->userStopped};
+    }
+    // A person on the pavement, while registered: walking or standing, a player may tap it.
+    if (const auto* person = object.GetComponent<Vornhollow::PeoplePresentation>()) {
+        const bool walking = person->data && Vornhollow::PeopleProxy::instance().GetPeopleData(person->GetPeopleUid());
+        return Figure{EnumName(person->GetPeopleType()), false, walking};
     }
     return std::nullopt;
 }

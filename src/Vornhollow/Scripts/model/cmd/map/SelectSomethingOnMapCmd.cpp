@@ -61,7 +61,7 @@ struct Pass {
 const std::vector<Pass>& Passes() {
     using C = SelectSomethingOnMapCmd;
     using enum Reach;
-    // TODO(PeoplePresentation): a pass "people" after the markers, {&C::ChecKHitForPeople, HitThenParent}:
+    // TODO(ShowPeoplePopupCmd): a pass "people" after the markers, {&C::ChecKHitForPeople, HitThenParent}:
     //   ShowPeoplePopupCmd().Run(presentation) for the first hit carrying a PeoplePresentation.
     static const std::vector<Pass> passes{
         {"marker", {{&C::CheckHitForMarker, HitThenParent}}},
