@@ -278,7 +278,9 @@ TEST_F(RenderWorldTest, OnADenseScreenTheWorldIsDrawnAtTheCappedRatioAndStretche
     RenderWorld::SetSettings({.samples = 1, .worldPixelRatio = 1.5f});
     MakeCamera(Vec3(0, 20, 0.01f), Vec3(0));
     MakeBox("Ground", Vec3(0, -2, 0)).gameObject().transform().SetLocalScale(Vec3(40, 1, 40));
-    MakeBox("Red", Vec3(0), kRed).castShadows = false;
+    MeshRenderer& red = MakeBox("Red", Vec3(0), kRed);
+    red.castShadows = false;
+    red.gameObject().transform().SetLocalRotation(glm::angleAxis(0.4f, Vec3(0, 1, 0)));
 
     // A screen no denser than the cap draws the world at the window's size.
     Screen::Set(kWidth, kHeight, 1.5f);
@@ -292,6 +294,7 @@ TEST_F(RenderWorldTest, OnADenseScreenTheWorldIsDrawnAtTheCappedRatioAndStretche
     EXPECT_EQ(world.width, kWidth / 2);
     EXPECT_EQ(world.height, kHeight / 2);
     EXPECT_EQ(RenderWorld::lastFrame().drawCalls, fullCalls);
+    EXPECT_GT(Blended(world), 4) << "the edge filter works on the window's pixels: a stretched picture takes samples";
     // The half-size picture covers the whole window: the red box in the middle, the ground at the corners.
     ASSERT_EQ(stretched.width, kWidth);
     for (const auto& [x, y] : {std::pair{kWidth / 2, kHeight / 2}, {2, 2}, {kWidth - 3, kHeight - 3}})
