@@ -1,11 +1,13 @@
 // marrowick-bench --data-dir DIR [benchmark options]: the real game, started on the saves in DIR (the city that its
-// player record names) with a 720x1280 drawing context and its traffic in full (every lane open, every transit
-// vehicle bought), then timed: one game tick, one frame's step of every vehicle and aircraft, a second of play with
-// nothing drawn, one drawn frame, a path request and a crowd's step in the largest walk graph, and the memory that city
-// changes and popups leave behind. The figures go to the benchmark library's output; scripts/bench reads its JSON.
+// player record names) with a 720x1280 drawing context, its traffic in full (every lane open, every transit vehicle
+// bought) and as many civilians walking as the rules allow, then timed: one game tick, one frame's step of every
+// vehicle and aircraft, a second of play with nothing drawn, one drawn frame, one frame's step of every person, a path
+// request and a crowd's step in the largest walk graph, and the memory that city changes and popups leave behind. The
+// figures go to the benchmark library's output; scripts/bench reads its JSON.
 
 #include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
@@ -13,6 +15,7 @@
 #include <memory>
 #include <new>
 #include <random>
+#include <sstream>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -27,23 +30,33 @@
 #include "Vornhollow/Scripts/model/BuildingProxy.h"
 #include "Vornhollow/Scripts/model/CarProxy.h"
 #include "Vornhollow/Scripts/model/HeliProxy.h"
+#include "Vornhollow/Scripts/model/PeopleProxy.h"
 #include "Vornhollow/Scripts/model/PlayerProxy.h"
 #include "Vornhollow/Scripts/model/PublicTransportationProxy.h"
 #include "Vornhollow/Scripts/model/cmd/city/BuyAllExtensionsCmd.h"
 #include "Vornhollow/Scripts/model/cmd/city/ChangeCityCmd.h"
 #include "Vornhollow/Scripts/model/cmd/lifecycle/TickCmd.h"
+#include "Vornhollow/Scripts/model/cmd/people/SpawnCivilianCmd.h"
 #include "Vornhollow/Scripts/model/cmd/traffic/UpdateCarDistributionCmd.h"
 #include "Vornhollow/Scripts/view/DefaultPopup.h"
 #include "Vornhollow/Scripts/view/common/map/BuildingReferences.h"
+#include "Vornhollow/Scripts/view/people/PeopleMediatorMod.h"
+#include "Vornhollow/Scripts/view/people/PeopleOnPath.h"
+#include "Vornhollow/Scripts/view/people/PeoplePresentation.h"
 #include "Vornhollow/Scripts/view/traffic/CarMediator.h"
 #include "Vornhollow/Scripts/view/traffic/HeliMediator.h"
 #include "engine/core/Resources.h"
 #include "engine/nav/Crowd.h"
 #include "engine/nav/NavGraph.h"
+#include "engine/nav/PathFinder.h"
 #include "engine/net/Http.h"
+#include "engine/render/Animator.h"
+#include "engine/render/Camera.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/render/RenderWorld.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
+#include "engine/scene/Transform.h"
 #include "engine/ui/UiSystem.h"
 #include "host/drive/OffscreenGl.h"
 #include "host/drive/ScriptParser.h"
@@ -102,10 +115,39 @@ void OpenAndClose(const std::string& building) {
     if (Vornhollow::DefaultPopup::modalPopup) throw std::runtime_error("the popup on " + building + " did not close");
 }
 
+// Reaches the views' own frame steps, as the engine does once a frame.
+template <class View>
+struct FrameStep : View {
+    static void Run(View& view) { (view.*(&FrameStep::Update))(); }
+    static void Late(View& view) { (view.*(&FrameStep::LateUpdate))(); }
+};
+
+template <class View>
+View* FindView() {
+    for (const auto& scene : mw::SceneManager::scenes())
+        for (mw::GameObject* root : scene->RootObjects())
+            if (auto* view = root->GetComponentInChildren<View>(true)) return view;
+    return nullptr;
+}
+
+template <class View>
+std::vector<View*> FindAll() {
+    std::vector<View*> found;
+    for (const auto& scene : mw::SceneManager::scenes())
+        for (mw::GameObject* root : scene->RootObjects())
+            for (View* view : root->GetComponentsInChildren<View>()) found.push_back(view);
+    return found;
+}
+
+// The people's own tick sends out a figure that a later frame starts walking; ticks with no frame between them would
+// pile up figures that never walk, so the people sit the ticks out.
 void Tick(benchmark::State& state) {
+    auto* people = FindView<Vornhollow::PeopleMediatorMod>();
+    if (people) people->OnStartUpMediator(false);
     Vornhollow::TickCmd tick;
     for (auto _ : state) tick.Run();
     state.counters["buildings"] = OwnedBuildings();
+    if (people) people->OnStartUpMediator(true);
 }
 BENCHMARK(Tick)->Unit(benchmark::kMicrosecond);
 
@@ -133,18 +175,33 @@ int Vehicles() {
     return count;
 }
 
-// Reaches the views' own frame step, as the engine does once a frame.
-template <class View>
-struct FrameStep : View {
-    static void Run(View& view) { (view.*(&FrameStep::Update))(); }
-};
+// As many civilians as the rules let walk for the buildings owned, sent out at once, and a second for their ways to
+// be answered and their walks begun.
+void FillPeople() {
+    auto* people = FindView<Vornhollow::PeopleMediatorMod>();
+    if (!people) throw std::runtime_error("the city has no people view");
+    // A spawn gives up now and then (no other building near, no node by the door); the rules stop it at the cap.
+    // A civilian counts once its way is answered, a frame later, so each is sent out on a frame of its own.
+    for (int i = 0; i < 4 * Vornhollow::PeopleProxy::instance().MaxCivilians; ++i) {
+        std::make_shared<Vornhollow::SpawnCivilianCmd>()->Run(people->content.TryGet());
+        Play("wait 0.04");
+    }
+    Play("wait 1");
+}
 
-template <class View>
-View* FindView() {
-    for (const auto& scene : mw::SceneManager::scenes())
-        for (mw::GameObject* root : scene->RootObjects())
-            if (auto* view = root->GetComponentInChildren<View>(true)) return view;
-    return nullptr;
+// Whether the main camera sees the place.
+bool InView(mw::Vec3 place) {
+    const mw::Camera* camera = mw::Camera::main();
+    if (!camera) return false;
+    const mw::Vec3 at = camera->WorldToViewportPoint(place);
+    return at.z > 0 && at.x >= 0 && at.x <= 1 && at.y >= 0 && at.y <= 1;
+}
+
+// The walkers whose figure stands where the main camera sees it.
+int PeopleInView() {
+    int seen = 0;
+    for (const auto* person : FindAll<Vornhollow::PeoplePresentation>()) seen += InView(person->pos()) ? 1 : 0;
+    return seen;
 }
 
 // Every vehicle and aircraft moved by one frame, with nothing else of the frame.
@@ -172,8 +229,9 @@ void SecondOfPlay(benchmark::State& state) {
 }
 BENCHMARK(SecondOfPlay)->Unit(benchmark::kMillisecond)->UseRealTime();
 
-// The first frames compile the driver's shaders, which later frames reuse.
-void DrawnFrame(benchmark::State& state) {
+// Draws the benchmark's frames, after the first few that compile the driver's shaders, which later frames reuse, and
+// counts what the last one cost.
+void DrawFrames(benchmark::State& state) {
     constexpr int kWarmUp = 3;
     for (int i = 0; i < kWarmUp; ++i) player->DrawFrame();
     for (auto _ : state) player->DrawFrame();
@@ -181,6 +239,12 @@ void DrawnFrame(benchmark::State& state) {
     state.counters["draw_calls"] = world.drawCalls + mw::UiSystem::DrawCalls();
     state.counters["triangles"] = static_cast<double>(world.triangles);
     state.counters["instances"] = world.instances;
+}
+
+void DrawnFrame(benchmark::State& state) {
+    DrawFrames(state);
+    state.counters["people"] = static_cast<double>(Vornhollow::PeopleProxy::instance().peopleData.size());
+    state.counters["people_in_view"] = PeopleInView();
 }
 // The driver draws on threads of its own: the processor time is the whole process's.
 BENCHMARK(DrawnFrame)->Unit(benchmark::kMillisecond)->UseRealTime()->MeasureProcessCPUTime();
@@ -206,6 +270,78 @@ void BareTriangles(benchmark::State& state) {
     state.counters["triangles"] = static_cast<double>(mw::RenderWorld::lastFrame().triangles);
 }
 BENCHMARK(BareTriangles)->Unit(benchmark::kMillisecond)->UseRealTime()->MeasureProcessCPUTime();
+
+// The model paths of the catalogue that begin with `folder`.
+std::vector<std::string> Catalogued(std::string_view folder) {
+    const auto catalogue = mw::Resources::ReadText("models/catalogue.txt");
+    if (!catalogue) throw std::runtime_error("no models/catalogue.txt");
+    std::vector<std::string> paths;
+    std::istringstream lines(*catalogue);
+    for (std::string line; std::getline(lines, line);)
+        if (line.starts_with(folder)) paths.push_back(line);
+    return paths;
+}
+
+// The largest crowd the rules allow (every civilian and the three professionals) standing where the main camera
+// looks, on a grid over the screen, walking on the spot: every kind of figure in turn and every other one in a hat.
+class CrowdInView {
+public:
+    CrowdInView() {
+        const mw::Camera* camera = mw::Camera::main();
+        if (!camera) throw std::runtime_error("the city has no main camera");
+        const auto kinds = Catalogued("people/");
+        const auto hats = Catalogued("hats/");
+        if (kinds.empty() || hats.empty()) throw std::runtime_error("the catalogue of models has no people or hats");
+        const int count = Vornhollow::PeopleProxy::instance().MaxCivilians + 3;
+        const int side = static_cast<int>(std::ceil(std::sqrt(static_cast<float>(count))));
+        // Round the ground point at the middle of the screen, three metres apart.
+        const mw::Ray sight = camera->ScreenPointToRay(mw::Vec2(kWidth / 2.0f, kHeight / 2.0f));
+        if (sight.direction.y >= 0) throw std::runtime_error("the main camera does not look down on the city");
+        const mw::Vec3 middle = sight.At(-sight.origin.y / sight.direction.y);
+        for (int i = 0; i < count; ++i) {
+            const mw::Vec3 offset(static_cast<float>(i % side - side / 2), 0, static_cast<float>(i / side - side / 2));
+            mw::GameObject& figure = mw::GameObject::Create("CrowdFigure");
+            figure.transform().SetPosition(middle + offset * 3.0f);
+            auto& animator = figure.AddComponent<mw::Animator>();
+            animator.rig = kinds[static_cast<std::size_t>(i) % kinds.size()];
+            animator.Play("Walking");
+            if (i % 2 == 1) {
+                mw::GameObject& hat = mw::GameObject::Create("Hat", animator.Part("Neck"));
+                hat.transform().SetLocalPosition(mw::Vec3(0, 0.4f, 0));
+                hat.AddComponent<mw::MeshRenderer>().mesh = hats[static_cast<std::size_t>(i / 2) % hats.size()];
+            }
+            figures_.emplace_back(&figure);
+        }
+    }
+    ~CrowdInView() {
+        for (const auto& figure : figures_)
+            if (figure) mw::GameObject::Destroy(*figure);
+    }
+    CrowdInView(const CrowdInView&) = delete;
+    CrowdInView& operator=(const CrowdInView&) = delete;
+    int size() const { return static_cast<int>(figures_.size()); }
+    int Seen() const {
+        int seen = 0;
+        for (const auto& figure : figures_) seen += InView(figure->transform().position()) ? 1 : 0;
+        return seen;
+    }
+
+private:
+    std::vector<mw::Ref<mw::GameObject>> figures_;
+};
+
+// The drawn frame with the largest crowd in view as well as the city's own walkers.
+void DrawnFrameWithCrowd(benchmark::State& state) {
+    {
+        const CrowdInView crowd;
+        DrawFrames(state);
+        state.counters["crowd"] = crowd.size();
+        state.counters["people_in_view"] = PeopleInView() + crowd.Seen();
+    }
+    // The crowd goes at the end of the next frame.
+    Play("wait 0.04");
+}
+BENCHMARK(DrawnFrameWithCrowd)->Unit(benchmark::kMillisecond)->UseRealTime()->MeasureProcessCPUTime();
 
 // Goes back and forth between the city of the saves and the one before it, and opens and closes ten building
 // popups in each, as a tap and the back key do; the resident set after the first four changes and after all fifty.
@@ -300,6 +436,26 @@ void WalkCrowd(benchmark::State& state) {
 }
 BENCHMARK(WalkCrowd)->Unit(benchmark::kMicrosecond);
 
+// Every person of the city moved by one frame: the path finder's answers and its crowd's step (the ways, the steering
+// round each other, the turning), each figure put where its agent walks, and each figure's clip played on.
+void WalkPeople(benchmark::State& state) {
+    const auto walkers = FindAll<Vornhollow::PeopleOnPath>();
+    const auto figures = FindAll<mw::Animator>();
+    if (walkers.empty()) throw std::runtime_error("nobody walks in the city");
+    long made = 0;
+    for (auto _ : state) {
+        const CountingAllocations counting;
+        mw::PathFinder::instance().Step();
+        for (Vornhollow::PeopleOnPath* walker : walkers) FrameStep<Vornhollow::PeopleOnPath>::Late(*walker);
+        for (mw::Animator* figure : figures) FrameStep<mw::Animator>::Run(*figure);
+        made = std::max(made, counting.Made());
+    }
+    state.counters["walkers"] = static_cast<double>(walkers.size());
+    state.counters["figures"] = static_cast<double>(figures.size());
+    state.counters["allocations"] = static_cast<double>(made);
+}
+BENCHMARK(WalkPeople)->Unit(benchmark::kMicrosecond);
+
 std::string DataFolder(int argc, char** argv) {
     for (int i = 1; i + 1 < argc; ++i)
         if (std::string_view(argv[i]) == "--data-dir") return argv[i + 1];
@@ -328,6 +484,7 @@ int main(int argc, char** argv) {
             player = &game;
             Play("start\nwait 3");
             FillTraffic();
+            FillPeople();
             benchmark::RunSpecifiedBenchmarks();
             player = nullptr;
         }

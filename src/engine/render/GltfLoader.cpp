@@ -138,7 +138,11 @@ public:
         if (node.mesh >= 0) Mesh(model_.meshes.at(static_cast<std::size_t>(node.mesh)), Mat4(1));
     }
 
-    std::shared_ptr<mw::Mesh> Build() { return std::make_shared<mw::Mesh>(std::move(vertices_), std::move(indices_)); }
+    std::shared_ptr<mw::Mesh> Build() {
+        auto mesh = std::make_shared<mw::Mesh>(std::move(vertices_), std::move(indices_));
+        mesh->SetFromFile();
+        return mesh;
+    }
 
 private:
     void Mesh(const tinygltf::Mesh& mesh, const Mat4& world) {

@@ -30,8 +30,11 @@ struct RenderSettings {
     /// Real shadows from a shadow map in place of the flat outlines: dearer, so off by default.
     bool shadowMap = false;
     int shadowMapSize = 2048;
-    /// Samples per pixel where the GPU offers them; 1 turns smoothing off.
-    int samples = 4;
+    /// Samples per pixel where the GPU offers them. At 1 the finished picture is smoothed by one pass over its edges
+    /// instead, which costs a software rasteriser a fraction of what four samples do and looks much the same; a
+    /// picture stretched over a denser window (`worldPixelRatio`) takes four samples, as that pass works on the
+    /// window's pixels.
+    int samples = 1;
     /// The world is drawn at no more than this many pixels per point and stretched over the window, which spares a
     /// dense screen most of its cost; the interface keeps the window's own pixels. 0 draws it at the window's.
     float worldPixelRatio = 0;

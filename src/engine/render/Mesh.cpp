@@ -1,5 +1,6 @@
 #include "engine/render/Mesh.h"
 
+#include <atomic>
 #include <stdexcept>
 
 #include "engine/render/Gl.h"
@@ -10,8 +11,19 @@ std::array<std::uint8_t, 4> Vertex::Pack(const Color& color) {
     return {ToByte(color.r), ToByte(color.g), ToByte(color.b), ToByte(color.a)};
 }
 
+namespace {
+
+std::uint64_t NextId() {
+    static std::atomic<std::uint64_t> next{1};
+    return next++;
+}
+
+}  // namespace
+
+Mesh::Mesh() : id_(NextId()) {}
+
 Mesh::Mesh(std::vector<Vertex> vertices, std::vector<std::uint32_t> indices)
-    : vertices_(std::move(vertices)), indices_(std::move(indices)) {
+    : vertices_(std::move(vertices)), indices_(std::move(indices)), id_(NextId()) {
     for (const std::uint32_t index : indices_) {
         if (index >= vertices_.size()) throw std::out_of_range("mesh index past its vertices");
     }

@@ -24,7 +24,7 @@ struct Vertex {
 /// draw, in whatever context is current then, and freed with the mesh.
 class Mesh {
 public:
-    Mesh() = default;
+    Mesh();
     Mesh(std::vector<Vertex> vertices, std::vector<std::uint32_t> indices);
 
     std::span<const Vertex> vertices() const { return vertices_; }
@@ -36,10 +36,18 @@ public:
     void Bind() const;
     GLsizei indexCount() const { return static_cast<GLsizei>(indices_.size()); }
 
+    /// A number no other mesh of the program has, not even one made later at the same address.
+    std::uint64_t id() const { return id_; }
+    /// Read from a model file, which is loaded once and kept: a small one may draw from the renderer's pool.
+    bool fromFile() const { return fromFile_; }
+    void SetFromFile() { fromFile_ = true; }
+
 private:
     std::vector<Vertex> vertices_;
     std::vector<std::uint32_t> indices_;
     Bounds bounds_{};
+    std::uint64_t id_;
+    bool fromFile_ = false;
     mutable GlVertexArray vertexArray_;
     mutable GlBuffer vertexBuffer_;
     mutable GlBuffer indexBuffer_;

@@ -24,6 +24,8 @@ public:
     int width() const { return width_; }
     int height() const { return height_; }
     int samples() const;
+    /// The samples asked for when it was made.
+    int wantedSamples() const { return wantedSamples_; }
     const Texture& texture() const;
 
     /// Binds the buffer that drawing goes to.

@@ -49,13 +49,17 @@ Renderer* GetRenderer() {
     return s.renderer.get();
 }
 
-RenderTexture& WorldPicture(int width, int height) {
+RenderTexture& WorldPicture(int width, int height, int samples) {
     State& s = state();
-    if (!s.screen || s.screen->width() != width || s.screen->height() != height) {
-        s.screen = std::make_unique<RenderTexture>(width, height, s.settings.samples);
+    if (!s.screen || s.screen->width() != width || s.screen->height() != height ||
+        s.screen->wantedSamples() != samples) {
+        s.screen = std::make_unique<RenderTexture>(width, height, samples);
     }
     return *s.screen;
 }
+
+// The edge filter works on the window's pixels, so a picture stretched over a denser window smooths itself instead.
+constexpr int kStretchedSamples = 4;
 
 /// The size of the window's world picture: the window's own, or smaller on a screen denser than the settings allow.
 std::pair<int, int> WorldSize(int width, int height, float cap) {
@@ -118,10 +122,8 @@ const RenderSettings& RenderWorld::settings() { return state().settings; }
 
 void RenderWorld::SetSettings(const RenderSettings& settings) {
     State& s = state();
-    const bool resample = settings.samples != s.settings.samples;
     s.settings = settings;
     if (s.renderer) s.renderer->SetSettings(settings);
-    if (resample) s.screen.reset();
 }
 
 void RenderWorld::Gather(DrawList& list) {
@@ -153,7 +155,8 @@ void RenderWorld::DrawFrame(int width, int height) {
     const bool fullSize = worldWidth == width && worldHeight == height;
     const bool straight = fullSize && DrawsStraightIntoBound(s.settings.samples);
     RenderTexture window = RenderTexture::Borrowed(bound, width, height);
-    RenderTexture& screen = straight ? window : WorldPicture(worldWidth, worldHeight);
+    const int samples = fullSize ? s.settings.samples : std::max(s.settings.samples, kStretchedSamples);
+    RenderTexture& screen = straight ? window : WorldPicture(worldWidth, worldHeight, samples);
     bool drewScreen = false;
     for (const Camera* camera : cameras) {
         RenderTexture& target = camera->targetTexture ? *camera->targetTexture : screen;

@@ -8,6 +8,7 @@
 #include "engine/render/Gl.h"
 #include "engine/render/Image.h"
 #include "engine/render/Mesh.h"
+#include "engine/render/MeshPool.h"
 #include "engine/render/RenderTexture.h"
 #include "engine/render/ShaderProgram.h"
 #include "engine/render/Shaders.h"
@@ -20,6 +21,7 @@ namespace {
 constexpr GLuint kFirstInstanceAttribute = 3;
 constexpr GLuint kInstanceAttributes = 6;
 constexpr int kShadowUnit = 1;
+constexpr int kPoolUnit = 2;
 
 Vec3 Rgb(const Color& color) { return {color.r, color.g, color.b}; }
 Vec4 Rgba(const Color& color) { return {color.r, color.g, color.b, color.a}; }
@@ -55,6 +57,9 @@ Image MakeWhiteDot() {
 
 constexpr Color kBareColor = Color::Hex(0x7C7B96);
 
+/// The corners that a call of the mesh's copies draws from the pool, or 0 for a mesh drawn from its own buffers.
+int PoolSize(const Mesh& mesh) { return MeshPool::Holds(mesh) ? MeshPool::Size(mesh) : 0; }
+
 bool Sees(const CameraView& camera, int layer) {
     return layer >= 0 && layer < 32 && (camera.cullingMask & (1u << layer)) != 0;
 }
@@ -70,9 +75,11 @@ Renderer::Renderer(RenderSettings settings) {
     depth_ = std::make_unique<ShaderProgram>("shadow depth", shaders::kMeshVertex, shaders::kDepthFragment);
     sprite_ = std::make_unique<ShaderProgram>("sprite", shaders::kSpriteVertex, shaders::kSpriteFragment);
     copy_ = std::make_unique<ShaderProgram>("copy", shaders::kCopyVertex, shaders::kCopyFragment);
+    edgeFilter_ = std::make_unique<ShaderProgram>("edge filter", shaders::kCopyVertex, shaders::kEdgeFilterFragment);
     sky_ = std::make_unique<ShaderProgram>("sky", shaders::kCopyVertex, shaders::kSkyFragment);
     whiteDot_ = std::make_unique<Texture>(MakeWhiteDot());
     instanceBuffer_ = GlGenerate<GlBuffer>(glGenBuffers);
+    poolArray_ = GlGenerate<GlVertexArray>(glGenVertexArrays);
 
     const float corners[] = {-0.5f, -0.5f, 0.5f, -0.5f, -0.5f, 0.5f, 0.5f, 0.5f};
     quadArray_ = GlGenerate<GlVertexArray>(glGenVertexArrays);
@@ -136,8 +143,10 @@ void Renderer::Present(const RenderTexture& picture, int width, int height) {
     glDisable(GL_STENCIL_TEST);
     glDisable(GL_CULL_FACE);
     glDisable(GL_BLEND);
-    copy_->Use();
-    copy_->Set("uTexture", 0);
+    // A picture of one sample a pixel has its edges smoothed on the way; the yardstick stays bare.
+    ShaderProgram& program = picture.samples() > 1 || settings_.bare ? *copy_ : *edgeFilter_;
+    program.Use();
+    program.Set("uTexture", 0);
     picture.texture().Bind(0);
     glBindVertexArray(quadArray_.get());
     glDrawArrays(GL_TRIANGLE_STRIP, 0, 4);
@@ -196,9 +205,9 @@ void Renderer::Cull(const CameraView& camera, const DrawList& list) {
         }
         (draw.tint.a < 1 ? seeThrough_ : solids_).push_back(&draw);
     }
-    // Copies of one mesh side by side make one call. The draws lie in the list's order, so their addresses keep it
-    // among copies, as a stable sort would without the buffer that one takes.
-    const auto byMesh = [](const MeshDraw* draw) { return std::pair(draw->mesh, draw); };
+    // Copies of one mesh side by side make one call, and so do the pooled meshes of one size. The draws lie in the
+    // list's order, so their addresses keep it among copies, as a stable sort would without the buffer that one takes.
+    const auto byMesh = [](const MeshDraw* draw) { return std::tuple(PoolSize(*draw->mesh), draw->mesh, draw); };
     std::ranges::sort(solids_, std::less{}, byMesh);
     std::ranges::sort(casters_, std::less{}, byMesh);
 }
@@ -207,7 +216,7 @@ float Renderer::ShadowHeight(const Bounds& caster) const {
     return std::clamp(caster.min.y, light.groundHeight, light.groundHeight + kHighestStand) + kShadowLift;
 }
 
-void Renderer::UseLit() {
+ShaderProgram& Renderer::UseLit() {
     ShaderProgram& program = settings_.shadowMap ? *litShadowMapped_ : *lit_;
     program.Use();
     program.Set("uViewProjection", viewProjection_);
@@ -225,6 +234,7 @@ void Renderer::UseLit() {
     program.Set("uRampLight", Rgb(light.rampLight));
     program.Set("uShadowMap", kShadowUnit);
     shadowMap_->BindTexture(kShadowUnit);
+    return program;
 }
 
 void Renderer::DrawShadowMap() {
@@ -257,7 +267,7 @@ void Renderer::DrawShadowMap() {
     depth_->Use();
     depth_->Set("uViewProjection", sunViewProjection);
     depth_->Set("uFlatten", 0);
-    DrawMeshRuns(casters_);
+    DrawMeshRuns(*depth_, casters_);
     glDisable(GL_POLYGON_OFFSET_FILL);
 }
 
@@ -266,8 +276,7 @@ void Renderer::DrawSolids() {
     glDisable(GL_BLEND);
     glDepthMask(GL_TRUE);
     glDisable(GL_STENCIL_TEST);
-    UseLit();
-    DrawMeshRuns(solids_);
+    DrawMeshRuns(UseLit(), solids_);
 }
 
 void Renderer::DrawBare() {
@@ -279,8 +288,8 @@ void Renderer::DrawBare() {
     flat_->Set("uViewProjection", viewProjection_);
     flat_->Set("uFlatten", 0);
     flat_->Set("uColor", Rgba(kBareColor));
-    DrawMeshRuns(solids_);
-    DrawMeshRuns(seeThrough_);
+    DrawMeshRuns(*flat_, solids_);
+    DrawMeshRuns(*flat_, seeThrough_);
 }
 
 void Renderer::DrawFlatShadows() {
@@ -302,7 +311,7 @@ void Renderer::DrawFlatShadows() {
     flat_->Set("uSunDirection", glm::normalize(light.sunDirection));
     flat_->Set("uFlatten", 1);
     flat_->Set("uColor", Rgba(light.shadow));
-    DrawMeshRuns(casters_, true);
+    DrawMeshRuns(*flat_, casters_, true);
     glDisable(GL_POLYGON_OFFSET_FILL);
     glDisable(GL_STENCIL_TEST);
     glDepthMask(GL_TRUE);
@@ -318,30 +327,44 @@ void Renderer::DrawSeeThrough(Vec3 eye) {
     glEnable(GL_BLEND);
     glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     glDepthMask(GL_FALSE);
-    UseLit();
-    DrawMeshRuns(seeThrough_);
+    DrawMeshRuns(UseLit(), seeThrough_);
     glDepthMask(GL_TRUE);
 }
 
-void Renderer::DrawMeshRuns(const std::vector<const MeshDraw*>& draws, bool flatten) {
+void Renderer::DrawMeshRuns(ShaderProgram& program, const std::vector<const MeshDraw*>& draws, bool flatten) {
     if (draws.empty()) return;
     instances_.clear();
     for (const MeshDraw* draw : draws) {
         const float height = flatten ? ShadowHeight(draw->mesh->bounds().Transformed(draw->model)) : 0;
-        instances_.push_back({draw->model, Rgba(draw->tint), Vec4(draw->ramp, height, 0, 0)});
+        const MeshPool::Slot slot = MeshPool::Holds(*draw->mesh) ? pool_.Place(*draw->mesh) : MeshPool::Slot{};
+        instances_.push_back(
+            {draw->model, Rgba(draw->tint),
+             Vec4(draw->ramp, height, static_cast<float>(slot.first), static_cast<float>(slot.count))});
     }
     UploadInstances();
+    program.Set("uPool", kPoolUnit);
     for (std::size_t first = 0; first < draws.size();) {
         const Mesh* mesh = draws[first]->mesh;
-        std::size_t end = first + 1;
-        while (end < draws.size() && draws[end]->mesh == mesh) ++end;
-        mesh->Bind();
-        BindInstances(first);
-        glDrawElementsInstanced(GL_TRIANGLES, mesh->indexCount(), GL_UNSIGNED_INT, nullptr,
-                                static_cast<GLsizei>(end - first));
+        const int poolSize = PoolSize(*mesh);
+        const auto sameCall = [&](const MeshDraw* draw) {
+            return poolSize > 0 ? PoolSize(*draw->mesh) == poolSize : draw->mesh == mesh;
+        };
+        std::size_t end = first;
+        while (end < draws.size() && sameCall(draws[end])) stats_.triangles += draws[end++]->mesh->indexCount() / 3;
+        const auto count = static_cast<GLsizei>(end - first);
+        program.Set("uPooled", poolSize > 0 ? 1 : 0);
+        if (poolSize == 0) {
+            mesh->Bind();
+            BindInstances(first);
+            glDrawElementsInstanced(GL_TRIANGLES, mesh->indexCount(), GL_UNSIGNED_INT, nullptr, count);
+        } else {
+            pool_.Bind(kPoolUnit);
+            glBindVertexArray(poolArray_.get());
+            BindInstances(first);
+            glDrawArraysInstanced(GL_TRIANGLES, 0, poolSize, count);
+        }
         ++stats_.drawCalls;
-        stats_.instances += static_cast<int>(end - first);
-        stats_.triangles += static_cast<long>(mesh->indexCount() / 3) * static_cast<long>(end - first);
+        stats_.instances += static_cast<int>(count);
         first = end;
     }
 }

@@ -6,6 +6,7 @@
 #include "engine/render/DrawList.h"
 #include "engine/render/GlHandle.h"
 #include "engine/render/LightSettings.h"
+#include "engine/render/MeshPool.h"
 
 namespace mw {
 
@@ -31,8 +32,9 @@ public:
     void SetSettings(const RenderSettings& settings);
 
     void Render(const CameraView& camera, const DrawList& list, RenderTexture& target);
-    /// Copies a finished picture over the whole of the bound framebuffer, `width` x `height`. Drawn rather than
-    /// blitted, since a blit cannot write into a window that multisamples itself (WebGL's antialiased canvas).
+    /// Copies a finished picture over the whole of the bound framebuffer, `width` x `height`, smoothing its edges
+    /// when it has one sample a pixel. Drawn rather than blitted, since a blit cannot write into a window that
+    /// multisamples itself.
     void Present(const RenderTexture& picture, int width, int height);
 
     /// A soft white dot, for sprites and particles that have no texture of their own.
@@ -52,8 +54,8 @@ private:
     /// After a clear: the sky of a camera that has one, behind everything drawn next.
     void DrawSky(const CameraView& camera);
     void Cull(const CameraView& camera, const DrawList& list);
-    /// Makes the lit program of the settings current, with the light and the shadow map.
-    void UseLit();
+    /// Makes the lit program of the settings current, with the light and the shadow map, and returns it.
+    ShaderProgram& UseLit();
     void DrawShadowMap();
     void DrawSolids();
     void DrawFlatShadows();
@@ -61,8 +63,9 @@ private:
     void DrawBare();
     void DrawSeeThrough(Vec3 eye);
     void DrawSprites(const CameraView& camera, const DrawList& list);
-    /// Uploads `draws` as instances and draws each run of one mesh in one call; `flatten` presses them into shadows.
-    void DrawMeshRuns(const std::vector<const MeshDraw*>& draws, bool flatten = false);
+    /// Uploads `draws` as instances and draws each run of one mesh, or of pooled meshes of one size, in one call with
+    /// `program`, which is current; `flatten` presses them into shadows.
+    void DrawMeshRuns(ShaderProgram& program, const std::vector<const MeshDraw*>& draws, bool flatten = false);
     /// Where the flat shadow of a solid with these world bounds lies.
     float ShadowHeight(const Bounds& caster) const;
     void UploadInstances();
@@ -75,10 +78,14 @@ private:
     std::unique_ptr<ShaderProgram> depth_;
     std::unique_ptr<ShaderProgram> sprite_;
     std::unique_ptr<ShaderProgram> copy_;
+    std::unique_ptr<ShaderProgram> edgeFilter_;
     std::unique_ptr<ShaderProgram> sky_;
     std::unique_ptr<ShadowMap> shadowMap_;
     std::unique_ptr<Texture> whiteDot_;
     GlBuffer instanceBuffer_;
+    MeshPool pool_;
+    /// The vertex array of pooled calls: instances only, the corners coming from the pool's texture.
+    GlVertexArray poolArray_;
     GlVertexArray quadArray_;
     GlBuffer quadBuffer_;
     Mat4 viewProjection_{1};

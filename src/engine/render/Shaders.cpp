@@ -20,6 +20,10 @@ uniform vec3 uSky;
 uniform vec3 uGround;
 // 1 for flat shadows: the mesh is pressed along the sun's rays onto the height in aExtra.y.
 uniform int uFlatten;
+// 1 when the corners come from the mesh pool: the instance's mesh starts at corner aExtra.z and has aExtra.w of them,
+// three texels each (place, normal, colour) in rows of 1024.
+uniform int uPooled;
+uniform highp sampler2D uPool;
 #ifdef SHADOW_MAP
 uniform mat4 uShadowMatrix;
 out vec4 vShadowCoord;
@@ -31,17 +35,33 @@ out vec3 vLitColor;
 // Alpha, how much of a wall the face is, its height in the world and its ramp blend.
 out vec4 vSurface;
 
+vec4 PoolTexel(int texel) { return texelFetch(uPool, ivec2(texel % 1024, texel / 1024), 0); }
+
 void main() {
+    vec3 position = aPosition;
+    vec3 normal = aNormal;
+    vec4 corner = aColor;
+    if (uPooled == 1) {
+        // A call draws as many corners as its largest mesh has; the rest of a smaller one fall outside the view.
+        if (gl_VertexID >= int(aExtra.w)) {
+            gl_Position = vec4(2.0, 2.0, 2.0, 1.0);
+            return;
+        }
+        int texel = (int(aExtra.z) + gl_VertexID) * 3;
+        position = PoolTexel(texel).xyz;
+        normal = PoolTexel(texel + 1).xyz;
+        corner = PoolTexel(texel + 2);
+    }
     mat4 model = mat4(aModel0, aModel1, aModel2, aModel3);
-    vec4 world = model * vec4(aPosition, 1.0);
+    vec4 world = model * vec4(position, 1.0);
     mat3 m = mat3(model);
     // The cofactor matrix turns normals correctly under any scale, without an inverse per vertex.
     mat3 cofactor = mat3(cross(m[1], m[2]), cross(m[2], m[0]), cross(m[0], m[1]));
-    vec3 n = normalize(cofactor * aNormal * (dot(m[0], cofactor[0]) < 0.0 ? -1.0 : 1.0));
+    vec3 n = normalize(cofactor * normal * (dot(m[0], cofactor[0]) < 0.0 ? -1.0 : 1.0));
     // The faces are flat, so the light is the same all over one: it is worked once a corner, not once a pixel.
     float facing = dot(n, uSunDirection);
     vec3 light = mix(uGround, uSky, n.y * 0.5 + 0.5) + uSun * max(facing, 0.0);
-    vec4 color = aColor * aTint;
+    vec4 color = corner * aTint;
     vLitColor = color.rgb * light;
     vSurface = vec4(color.a, 1.0 - abs(n.y), world.y, aExtra.x);
 #ifdef SHADOW_MAP
@@ -165,6 +185,45 @@ in vec2 vUv;
 uniform sampler2D uTexture;
 out vec4 fragColor;
 void main() { fragColor = vec4(texture(uTexture, vUv).rgb, 1.0); }
+)";
+
+// The finished picture smoothed in one pass where its brightness steps: a pixel on a step blends towards the side it
+// steps to, the more the less it stands alone, as an edge's staircase does. Pixels are read whole, unfiltered, which
+// a software rasteriser does several times faster than a filtered look.
+const char* const kEdgeFilterFragment = R"(#version 300 es
+precision highp float;
+in vec2 vUv;
+uniform sampler2D uTexture;
+out vec4 fragColor;
+
+float Luma(vec3 color) { return dot(color, vec3(0.299, 0.587, 0.114)); }
+
+void main() {
+    ivec2 last = textureSize(uTexture, 0) - 1;
+    ivec2 at = min(ivec2(vUv * vec2(last + 1)), last);
+    vec3 middle = texelFetch(uTexture, at, 0).rgb;
+    vec3 north = texelFetch(uTexture, min(at + ivec2(0, 1), last), 0).rgb;
+    vec3 south = texelFetch(uTexture, max(at - ivec2(0, 1), ivec2(0)), 0).rgb;
+    vec3 east = texelFetch(uTexture, min(at + ivec2(1, 0), last), 0).rgb;
+    vec3 west = texelFetch(uTexture, max(at - ivec2(1, 0), ivec2(0)), 0).rgb;
+    float m = Luma(middle), n = Luma(north), s = Luma(south), e = Luma(east), w = Luma(west);
+    float darkest = min(m, min(min(n, s), min(e, w)));
+    float brightest = max(m, max(max(n, s), max(e, w)));
+    float contrast = brightest - darkest;
+    if (contrast < max(0.04, brightest * 0.12)) {
+        fragColor = vec4(middle, 1.0);
+        return;
+    }
+    // A step across rows is a level edge: blend with the row above or below, whichever steps further.
+    bool level = abs(n + s - 2.0 * m) >= abs(e + w - 2.0 * m);
+    vec3 one = level ? north : east, other = level ? south : west;
+    float toOne = abs((level ? n : e) - m), toOther = abs((level ? s : w) - m);
+    vec3 across = toOne >= toOther ? one : other;
+    // How far the pixel differs from the mean round it: little on a long straight edge, most at a stair's step.
+    float alone = clamp(abs((n + s + e + w) * 0.25 - m) / contrast, 0.0, 1.0);
+    float blend = smoothstep(0.0, 1.0, alone);
+    fragColor = vec4(mix(middle, across, 0.5 * blend * blend + 0.125), 1.0);
+}
 )";
 
 const char* const kSkyFragment = R"(#version 300 es

@@ -17,6 +17,8 @@ extern const char* const kSpriteVertex;
 extern const char* const kSpriteFragment;
 extern const char* const kCopyVertex;
 extern const char* const kCopyFragment;
+/// The copy with its edges smoothed: the picture's steps in brightness blend along their edge.
+extern const char* const kEdgeFilterFragment;
 /// Over the copy's quad: a sky from the horizon colour up to the colour overhead, along each pixel's line of sight.
 extern const char* const kSkyFragment;
 

@@ -12,7 +12,8 @@
 namespace mw {
 namespace {
 
-constexpr int kWantedSamples = 4;
+// The world smooths its own picture and the interface its own shapes, so the window has one sample a pixel.
+constexpr int kWantedSamples = 0;
 
 std::runtime_error EglProblem(const char* what) {
     return std::runtime_error(fmt::format("{} failed (EGL error 0x{:04X})", what, eglGetError()));
@@ -81,7 +82,7 @@ struct OffscreenGl::Egl {
     }
 };
 
-// Drawing goes to a multisampled framebuffer when the GPU has one, which is then resolved into a plain one to read.
+// Drawing goes to one framebuffer, which is copied into a plain one to read.
 struct OffscreenGl::Buffers {
     GLuint drawFramebuffer = 0;
     GLuint readFramebuffer = 0;

@@ -48,13 +48,11 @@ bool WebHost::Start(bool selfCheck) {
     attributes.majorVersion = 2;
     attributes.minorVersion = 0;
     attributes.alpha = false;
-    // On a screen denser than the world's cap, the world arrives as a finished picture, and only the interface is
-    // drawn into the canvas: smoothing it, or giving it depth and stencil to clear each frame, would only cost.
-    // Otherwise the world draws straight into the smoothed canvas.
-    const bool worldInCanvas = emscripten_get_device_pixel_ratio() <= kWorldPixelRatio;
-    attributes.depth = worldInCanvas;
-    attributes.stencil = worldInCanvas;
-    attributes.antialias = worldInCanvas;
+    // The world arrives as a finished picture, smoothed on its way in, and only the interface is drawn into the
+    // canvas: smoothing the canvas, or giving it depth and stencil to clear each frame, would only cost.
+    attributes.depth = false;
+    attributes.stencil = false;
+    attributes.antialias = false;
     attributes.powerPreference = EM_WEBGL_POWER_PREFERENCE_HIGH_PERFORMANCE;
     context_ = emscripten_webgl_create_context("#canvas", &attributes);
     if (context_ <= 0) {

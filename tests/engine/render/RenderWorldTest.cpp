@@ -219,6 +219,17 @@ TEST_F(RenderWorldTest, WindowCamerasDrawIntoTheBoundFramebufferWithTheSceneLigh
     EXPECT_TRUE(Near(Frame().At(kWidth / 2, kHeight / 2), before));
 }
 
+// Pixels between the red box and the white ground: neither the one nor the other.
+int Blended(const Image& image) {
+    int blended = 0;
+    for (int y = 0; y < image.height; ++y)
+        for (int x = 0; x < image.width; ++x) {
+            const Color c = image.At(x, y);
+            blended += c.r > 0.6f && c.g > 0.15f && c.g < 0.75f && std::abs(c.g - c.b) < 0.1f;
+        }
+    return blended;
+}
+
 TEST_F(RenderWorldTest, AWindowThatSmoothsAsTheWorldWouldIsDrawnIntoStraightAndLooksTheSame) {
     RenderWorld::SetSettings({.samples = 4});
     MakeCamera(Vec3(3, 12, -12), Vec3(0));
@@ -233,27 +244,44 @@ TEST_F(RenderWorldTest, AWindowThatSmoothsAsTheWorldWouldIsDrawnIntoStraightAndL
     EXPECT_EQ(RenderWorld::lastFrame().drawCalls, straightCalls + 1) << "the copy";
 
     ASSERT_EQ(straight.pixels.size(), copied.pixels.size());
-    int differing = 0, blended = 0;
+    int differing = 0;
     for (std::size_t i = 0; i < straight.pixels.size(); ++i) {
         const int difference = std::abs(int(straight.pixels[i]) - int(copied.pixels[i]));
         EXPECT_LE(difference, 1) << "byte " << i;
         differing += difference > 0;
     }
-    // The red box's slanted edges are smoothed in both: pixels between red and the ground.
-    for (int y = 0; y < kHeight; ++y)
-        for (int x = 0; x < kWidth; ++x) {
-            const Color c = straight.At(x, y);
-            blended += c.r > 0.6f && c.g > 0.15f && c.g < 0.75f && std::abs(c.g - c.b) < 0.1f;
-        }
-    EXPECT_GT(blended, 4);
+    // The red box's slanted edges are smoothed in both.
+    EXPECT_GT(Blended(straight), 4);
     EXPECT_LT(differing, int(straight.pixels.size()) / 100);
+}
+
+TEST_F(RenderWorldTest, APictureOfOneSampleAPixelReachesTheWindowWithItsEdgesSmoothedButTheYardstickStaysBare) {
+    window = std::make_unique<RenderTexture>(kWidth, kHeight, 1);
+    MakeCamera(Vec3(3, 12, -12), Vec3(0));
+    MakeBox("Ground", Vec3(0, -2, 0)).gameObject().transform().SetLocalScale(Vec3(40, 1, 40));
+    MeshRenderer& box = MakeBox("Red", Vec3(0), kRed);
+    box.castShadows = false;
+    box.gameObject().transform().SetLocalRotation(glm::angleAxis(0.4f, Vec3(0, 1, 0)));
+
+    const Image smoothed = Frame();
+    const Image drawn = RenderWorld::ReadFrame();
+    EXPECT_EQ(Blended(drawn), 0) << "one sample a pixel: every pixel is box or ground";
+    EXPECT_GT(Blended(smoothed), 20) << "the slanted edges blend on the way into the window";
+    // Away from the edges the picture arrives as it was drawn.
+    for (const auto& [x, y] : {std::pair{kWidth / 2, kHeight / 2}, {3, 3}, {kWidth - 4, kHeight - 4}})
+        EXPECT_EQ(smoothed.At(x, y), drawn.At(x, y)) << x << "," << y;
+
+    RenderWorld::SetSettings({.samples = 1, .bare = true});
+    EXPECT_EQ(Blended(Frame()), 0);
 }
 
 TEST_F(RenderWorldTest, OnADenseScreenTheWorldIsDrawnAtTheCappedRatioAndStretchedOverTheWindow) {
     RenderWorld::SetSettings({.samples = 1, .worldPixelRatio = 1.5f});
     MakeCamera(Vec3(0, 20, 0.01f), Vec3(0));
     MakeBox("Ground", Vec3(0, -2, 0)).gameObject().transform().SetLocalScale(Vec3(40, 1, 40));
-    MakeBox("Red", Vec3(0), kRed).castShadows = false;
+    MeshRenderer& red = MakeBox("Red", Vec3(0), kRed);
+    red.castShadows = false;
+    red.gameObject().transform().SetLocalRotation(glm::angleAxis(0.4f, Vec3(0, 1, 0)));
 
     // A screen no denser than the cap draws the world at the window's size.
     Screen::Set(kWidth, kHeight, 1.5f);
@@ -267,6 +295,7 @@ TEST_F(RenderWorldTest, OnADenseScreenTheWorldIsDrawnAtTheCappedRatioAndStretche
     EXPECT_EQ(world.width, kWidth / 2);
     EXPECT_EQ(world.height, kHeight / 2);
     EXPECT_EQ(RenderWorld::lastFrame().drawCalls, fullCalls);
+    EXPECT_GT(Blended(world), 4) << "the edge filter works on the window's pixels: a stretched picture takes samples";
     // The half-size picture covers the whole window: the red box in the middle, the ground at the corners.
     ASSERT_EQ(stretched.width, kWidth);
     for (const auto& [x, y] : {std::pair{kWidth / 2, kHeight / 2}, {2, 2}, {kWidth - 3, kHeight - 3}})

@@ -17,6 +17,7 @@
 #include "engine/render/GltfLoader.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/MeshCache.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/render/RenderTexture.h"
 #include "engine/render/RenderWorld.h"
 #include "engine/render/Rig.h"
@@ -242,16 +243,18 @@ TEST_F(FigureFilesTest, TheAnimatorSwitchesStatesByNameAndMovesThePartsOnGameTim
     EXPECT_EQ(animator.time(), at);
 }
 
-TEST_F(FigureFilesTest, FiguresOfOneKindDrawInTheSameCallsHoweverManyWalk) {
+// Every kind and every hat draws from one pool of corners: a crowd costs calls by the sizes of its parts, not by
+// its kinds, and a walker more of any kind costs none.
+TEST_F(FigureFilesTest, FiguresOfEveryKindWithTheirHatsDrawInAFewCallsHoweverManyKindsWalk) {
     if (!test::MakeHeadlessGl()) GTEST_SKIP() << "no EGL display for a GLES 3 context";
     constexpr int kWidth = 96, kHeight = 64;
     RenderWorld::Install();
     RenderWorld::SetSettings({.samples = 1});
     Screen::Set(kWidth, kHeight);
-    RenderTexture window(kWidth, kHeight, 4);
+    RenderTexture window(kWidth, kHeight, 1);
     GameObject& eye = GameObject::Create("Camera");
     eye.SetTag("MainCamera");
-    eye.transform().SetPosition(Vec3(0, 40, 0.01f));
+    eye.transform().SetPosition(Vec3(0, 60, 0.01f));
     eye.transform().LookAt(Vec3(0));
     eye.AddComponent<Camera>();
     const auto draw = [&] {
@@ -260,23 +263,38 @@ TEST_F(FigureFilesTest, FiguresOfOneKindDrawInTheSameCallsHoweverManyWalk) {
         window.Resolve();
         return RenderWorld::lastFrame();
     };
-    const auto walker = [](const std::string& kind, float x) {
+    int placed = 0;
+    const auto walker = [&placed](const std::string& kind, const std::string& hat = {}) {
         GameObject& figure = GameObject::Create("Figure");
-        figure.transform().SetPosition(Vec3(x, 0, 0));
+        figure.transform().SetPosition(Vec3(float(placed % 10) * 2 - 10, 0, float(placed / 10) * 2 - 10));
+        ++placed;
         Animator& animator = figure.AddComponent<Animator>();
         animator.rig = "people/" + kind;
         animator.Play("Walking");
+        if (hat.empty()) return;
+        GameObject* head = animator.Part("Neck");
+        ASSERT_NE(head, nullptr);
+        GameObject& worn = GameObject::Create("Hat", head);
+        worn.transform().SetLocalPosition(Vec3(0, 0.4f, 0));
+        worn.AddComponent<MeshRenderer>().mesh = "hats/" + hat;
     };
-    walker("civilian_male_3", -10);
-    const RenderStats one = draw();
-    for (int i = 0; i < 40; ++i) walker("civilian_male_3", -10 + 0.5f * static_cast<float>(i));
+    const std::vector<std::string> kinds = FigureMaker::Figures();
+    const std::vector<std::string> hats = FigureMaker::Hats();
+    for (std::size_t i = 0; i < kinds.size() / 2; ++i) walker(kinds[i]);
     draw();
-    const RenderStats many = draw();
-    EXPECT_EQ(many.drawCalls, one.drawCalls);
-    EXPECT_GT(many.instances, one.instances * 30);
-    walker("nurse", 5);
-    const RenderStats two = draw();
-    EXPECT_GT(two.drawCalls, many.drawCalls);
+    const RenderStats half = draw();
+    for (std::size_t i = kinds.size() / 2; i < kinds.size(); ++i) walker(kinds[i], hats[i % hats.size()]);
+    for (std::size_t i = 0; i < hats.size(); ++i) walker(kinds[i], hats[i]);
+    draw();
+    const RenderStats all = draw();
+    EXPECT_GE(kinds.size(), 28u);
+    EXPECT_GT(all.instances, half.instances * 2);
+    // Solids and shadows, one call each for every size of part (up to six), and the copy into the window.
+    EXPECT_LE(all.drawCalls, 2 * 6 + 1);
+    EXPECT_LE(all.drawCalls, half.drawCalls + 4) << "twice the kinds and every hat, at most two sizes more";
+    for (int i = 0; i < 40; ++i) walker(kinds[static_cast<std::size_t>(i) % kinds.size()], hats[i % hats.size()]);
+    draw();
+    EXPECT_EQ(draw().drawCalls, all.drawCalls);
     RenderWorld::Shutdown();
     MeshCache::Clear();
 }
