@@ -1,21 +1,26 @@
+#include <memory>
 #include <string>
 
 #include "Vornhollow/PopupLookFixture.h"
+#include "Vornhollow/Scripts/model/CHFProxy.h"
 #include "Vornhollow/Scripts/model/CashBoosterProxy.h"
 #include "Vornhollow/Scripts/model/PlayerProxy.h"
 #include "Vornhollow/Scripts/model/ScreenProxy.h"
+#include "Vornhollow/Scripts/model/vo/CHFOccurrence.h"
 #include "Vornhollow/Scripts/utils/TimeUtil.h"
 #include "Vornhollow/Scripts/view/hud/MainNavButton.h"
 #include "Vornhollow/Scripts/view/overlays/InsideEndSequenceMediator.h"
 #include "Vornhollow/Scripts/view/popups/SelectCityPopup.h"
 #include "Vornhollow/Scripts/view/popups/SelectCityRow.h"
 #include "Vornhollow/Scripts/view/popups/resources/ResourcesPopup.h"
+#include "Vornhollow/Scripts/view/services/CHFButton.h"
+#include "Vornhollow/Scripts/view/services/CHFLeftBarMediator.h"
 #include "engine/scene/Scene.h"
 #include "engine/services/Services.h"
 
-// The bars over the city, the city list, the utilities popup and the end screen, drawn from their screen files on
-// the screens and in the languages the game ships for: nothing may stick out of the window, no text may be cut, and
-// the buttons must be big enough for a finger.
+// The bars over the city, the service bar, the city list, the utilities popup and the end screen, drawn from their
+// screen files on the screens and in the languages the game ships for: nothing may stick out of the window, no text
+// may be cut, and the buttons must be big enough for a finger.
 namespace Vornhollow {
 namespace {
 
@@ -114,6 +119,36 @@ TEST_P(HudLookTest, TheUtilitiesPopupFitsWithEveryTextWhole) {
     for (int i = 0; i < 12; ++i) Draw();
     Snapshot("ResourcesPopup");
     look::ExpectWhole(*utilities->content, *utilities->content->FindDeep("Frame"));
+}
+
+TEST_P(HudLookTest, TheServiceBarStaysInTheWindowClosedAndOpenAndEveryButtonTakesAFingertip) {
+    auto& services = CHFProxy::instance();
+    services.ReadData(0, std::nullopt);
+    CHFData& crime = services.EnableCHF(CHFType::CRIME);
+    crime.currentValue = 0.2f;
+    crime.occurrencies.push_back(std::make_shared<CHFOccurrence>(CHFOccurrence{.uid = 1, .buildingUid = 1}));
+    services.EnableCHF(CHFType::HEALTH).currentValue = 0.1f;
+    auto& bar =
+        *mw::SceneManager::active().FindRoot("HudCanvas")->Find("ServiceBar")->GetComponent<CHFLeftBarMediator>();
+    ScreenProxy::instance().TriggerEvent(ScreenProxy::EVENT_SCREEN_STARTUP_MEDIATORS, 1);
+    Uncover();
+    for (int i = 0; i < 4; ++i) Draw();
+    Snapshot("ServiceBarClosed");
+    ASSERT_TRUE(bar.openButton->activeInHierarchy());
+    look::ExpectWhole(*bar.content, *bar.openButton);
+    look::ExpectTappable(*bar.openButton);
+
+    bar.Open();
+    for (int i = 0; i < 30; ++i) Draw();
+    Snapshot("ServiceBarOpen");
+    look::ExpectWhole(*bar.content, *bar.listContent);
+    const auto touch = [](const CHFButton& button) {
+        return button.GetComponent<mw::Button>()->TouchArea(button.GetComponent<mw::RectTransform>()->CanvasRect());
+    };
+    for (const auto& button : bar.buttons) look::ExpectTappable(button->gameObject());
+    // Neighbours' touch areas never overlap, so a fingertip always says which service it meant.
+    for (std::size_t i = 1; i < bar.buttons.size(); ++i)
+        EXPECT_LE(touch(*bar.buttons[i]).max.y, touch(*bar.buttons[i - 1]).min.y + 0.5f);
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, HudLookTest, look::Screens(), look::Name);

@@ -20,26 +20,26 @@
 namespace Vornhollow {
 
 BuyCarCmd::BuyCarCmd()
-    : chfProxy(CHFProxy::instance()), pp(PlayerProxy::instance()), ptp(PublicTransportationProxy::instance()) {}
+    : chfProxy(CHFProxy::instance()), pproxy(PlayerProxy::instance()), ptProxy(PublicTransportationProxy::instance()) {}
 
 std::optional<Refusal> BuyCarCmd::CheckForPublicTransportation(CarType ct) const {
     if (!CarTypeUtil::IsPublicTransportation(ct))
         return Refusal{mw::LogLevel::Error, fmt::format("BuyCarCmd invalid type passed {}", mw::EnumName(ct))};
-    const CurrencyData price = ptp.GetPublicTransportationCarCosts(ct);
-    if (!pp.CanAfford(price)) return Refusal::ShortOf(price.type, "BuyCarCmd not enough cash", mw::LogLevel::Error);
+    const CurrencyData price = ptProxy.GetPublicTransportationCarCosts(ct);
+    if (!pproxy.CanAfford(price)) return Refusal::ShortOf(price.type, "BuyCarCmd not enough cash", mw::LogLevel::Error);
     return std::nullopt;
 }
 
 void BuyCarCmd::RunForPublicTransportation(CarType ct) {
     if (const auto refusal = CheckForPublicTransportation(ct)) return refusal->Report();
-    const CurrencyData price = ptp.GetPublicTransportationCarCosts(ct);
-    if (!ptp.AddCar(ct)) return mw::Log::Error("BuyCarCmd cant add cars");
-    pp.DeductCurrency(price);
+    const CurrencyData price = ptProxy.GetPublicTransportationCarCosts(ct);
+    if (!ptProxy.AddCar(ct)) return mw::Log::Error("BuyCarCmd cant add cars");
+    pproxy.DeductCurrency(price);
     ThirdPartyLogs::DeductCurrency(price);
     // The vehicle is written before the payment: a game killed between the two writes keeps the vehicle it may not
     // have paid for, but never takes the cash for one it loses.
-    ptp.SaveDataImmediately();
-    pp.SaveDataImmediately();
+    ptProxy.SaveDataImmediately();
+    pproxy.SaveDataImmediately();
     UpdateCarDistributionCmd().Run();
     ScreenProxy::instance().HapticFeedbackLight();
     SoundProxy::instance().PlayOnce(SoundProxy::SND_CAR_ADDED);
@@ -48,7 +48,7 @@ void BuyCarCmd::RunForPublicTransportation(CarType ct) {
 
 std::optional<Refusal> BuyCarCmd::CheckForCHF(CHFType type) const {
     const CurrencyData price = BalancingUtils::instance().GetCHFCarCosts(type);
-    if (!pp.CanAfford(price)) return Refusal::ShortOf(price.type, "BuyCarCmd not enough cash", mw::LogLevel::Error);
+    if (!pproxy.CanAfford(price)) return Refusal::ShortOf(price.type, "BuyCarCmd not enough cash", mw::LogLevel::Error);
     return std::nullopt;
 }
 
@@ -56,10 +56,10 @@ void BuyCarCmd::RunForCHF(CHFType type) {
     if (const auto refusal = CheckForCHF(type)) return refusal->Report();
     const CurrencyData price = BalancingUtils::instance().GetCHFCarCosts(type);
     if (!chfProxy.AddCar(type)) return mw::Log::Error("BuyCarCmd cant add cars");
-    pp.DeductCurrency(price);
+    pproxy.DeductCurrency(price);
     // As for transit: the car is written before the gems, so a kill between the two writes never loses a paid car.
     chfProxy.SaveDataImmediately();
-    pp.SaveDataImmediately();
+    pproxy.SaveDataImmediately();
     UpdateCHFValueCmd().Run(type);
     UpdateCarDistributionCmd().Run();
     UpdateOverallSatisfactionCmd().Run();

@@ -29,8 +29,8 @@ public:
 
 private:
     CHFProxy& chfProxy;
-    PlayerProxy& pp;
-    PublicTransportationProxy& ptp;
+    PlayerProxy& pproxy;
+    PublicTransportationProxy& ptProxy;
 };
 
 }  // namespace Vornhollow

@@ -44,9 +44,14 @@ void EndOccuranceCmd::RunByVideo(bool grantReward, bool reportVideoWatchedError)
 void EndOccuranceCmd::RunByCurrency(const CurrencyData& c, int buildingUid) {
     auto& player = PlayerProxy::instance();
     if (!player.CanAfford(c)) return;
+    auto& services = CHFProxy::instance();
     player.DeductCurrency(c);
     ThirdPartyLogs::DeductCurrency(c);
-    CHFProxy::instance().EndOccuarance(buildingUid);
+    services.EndOccuarance(buildingUid);
+    // The ended incident is written before the payment, as a purchase is: a game killed between the two writes may
+    // end an incident unpaid, but never takes the cash and brings the incident back.
+    services.SaveDataImmediately();
+    player.SaveDataImmediately();
     ServerLogCmd().Run("endoccurancy", std::string(mw::EnumName(c.type)));
 }
 
