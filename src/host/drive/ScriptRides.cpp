@@ -79,13 +79,17 @@ std::optional<Vec2> ScriptPlayer::RevealFigure(GameObject& figure) {
     auto& screen = Vornhollow::ScreenProxy::instance();
     auto* map = screen.mtc.TryGet();
     auto* view = screen.mainCamera.TryGet();
-    const auto* collider = figure.GetComponent<BoxCollider>();
+    auto* collider = figure.GetComponent<BoxCollider>();
     if (!map || !view || !collider) return std::nullopt;
     const Vec3 forward = map->transform().forward();
     if (forward.y > -1e-3f) return std::nullopt;
     const Vec3 centre = collider->bounds().Center();
     map->CenterOn(centre + forward * ((map->groundHeight - centre.y) / forward.y));
-    Frame();  // the figure moves on while the camera settles
+    // The figure moves on while the camera settles, and may be gone after it.
+    const Ref settled(collider);
+    Frame();
+    collider = settled.TryGet();
+    if (!collider) return std::nullopt;
     const Vec3 place = view->WorldToScreenPoint(collider->bounds().Center());
     const auto& over = TouchInputController::IsOverInterface();
     if (place.z <= 0 || !OnScreen(Vec2(place)) || (over && over(Vec2(place)))) return std::nullopt;

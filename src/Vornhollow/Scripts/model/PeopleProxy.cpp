@@ -115,6 +115,8 @@ void PeopleProxy::SetAdditionalTypeToSpawn(PeopleType pt) {
 }
 
 void PeopleProxy::SetAllPresentationTemplates(const std::vector<PeopleTemplate>& allPeopleTemplates) {
+    // Every start-up hands over the scene's whole list: the last one given is the list, not one more copy of it.
+    type2Templates.clear();
     for (const auto& person : allPeopleTemplates) {
         const auto* figure = person.TryGet();
         if (!figure) {

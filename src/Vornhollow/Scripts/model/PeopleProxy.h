@@ -50,8 +50,12 @@ public:
     static inline const std::string EVENT_ADD_PEOPLE = "EVENT_ADD_PEOPLE";
     static inline const std::string EVENT_ADD_PROFESSIONAL = "EVENT_ADD_PROFESSIONAL";
 
-    static constexpr mw::Vec3 PEOPLE_SCALE{1.2f, 1.2f, 1.2f};
-    static constexpr float PEOPLE_COLLIDER_RAD = 2;
+    /// A 1.8 m figure drawn 3.6 m tall: at the city's zoom on a phone a person reads at a glance beside a car and a
+    /// door, as the look asks, in place of a speck on the pavement.
+    static constexpr mw::Vec3 PEOPLE_SCALE{2, 2, 2};
+    /// Half the width of the tap box in the figure's own measure: 6 m across at PEOPLE_SCALE, a fingertip wide on a
+    /// phone at the city's zoom, and no wider than the pavement and half the road beside it.
+    static constexpr float PEOPLE_COLLIDER_RAD = 1.5f;
     static constexpr float PEOPLE_PATH_RAD = 0.5f;
 
     int cityIndex = 0;

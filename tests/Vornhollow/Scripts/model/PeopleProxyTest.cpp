@@ -211,6 +211,16 @@ TEST_F(People, TemplatesAreFoundByTypeProfessionAndName) {
                                                     "PeopleProxy no template for profession FIREDEP"}));
 }
 
+TEST_F(People, EachStartUpSetsTheTemplatesAnew) {
+    auto& medic = Template("F_doctor_01");
+    people.SetAllPresentationTemplates({&medic});
+    people.SetAllPresentationTemplates({&medic});
+    EXPECT_EQ(people.type2Templates[DOCTOR].size(), 1u);
+    auto& nextCitysMedic = Template("F_doctor_02");
+    people.SetAllPresentationTemplates({&nextCitysMedic});
+    EXPECT_EQ(people.type2Templates[DOCTOR], std::vector<PeopleProxy::PeopleTemplate>{&nextCitysMedic});
+}
+
 TEST_F(People, AResetTakesThePeopleAndKeepsWhatTheSceneGave) {
     auto& medic = Template("F_doctor_01");
     people.SetAllPresentationTemplates({&medic});

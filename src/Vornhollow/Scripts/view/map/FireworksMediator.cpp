@@ -7,6 +7,7 @@
 #include "Vornhollow/Scripts/model/ScreenProxy.h"
 #include "Vornhollow/Scripts/model/cmd/city/EndSequenceCmd.h"
 #include "Vornhollow/Scripts/model/cmd/city/StopEndSequenceCmd.h"
+#include "Vornhollow/Scripts/model/cmd/quests/CheckStatueUnlockCmd.h"
 #include "Vornhollow/Scripts/view/DefaultPopup.h"
 #include "Vornhollow/Scripts/view/common/WidgetParts.h"
 #include "engine/core/Time.h"
@@ -27,7 +28,8 @@ int CityPercent() {
 
 /// A popup, a ride or a statue flight holds the screen: the modal popup is up or the main camera is off.
 bool ScreenIsTaken() {
-    if (DefaultPopup::modalPopup) return true;
+    // A statue earned by the same last purchase goes first: its flight would start over the end's.
+    if (DefaultPopup::modalPopup || CheckStatueUnlockCmd::IsPending()) return true;
     const auto* camera = ScreenProxy::instance().mainCamera.TryGet();
     return !camera || !camera->enabled() || !camera->gameObject().activeSelf();
 }

@@ -25,17 +25,17 @@ namespace {
 mw::Action queuedBegin;
 std::weak_ptr<TSequence> delay;
 
-bool StillPending() {
-    const auto& queue = ScreenProxy::instance().ExecuteWhenNoPopupIsPresent;
-    const bool queued = queuedBegin && std::ranges::find(queue, queuedBegin) != queue.end();
-    return queued || !delay.expired();
-}
-
 bool IsInTutorial() { return QuestProxy::instance().IsInTutorial(); }
 
 bool HasCurrentQuest() { return QuestProxy::instance().HasCurrentQuest(); }
 
 }  // namespace
+
+bool CheckStatueUnlockCmd::StillPending() {
+    const auto& queue = ScreenProxy::instance().ExecuteWhenNoPopupIsPresent;
+    const bool queued = queuedBegin && std::ranges::find(queue, queuedBegin) != queue.end();
+    return queued || !delay.expired();
+}
 
 void CheckStatueUnlockCmd::Run() {
     // Pausing kills the delay of a scheduled unlock; what nothing waits for any more is not scheduled.

@@ -17,12 +17,15 @@ public:
     static inline int foundCityIndex = 0;
 
     void Run();
+    /// An unlock waits for the screen or is on its way in the dark; one whose delay was cut off does not count.
+    static bool IsPending() { return isAboutToUnlock && StillPending(); }
     /// The scheduled unlock's own step, after the screen has gone dark.
     static void UnlockStatueInDistrict();
     /// Forgets an unlock whose delay was cut off (the app paused or resumed), so that later checks can run.
     static void CancelPendingUnlock();
 
 private:
+    static bool StillPending();
     static void Schedule(int districtUid);
     static void BeginUnlock();
 };

@@ -11,9 +11,11 @@
 #include "Vornhollow/Scripts/utils/TimeUtil.h"
 #include "Vornhollow/Scripts/view/common/CameraClass.h"
 #include "Vornhollow/Scripts/view/common/map/StatuePresentation.h"
+#include "Vornhollow/Scripts/view/map/FireworksMediator.h"
 #include "Vornhollow/Scripts/view/map/StatueMediator.h"
 #include "Vornhollow/Scripts/view/quest/StatueInfoMediator.h"
 #include "Vornhollow/ServerLogLines.h"
+#include "engine/paths/BezierSplineComponent.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/TouchCamera.h"
 #include "engine/tween/Tweens.h"
@@ -225,6 +227,23 @@ TEST_F(Statues, AnUnlockThatWaitedThroughAChangeOfCityLeavesTheCityViewAlone) {
     EXPECT_TRUE(screen.mainCamera->gameObject().activeSelf());
     EXPECT_FALSE(screen.UiIsHidden);
     EXPECT_FALSE(CheckStatueUnlockCmd::isAboutToUnlock);
+}
+
+// The last purchase of a city both completes a district and finishes the city: the statue comes first, and the
+// end flight waits for it in place of starting under its fade.
+TEST_F(Statues, AStatueInTheDarkKeepsTheEndOfTheCityWaiting) {
+    auto& end = mw::GameObject::Create("FireworksMediator").AddComponent<FireworksMediator>();
+    screen.TriggerEvent(ScreenProxy::EVENT_SCREEN_STARTUP_MEDIATORS, 1);
+    Complete(2);
+    CheckStatueUnlockCmd().Run();
+    RunQueue();
+    player.GetCityPlayerData()->builtProgress = 1;
+    screen.TriggerEvent(ScreenProxy::EVENT_SCREEN_TICK);
+    EXPECT_FALSE(screen.UiIsHidden) << "the end flight started while the statue was on its way";
+    Seconds(1.2f);
+    EXPECT_EQ(Unlocked(), std::vector<int>{1});
+    screen.TriggerEvent(ScreenProxy::EVENT_SCREEN_TICK);
+    EXPECT_FALSE(end.running());
 }
 
 TEST_F(Statues, TheFlightCirclesTheNewStatueAndEndsByItselfAfterSixteenSeconds) {
