@@ -3,6 +3,7 @@
 #include "Vornhollow/CityFixture.h"
 #include "Vornhollow/GameFrames.h"
 #include "Vornhollow/LogCapture.h"
+#include "Vornhollow/PersonTemplates.h"
 #include "Vornhollow/Scripts/model/PeopleProxy.h"
 #include "Vornhollow/Scripts/model/PlayerProxy.h"
 #include "Vornhollow/Scripts/model/cmd/people/SpawnCivilianCmd.h"
@@ -51,15 +52,7 @@ protected:
     }
 
     mw::GameObject& Template(mw::GameObject& parent, const std::string& name) {
-        auto& person = mw::GameObject::Create(name, &parent);
-        person.AddComponent<mw::Animator>();
-        person.AddComponent<PeoplePresentation>();
-        person.AddComponent<PeopleOnPath>();
-        person.AddComponent<Seeker>();
-        person.AddComponent<LocalAvoidance>();
-        person.AddComponent<mw::BoxCollider>();
-        mediator->peopleTemplates.emplace_back(&person);
-        return person;
+        return AddPersonTemplate(*mediator, parent, name);
     }
 
     /// Bought buildings 30 m apart, each of the operation given in turn.

@@ -3,6 +3,7 @@
 #include "Vornhollow/CityFixture.h"
 #include "Vornhollow/GameFrames.h"
 #include "Vornhollow/LogCapture.h"
+#include "Vornhollow/PersonTemplates.h"
 #include "Vornhollow/Scripts/model/PeopleProxy.h"
 #include "Vornhollow/Scripts/model/PlayerProxy.h"
 #include "Vornhollow/Scripts/model/QuestProxy.h"
@@ -51,16 +52,7 @@ protected:
         root.SetActive(true);
     }
 
-    void Template(mw::GameObject& parent, const std::string& name) {
-        auto& person = mw::GameObject::Create(name, &parent);
-        person.AddComponent<mw::Animator>();
-        person.AddComponent<PeoplePresentation>();
-        person.AddComponent<PeopleOnPath>();
-        person.AddComponent<Seeker>();
-        person.AddComponent<LocalAvoidance>();
-        person.AddComponent<mw::BoxCollider>();
-        mediator->peopleTemplates.emplace_back(&person);
-    }
+    void Template(mw::GameObject& parent, const std::string& name) { AddPersonTemplate(*mediator, parent, name); }
 
     /// `homes` bought homes 30 m apart and `benches` unbought benches 9 m apart, in the first of three open districts.
     void Street(int homes, int benches, BuildingOperation bo = BuildingOperation::RESIDENTS) {
