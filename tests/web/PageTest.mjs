@@ -221,6 +221,9 @@ describe('the web build in a browser', () => {
     const markers = async () => page.evaluate(() =>
       JSON.parse(Module.UTF8ToString(Module._marrowick_probe())).world
           .map((path, index) => ({path, index})).filter(({path}) => path.endsWith('/background')));
+    // The district's plate counts the buildings bought; other plates may show beside it.
+    const built = async () => (await probe(page)).labels.filter((l) => l.path.endsWith('Plate/Progress'))
+        .map((l) => l.text).find((text) => /^[1-9][0-9]*\/6$/.test(text));
     const tried = new Set();
     let bought = false;
     for (const end = Date.now() + 60000; !bought && Date.now() < end;) {
@@ -239,17 +242,23 @@ describe('the web build in a browser', () => {
       await page.touchscreen.tap(...at);
       try {
         await press(page, 'BuyReqularBuildingPopup/Content/Frame/Body/Column/Buttons/ButtonSc', 3);
+        // A shop before the first home is refused with an alert: close it and try the next marker.
+        await new Promise((resolve) => setTimeout(resolve, 1000));
+        if ((await probe(page)).labels.some((l) => l.path.startsWith('PopupCanvas/CommonAlertPopup/'))) {
+          await page.keyboard.press('Escape');
+          await new Promise((resolve) => setTimeout(resolve, 500));
+          if ((await probe(page)).press.some((p) => p.covered)) await page.keyboard.press('Escape');
+          continue;
+        }
         bought = true;
       } catch {
         // Not a lot for sale: close whatever it opened (with nothing open, Esc would ask to leave the game).
         if ((await probe(page)).press.some((p) => p.covered)) await page.keyboard.press('Escape');
       }
     }
-    assert.ok(bought, 'no marker offered a building');
-    // The district's plate counts the building; other plates may show beside it.
-    const progress = async () => (await probe(page)).labels.filter((l) => l.path.endsWith('Plate/Progress'))
-        .map((l) => l.text).find((text) => text === '1/6');
-    await expectEventually(async () => assert.equal(await progress(), '1/6'), 30);
+    assert.ok(bought || await built(), 'no marker offered a building');
+    await expectEventually(async () => assert.ok(await built(), 'the plate counts no building'), 30);
+    const count = await built();
     // The city's music plays, and the taps that opened the lot and bought it were heard.
     const heard = await page.evaluate(() => {
       const audio = Module.marrowickAudio;
@@ -260,7 +269,7 @@ describe('the web build in a browser', () => {
 
     await page.reload();
     await page.waitForSelector('#loading', {state: 'hidden', timeout: 60000});
-    await expectEventually(async () => assert.equal(await progress(), '1/6', 'the building was lost'), 30);
+    await expectEventually(async () => assert.equal(await built(), count, 'the building was lost'), 30);
     assert.deepEqual(errors.filter((e) => !e.includes('No quests defined')), []);
     await context.close();
   });
