@@ -1,5 +1,10 @@
 #include "Vornhollow/Scripts/view/quest/all/CollectQuest.h"
 
+#include <string>
+
+#include <fmt/format.h>
+
+#include "Vornhollow/Scripts/model/QuestProxy.h"
 #include "Vornhollow/Scripts/model/ScreenProxy.h"
 #include "Vornhollow/Scripts/model/SoundProxy.h"
 #include "Vornhollow/Scripts/view/quest/QuestElement.h"
@@ -15,6 +20,28 @@ void PutBack(QuestElement& element) {
 }
 
 }  // namespace
+
+QuestJob FindEveryFigure(DefaultQuest& quest, QuestElementType subject, QuestElementType collected) {
+    QuestJob job(QuestJobType::CLICK_QUEST_ELEMENT);
+    for (const auto& element : quest.GetQuestElements()) {
+        if (!element) continue;
+        QuestTask& task = job.AddTask(subject, element->uid);
+        if (collected != QuestElementType::ANY) task.addCollectableAfterCompletion = static_cast<int>(collected);
+    }
+    return job;
+}
+
+void ResumeOrStart(DefaultQuest& quest, std::string_view texts, const std::function<std::vector<QuestJob>()>& jobs,
+                   bool femaleGiver) {
+    auto& quests = QuestProxy::instance();
+    if (quests.CurrentQuestJob()) return quests.ContinueCurrentQuest();
+    QuestInfo info{.questTitleKey = fmt::format("quest_{}_title", texts),
+                   .questDescKey = fmt::format("quest_{}_desc", texts),
+                   .questCompletedDescKey = fmt::format("quest_{}_completed", texts)};
+    quest.SetRegularQuestInfo(info);
+    if (femaleGiver) DefaultQuest::SetFemalePeople(info);
+    quests.SetNewCurrentQuest(quest.QuestName(), jobs(), info);
+}
 
 void ShowFiguresOfOpenTasks(DefaultQuest& quest, const QuestJob* job) {
     for (const auto& element : quest.GetQuestElements()) {

@@ -23,18 +23,8 @@ void QuestAnimals::OnEnableQuest(bool enable) {
     quests.Listen(enable, QuestProxy::EVENT_JOB_PROGRESS, {this, &QuestAnimals::OnJobProgress});
     SetQuestElementsType(animalType);
     if (!enable) return DisableAllQuestElements();
-    if (quests.CurrentQuestJob()) {
-        quests.ContinueCurrentQuest();
-    } else {
-        QuestJob job(QuestJobType::CLICK_QUEST_ELEMENT);
-        for (const auto& element : GetQuestElements())
-            if (element) job.AddTask(animalType, element->uid);
-        QuestInfo info{.questTitleKey = "quest_animals_title",
-                       .questDescKey = "quest_animals_desc",
-                       .questCompletedDescKey = "quest_animals_completed"};
-        SetRegularQuestInfo(info);
-        quests.SetNewCurrentQuest(QuestName(), job, info);
-    }
+    CollectQuest::ResumeOrStart(*this, "animals",
+                                [this] { return std::vector{CollectQuest::FindEveryFigure(*this, animalType)}; });
     CollectQuest::ShowFiguresOfOpenTasks(*this, quests.CurrentQuestJob());
 }
 

@@ -16,9 +16,19 @@ namespace {
 constexpr float kDisappearSeconds = 3;
 constexpr int kAdoptions = 2;
 
-constexpr int Collectable(QuestElementType type) { return static_cast<int>(type); }
-
 }  // namespace
+
+// The dogs found, one refusal, then two homes, each taking a dog along.
+std::vector<QuestJob> QuestDogs::Jobs() {
+    std::vector<QuestJob> jobs{
+        CollectQuest::FindEveryFigure(*this, QuestElementType::ANIMAL_DOG, QuestElementType::ANIMAL_DOG)};
+    jobs.emplace_back(QuestJobType::TALK_TO_PEOPLE_ABOUT_ADOPTING_DOGS_REJECT).AddTask(QuestElementType::ANY, -1);
+    for (int i = 0; i < kAdoptions; ++i)
+        jobs.emplace_back(QuestJobType::TALK_TO_PEOPLE_ABOUT_ADOPTING_DOGS_ACCEPT)
+            .AddTask(QuestElementType::ANY, -1)
+            .removeCollectableAfterCompletion = static_cast<int>(QuestElementType::ANIMAL_DOG);
+    return jobs;
+}
 
 void QuestDogs::OnEnableQuest(bool enable) {
     DefaultQuest::OnEnableQuest(enable);
@@ -26,31 +36,9 @@ void QuestDogs::OnEnableQuest(bool enable) {
     quests.Listen(enable, QuestProxy::EVENT_JOB_PROGRESS, {this, &QuestDogs::OnJobProgress});
     SetQuestElementsType(QuestElementType::ANIMAL_DOG);
     if (!enable) return DisableAllQuestElements();
-    if (quests.CurrentQuestJob()) {
-        quests.ContinueCurrentQuest();
-    } else {
-        std::vector<QuestJob> jobs;
-        QuestJob& find = jobs.emplace_back(QuestJobType::CLICK_QUEST_ELEMENT);
-        for (const auto& element : GetQuestElements()) {
-            if (!element) continue;
-            find.AddTask(QuestElementType::ANIMAL_DOG, element->uid).addCollectableAfterCompletion =
-                Collectable(QuestElementType::ANIMAL_DOG);
-        }
-        jobs.emplace_back(QuestJobType::TALK_TO_PEOPLE_ABOUT_ADOPTING_DOGS_REJECT).AddTask(QuestElementType::ANY, -1);
-        for (int i = 0; i < kAdoptions; ++i)
-            jobs.emplace_back(QuestJobType::TALK_TO_PEOPLE_ABOUT_ADOPTING_DOGS_ACCEPT)
-                .AddTask(QuestElementType::ANY, -1)
-                .removeCollectableAfterCompletion = Collectable(QuestElementType::ANIMAL_DOG);
-        QuestInfo info{.questTitleKey = "quest_dogs_title",
-                       .questDescKey = "quest_dogs_desc",
-                       .questCompletedDescKey = "quest_dogs_completed"};
-        SetRegularQuestInfo(info);
-        SetFemalePeople(info);
-        quests.SetNewCurrentQuest(QuestName(), std::move(jobs), info);
-    }
-    const QuestJob* job = quests.CurrentQuestJob();
-    const bool finding = job && job->type == QuestJobType::CLICK_QUEST_ELEMENT;
-    CollectQuest::ShowFiguresOfOpenTasks(*this, finding ? job : nullptr);
+    CollectQuest::ResumeOrStart(
+        *this, "dogs", [this] { return Jobs(); }, true);
+    CollectQuest::ShowFiguresOfOpenTasks(*this, quests.CurrentQuestJob());
 }
 
 void QuestDogs::OnJobProgress(const EventData& ed) {

@@ -1,10 +1,12 @@
 #pragma once
 
 #include <string_view>
+#include <vector>
 
 #include <boost/describe.hpp>
 
 #include "Vornhollow/Scripts/model/EventData.h"
+#include "Vornhollow/Scripts/model/vo/QuestJob.h"
 #include "Vornhollow/Scripts/model/vo/QuestTask.h"
 #include "Vornhollow/Scripts/view/quest/DefaultQuest.h"
 
@@ -20,6 +22,8 @@ public:
     void OnShowHint() override;
     void OnJobProgress(const EventData& ed);
     void UpdateTask(const QuestTask& task);
+
+    std::vector<QuestJob> Jobs();
 
     BOOST_DESCRIBE_CLASS(QuestDogs, (DefaultQuest), (), (), ())
 };

@@ -20,32 +20,23 @@ constexpr int kHat = static_cast<int>(QuestElementType::HAT);
 
 }  // namespace
 
+// The hats found, then as many handed out.
+std::vector<QuestJob> QuestHats::Jobs() {
+    std::vector<QuestJob> jobs{CollectQuest::FindEveryFigure(*this, QuestElementType::HAT, QuestElementType::HAT)};
+    QuestJob& handOut = jobs.emplace_back(QuestJobType::TALK_TO_PEOPLE_ABOUT_HAT_ACCEPT);
+    for (std::size_t i = 0; i < jobs.front().tasks.size(); ++i)
+        handOut.AddTask(QuestElementType::ANY, -1).removeCollectableAfterCompletion = kHat;
+    return jobs;
+}
+
 void QuestHats::OnEnableQuest(bool enable) {
     DefaultQuest::OnEnableQuest(enable);
     auto& quests = questProxy();
     quests.Listen(enable, QuestProxy::EVENT_JOB_PROGRESS, {this, &QuestHats::OnJobProgress});
     SetQuestElementsType(QuestElementType::HAT);
     if (!enable) return DisableAllQuestElements();
-    if (quests.CurrentQuestJob()) {
-        quests.ContinueCurrentQuest();
-    } else {
-        std::vector<QuestJob> jobs(2);
-        jobs[0].type = QuestJobType::CLICK_QUEST_ELEMENT;
-        jobs[1].type = QuestJobType::TALK_TO_PEOPLE_ABOUT_HAT_ACCEPT;
-        for (const auto& element : GetQuestElements()) {
-            if (!element) continue;
-            jobs[0].AddTask(QuestElementType::HAT, element->uid).addCollectableAfterCompletion = kHat;
-            jobs[1].AddTask(QuestElementType::ANY, -1).removeCollectableAfterCompletion = kHat;
-        }
-        QuestInfo info{.questTitleKey = "quest_hats_title",
-                       .questDescKey = "quest_hats_desc",
-                       .questCompletedDescKey = "quest_hats_completed"};
-        SetRegularQuestInfo(info);
-        quests.SetNewCurrentQuest(QuestName(), std::move(jobs), info);
-    }
-    const QuestJob* job = quests.CurrentQuestJob();
-    const bool finding = job && job->type == QuestJobType::CLICK_QUEST_ELEMENT;
-    CollectQuest::ShowFiguresOfOpenTasks(*this, finding ? job : nullptr);
+    CollectQuest::ResumeOrStart(*this, "hats", [this] { return Jobs(); });
+    CollectQuest::ShowFiguresOfOpenTasks(*this, quests.CurrentQuestJob());
 }
 
 void QuestHats::OnJobProgress(const EventData& ed) {

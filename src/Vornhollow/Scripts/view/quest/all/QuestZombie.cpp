@@ -21,18 +21,9 @@ void QuestZombie::OnEnableQuest(bool enable) {
     quests.Listen(enable, QuestProxy::EVENT_JOB_PROGRESS, {this, &QuestZombie::OnJobProgress});
     SetQuestElementsType(QuestElementType::ZOMBIE);
     if (!enable) return DisableAllQuestElements();
-    if (quests.CurrentQuestJob()) {
-        quests.ContinueCurrentQuest();
-    } else {
-        QuestJob job(QuestJobType::CLICK_QUEST_ELEMENT);
-        for (const auto& element : GetQuestElements())
-            if (element) job.AddTask(QuestElementType::ZOMBIE, element->uid);
-        QuestInfo info{.questTitleKey = "quest_zombie_title",
-                       .questDescKey = "quest_zombie_desc",
-                       .questCompletedDescKey = "quest_zombie_completed"};
-        SetRegularQuestInfo(info);
-        quests.SetNewCurrentQuest(QuestName(), job, info);
-    }
+    CollectQuest::ResumeOrStart(*this, "zombie", [this] {
+        return std::vector{CollectQuest::FindEveryFigure(*this, QuestElementType::ZOMBIE)};
+    });
     CollectQuest::ShowFiguresOfOpenTasks(*this, quests.CurrentQuestJob());
 }
 
