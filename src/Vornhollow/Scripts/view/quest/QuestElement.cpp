@@ -4,6 +4,7 @@
 
 #include "Vornhollow/Scripts/model/PlayerProxy.h"
 #include "Vornhollow/Scripts/utils/RandomUtils.h"
+#include "engine/render/Animator.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/GameObject.h"
 #include "engine/tween/Tweens.h"
@@ -55,7 +56,13 @@ void QuestElement::OnEnable() {
 
 void QuestElement::OnDisable() { mw::Tweens::Kill(gameObject()); }
 
-void QuestElement::PlayAnimation(const std::string& name) { currentAnimation = name; }
+void QuestElement::PlayAnimation(const std::string& name) {
+    currentAnimation = name;
+    auto* animator = gameObject().GetComponent<mw::Animator>();
+    if (!animator) return;
+    animator->speed = animatorSpeed;
+    animator->Play(name);
+}
 
 void QuestElement::PlayIdleAni() {
     if (IsAnimal()) return PlayAnimation(ANIMAL_ANI_IDLE);
