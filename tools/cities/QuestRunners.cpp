@@ -21,6 +21,7 @@ using mw::Vec3;
 constexpr int kUidMan = 9101, kUidFlee = 9102, kUidLover = 9103;
 constexpr float kHalfCourse = 150;      // metres either side of the middle of the city
 constexpr float kPavementInset = 6.5f;  // from the middle of the road to the runner's line round a block
+constexpr float kParkInset = 2.5f;      // from the edge of a park to the runner's line round it
 constexpr float kFigureHalf = 1.5f, kFigureTall = 2;
 
 Vec3f V(Vec3 v) { return {v.x, v.y, v.z}; }
@@ -118,17 +119,24 @@ std::vector<Vec3> Course(const Street& s, Vec3f centre, float offset) {
     return {{across, y, from}, {across, y, to}};
 }
 
-/// The runner's line round a block, anticlockwise from its south-west corner.
-std::vector<Vec3> RoundBlock(const Plan& plan, BlockRef block) {
-    const Vec3f low = Layout::BlockCorner(plan, block), high = Layout::BlockCorner(plan, {block.x + 1, block.z + 1});
-    const float x0 = low.x + kPavementInset, x1 = high.x - kPavementInset;
-    const float z0 = low.z + kPavementInset, z1 = high.z - kPavementInset;
-    return {{x0, 0, z0}, {x1, 0, z0}, {x1, 0, z1}, {x0, 0, z1}};
-}
-
-const PlanDistrict& District(const Plan& plan, size_t index) {
+/// The runner's line round the edge of a park, anticlockwise from its south-west corner: the first park of the
+/// district, or else the pavement round the district's first block.
+std::vector<Vec3> RoundPark(const Plan& plan, size_t district) {
     if (plan.districts.empty()) throw std::runtime_error("a city without districts has no runners");
-    return plan.districts[std::min(index, plan.districts.size() - 1)];
+    const PlanDistrict& d = plan.districts[std::min(district, plan.districts.size() - 1)];
+    Vec3f low, high;
+    if (d.parks.empty()) {
+        low = Layout::BlockCorner(plan, d.from);
+        high = Layout::BlockCorner(plan, {d.from.x + 1, d.from.z + 1});
+        for (float* v : {&low.x, &low.z}) *v += kPavementInset;
+        for (float* v : {&high.x, &high.z}) *v -= kPavementInset;
+    } else {
+        const Vec3f middle = Layout::Lot(plan, d.parks.front().block, d.parks.front().lot).position;
+        constexpr float half = LotSize / 2 - kParkInset;
+        low = {middle.x - half, 0, middle.z - half};
+        high = {middle.x + half, 0, middle.z + half};
+    }
+    return {{low.x, 0, low.z}, {high.x, 0, low.z}, {high.x, 0, high.z}, {low.x, 0, high.z}};
 }
 
 }  // namespace
@@ -159,7 +167,7 @@ std::string QuestRunners::Marathon(const Traffic& traffic, Vec3f centre) {
 }
 
 std::string QuestRunners::RunningMan(const Plan& plan) {
-    const auto course = RoundBlock(plan, District(plan, 0).from);
+    const auto course = RoundPark(plan, 0);
     std::string out = "      " +
                       Element("Object")
                           .Set("name", "Quest_RunningMan_1")
@@ -184,7 +192,7 @@ std::string QuestRunners::RunningMan(const Plan& plan) {
 }
 
 std::string QuestRunners::RunningMan2(const Plan& plan) {
-    const auto course = RoundBlock(plan, District(plan, 1).from);
+    const auto course = RoundPark(plan, 1);
     std::string out = "      " +
                       Element("Object")
                           .Set("name", "Quest_RunningMan_2")
