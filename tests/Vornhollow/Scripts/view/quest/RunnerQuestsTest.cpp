@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include "Vornhollow/Scripts/model/CarProxy.h"
 #include "Vornhollow/Scripts/model/PeopleProxy.h"
+#include "Vornhollow/Scripts/model/SoundProxy.h"
 #include "Vornhollow/Scripts/model/vo/PeopleData.h"
 #include "Vornhollow/Scripts/view/quest/QuestCityFixture.h"
 #include "Vornhollow/Scripts/view/quest/QuestElement.h"
@@ -155,6 +157,37 @@ TEST_F(Runners, APauseDuringTheRecruitStepBringsTheRunnerAtOnce) {
     EXPECT_TRUE(marathon->marathonStarted);
     Seconds(5);
     EXPECT_EQ(marathon->runningPeople.size(), 1u) << "the step ran once";
+}
+
+TEST_F(Runners, EnablingClosesItsLanesToTrafficAndLeavesTheOthersOpen) {
+    auto& cars = CarProxy::instance();
+    mw::GameObject& lanes = mw::GameObject::Create("Lanes");
+    auto& closed = Course(lanes, "Spline_Road_7", 0);
+    auto& open = Course(lanes, "Spline_Road_9", 20);
+    cars.splineDataList.emplace_back().spline = &closed;
+    cars.splineDataList.emplace_back().spline = &open;
+    mw::GameObject& object = mw::GameObject::Create("Quest_Marathon");
+    object.SetActive(false);
+    auto& quest = object.AddComponent<QuestMarathon>();
+    quest.carSplineToRemove3 = &closed;
+    quest.OnEnableQuest(true);
+    ASSERT_EQ(cars.splineDataList.size(), 1u) << "the three unset lanes are ignored";
+    EXPECT_EQ(cars.splineDataList[0].spline.TryGet(), &open);
+}
+
+TEST_F(Runners, TheHintWantsSomeoneToAskUntilEveryCourseHasItsRunner) {
+    StartMarathon(2);
+    std::vector<std::string> sounds;
+    SoundProxy::instance().StartListening(SoundProxy::EVENT_PLAY_ONCE,
+                                          [&](const EventData& ed) { sounds.push_back(ed.DataString()); });
+    marathon->OnShowHint();
+    EXPECT_EQ(sounds, std::vector<std::string>{SoundProxy::SND_ERROR}) << "nobody walks the streets";
+    EXPECT_FALSE(screen.mtc->focusing());
+    for (int uid : {7, 8}) marathon->SpawnPeople(uid);
+    sounds.clear();
+    marathon->OnShowHint();
+    EXPECT_TRUE(sounds.empty());
+    EXPECT_TRUE(screen.mtc->focusing()) << "the camera goes to a runner";
 }
 
 TEST_F(Runners, ARecruitMissingFromTheStreetsIsAWomanForAnOddUidAndAManForAnEvenOne) {
