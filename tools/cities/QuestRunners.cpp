@@ -26,6 +26,11 @@ constexpr float kFigureHalf = 1.5f, kFigureTall = 2;
 
 Vec3f V(Vec3 v) { return {v.x, v.y, v.z}; }
 
+/// One element on a line of its own, `depth` levels in.
+std::string Line(int depth, const std::string& text) {
+    return std::string(static_cast<size_t>(depth) * 2, ' ') + text + "\n";
+}
+
 /// Straight segments through the anchors: each handle a third of the way to its neighbour.
 std::string Points(const std::vector<Vec3>& anchors, bool loop) {
     std::string out;
@@ -41,14 +46,12 @@ std::string Points(const std::vector<Vec3>& anchors, bool loop) {
 }
 
 std::string Spline(const std::string& name, const std::vector<Vec3>& anchors, bool loop, int depth) {
-    return std::string(static_cast<size_t>(depth) * 2, ' ') +
-           Element("Object")
-               .Set("name", name)
-               .Set("with", "BezierSplineComponent")
-               .Set("loop", loop ? "true" : "")
-               .Set("points", Points(anchors, loop))
-               .Closed() +
-           "\n";
+    return Line(depth, Element("Object")
+                           .Set("name", name)
+                           .Set("with", "BezierSplineComponent")
+                           .Set("loop", loop ? "true" : "")
+                           .Set("points", Points(anchors, loop))
+                           .Closed());
 }
 
 /// A tappable figure of the people's kit with its quest element.
@@ -139,6 +142,18 @@ std::vector<Vec3> RoundPark(const Plan& plan, size_t district) {
     return {{low.x, 0, low.z}, {high.x, 0, low.z}, {high.x, 0, high.z}, {low.x, 0, high.z}};
 }
 
+/// A figure below the quest object with one thing of its own below it.
+std::string FigureWith(const Element& figure, const Element& thing) {
+    return Line(4, figure.Open()) + Line(5, thing.Closed()) + Line(4, "</" + figure.tag() + ">");
+}
+
+/// A quest whose figures run round a closed course, the quest's last child, named after it.
+std::string RoundQuest(const std::string& name, Element quest, const std::string& figures,
+                       const std::vector<Vec3>& course) {
+    quest.Set("spline", name + "_Course");
+    return Line(3, quest.Open()) + figures + Spline(name + "_Course", course, true, 4) + Line(3, "</Object>");
+}
+
 }  // namespace
 
 std::string QuestRunners::Marathon(const Traffic& traffic, Vec3f centre) {
@@ -153,67 +168,49 @@ std::string QuestRunners::Marathon(const Traffic& traffic, Vec3f centre) {
         .Set("carSplineToRemove4", north.lanes[1])
         .Set("maleRunnerTemplate", "Quest_Marathon_RunnerMale")
         .Set("femaleRunnerTemplate", "Quest_Marathon_RunnerFemale");
-    std::string out = "      " + quest.Open() + "\n";
+    std::string out = Line(3, quest.Open());
     for (const auto& [name, rig] : {std::pair{"Quest_Marathon_RunnerMale", "marathon_runner"},
                                     std::pair{"Quest_Marathon_RunnerFemale", "civilian_female_5"}})
-        out += "        " + Figure(name, rig, "MARATHON_RUNNER", 0).Set("active", "false").Closed() + "\n";
+        out += Line(4, Figure(name, rig, "MARATHON_RUNNER", 0).Set("active", "false").Closed());
     // The start lines side by side: the middle course of the street east, then one north, and so on.
     const std::array<std::pair<const Street*, float>, 5> courses{
         {{&east, 0}, {&north, -1.5f}, {&east, -3}, {&north, 1.5f}, {&east, 3}}};
     for (size_t i = 0; i < courses.size(); ++i)
         out += Spline(fmt::format("Quest_Marathon_Course_{}", i + 1),
                       Course(*courses[i].first, centre, courses[i].second), false, 4);
-    return out + "      </Object>\n";
+    return out + Line(3, "</Object>");
 }
 
 std::string QuestRunners::RunningMan(const Plan& plan) {
-    const auto course = RoundPark(plan, 0);
-    std::string out = "      " +
-                      Element("Object")
-                          .Set("name", "Quest_RunningMan_1")
-                          .Set("with", "QuestRunningMan")
-                          .Set("elementInHand", "Quest_RunningMan_1_Axe")
-                          .Set("man", "Quest_RunningMan_1_Man")
-                          .Set("spline", "Quest_RunningMan_1_Course")
-                          .Open() +
-                      "\n";
-    out += "        " + Figure("Quest_RunningMan_1_Man", "civilian_male_3", "MAN_WITH_AXE", kUidMan).Open() + "\n";
-    out += "          " +
-           Element("MeshRenderer")
-               .Set("name", "Quest_RunningMan_1_Axe")
-               .Set("mesh", "props/quest_axe")
-               .Set("position", "0.3 0.75 0.1")
-               .Set("rotation", "-60 0 0")
-               .Closed() +
-           "\n";
-    out += "        </Animator>\n";
-    out += Spline("Quest_RunningMan_1_Course", course, true, 4);
-    return out + "      </Object>\n";
+    const std::string name = "Quest_RunningMan_1";
+    Element quest("Object");
+    quest.Set("name", name)
+        .Set("with", "QuestRunningMan")
+        .Set("elementInHand", name + "_Axe")
+        .Set("man", name + "_Man");
+    const Element axe = Element("MeshRenderer")
+                            .Set("name", name + "_Axe")
+                            .Set("mesh", "props/quest_axe")
+                            .Set("position", "0.3 0.75 0.1")
+                            .Set("rotation", "-60 0 0");
+    return RoundQuest(name, quest, FigureWith(Figure(name + "_Man", "civilian_male_3", "MAN_WITH_AXE", kUidMan), axe),
+                      RoundPark(plan, 0));
 }
 
 std::string QuestRunners::RunningMan2(const Plan& plan) {
-    const auto course = RoundPark(plan, 1);
-    std::string out = "      " +
-                      Element("Object")
-                          .Set("name", "Quest_RunningMan_2")
-                          .Set("with", "QuestRunningMan2")
-                          .Set("manFlee", "Quest_RunningMan_2_Flee")
-                          .Set("manFollowing", "Quest_RunningMan_2_Lover")
-                          .Set("spline", "Quest_RunningMan_2_Course")
-                          .Open() +
-                      "\n";
-    out += "        " + Figure("Quest_RunningMan_2_Flee", "civilian_male_1", "ANY", kUidFlee).Closed() + "\n";
-    out += "        " + Figure("Quest_RunningMan_2_Lover", "civilian_male_4", "MAN_INLOVE", kUidLover).Open() + "\n";
-    out += "          " +
-           Element("ParticleSystem")
-               .Set("name", "Quest_RunningMan_2_Hearts")
-               .Set("texture", "Sprites/Sparkle.png")
-               .Set("position", "0 1.1 0")
-               .Closed() +
-           "\n";
-    out += "        </Animator>\n";
-    out += Spline("Quest_RunningMan_2_Course", course, true, 4);
-    return out + "      </Object>\n";
+    const std::string name = "Quest_RunningMan_2";
+    Element quest("Object");
+    quest.Set("name", name)
+        .Set("with", "QuestRunningMan2")
+        .Set("manFlee", name + "_Flee")
+        .Set("manFollowing", name + "_Lover");
+    const Element hearts = Element("ParticleSystem")
+                               .Set("name", name + "_Hearts")
+                               .Set("texture", "Sprites/Sparkle.png")
+                               .Set("position", "0 1.1 0");
+    const std::string figures = Line(4, Figure(name + "_Flee", "civilian_male_1", "ANY", kUidFlee).Closed()) +
+                                FigureWith(Figure(name + "_Lover", "civilian_male_4", "MAN_INLOVE", kUidLover), hearts);
+    return RoundQuest(name, quest, figures, RoundPark(plan, 1));
 }
 
 }  // namespace cities

@@ -18,21 +18,23 @@ void QuestRunningMan::OnEnableQuest(bool enable) {
         ShowMan(false);
         return;
     }
-    if (quests.CurrentQuestJob()) {
-        quests.ContinueCurrentQuest();
-    } else {
-        QuestJob job(QuestJobType::CLICK_QUEST_ELEMENT);
-        job.AddTask(QuestElementType::MAN_WITH_AXE, man->uid);
-        QuestInfo info;
-        info.questTitleKey = "quest_runningman_title";
-        info.questDescKey = "quest_runningman_desc";
-        info.questCompletedDescKey = "quest_runningman_completed";
-        SetFemalePeople(info);
-        SetRegularQuestInfo(info);
-        quests.SetNewCurrentQuest(QuestName(), job, info);
-    }
+    StartOrResume(*this, QuestElementType::MAN_WITH_AXE, man->uid, "runningman");
     const QuestJob* job = quests.CurrentQuestJob();
     ShowMan(job && job->HasUncompletedTaskWithElementUid(man->uid));
+}
+
+void QuestRunningMan::StartOrResume(DefaultQuest& quest, QuestElementType subject, int uid, const std::string& key) {
+    auto& quests = questProxy();
+    if (quests.CurrentQuestJob()) return quests.ContinueCurrentQuest();
+    QuestJob job(QuestJobType::CLICK_QUEST_ELEMENT);
+    job.AddTask(subject, uid);
+    QuestInfo info;
+    info.questTitleKey = "quest_" + key + "_title";
+    info.questDescKey = "quest_" + key + "_desc";
+    info.questCompletedDescKey = "quest_" + key + "_completed";
+    SetFemalePeople(info);
+    quest.SetRegularQuestInfo(info);
+    quests.SetNewCurrentQuest(quest.QuestName(), job, info);
 }
 
 void QuestRunningMan::ShowMan(bool show) {

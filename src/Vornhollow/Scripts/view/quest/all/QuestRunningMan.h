@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <string_view>
 
 #include <boost/describe.hpp>
@@ -30,6 +31,9 @@ public:
     void OnEnableQuest(bool enable) override;
     void OnShowHint() override;
     void OnJobProgress(const EventData& ed);
+    /// Resumes the model's current quest, or starts `quest` with one job: tap the figure `uid` of type `subject`.
+    /// A woman asks for it, with the texts "quest_<key>_title", "quest_<key>_desc" and "quest_<key>_completed".
+    static void StartOrResume(DefaultQuest& quest, QuestElementType subject, int uid, const std::string& key);
 
     BOOST_DESCRIBE_CLASS(QuestRunningMan, (DefaultQuest), (elementInHand, man, spline), (), ())
 

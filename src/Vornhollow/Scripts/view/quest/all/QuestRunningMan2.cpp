@@ -4,6 +4,7 @@
 #include "Vornhollow/Scripts/model/ScreenProxy.h"
 #include "Vornhollow/Scripts/utils/TSequence.h"
 #include "Vornhollow/Scripts/view/quest/QuestElement.h"
+#include "Vornhollow/Scripts/view/quest/all/QuestRunningMan.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/render/ParticleSystem.h"
@@ -19,19 +20,7 @@ void QuestRunningMan2::OnEnableQuest(bool enable) {
     auto& quests = questProxy();
     quests.Listen(enable, QuestProxy::EVENT_JOB_PROGRESS, {this, &QuestRunningMan2::OnJobProgress});
     if (!enable) return RemoveElements();
-    if (quests.CurrentQuestJob()) {
-        quests.ContinueCurrentQuest();
-    } else {
-        QuestJob job(QuestJobType::CLICK_QUEST_ELEMENT);
-        job.AddTask(QuestElementType::MAN_INLOVE, manFollowing->uid);
-        QuestInfo info;
-        info.questTitleKey = "quest_runningman2_title";
-        info.questDescKey = "quest_runningman2_desc";
-        info.questCompletedDescKey = "quest_runningman2_completed";
-        SetFemalePeople(info);
-        SetRegularQuestInfo(info);
-        quests.SetNewCurrentQuest(QuestName(), job, info);
-    }
+    QuestRunningMan::StartOrResume(*this, QuestElementType::MAN_INLOVE, manFollowing->uid, "runningman2");
     const QuestJob* job = quests.CurrentQuestJob();
     if (!job || !job->HasUncompletedTaskWithElementUid(manFollowing->uid)) return;
     rmFlee = StartRunning(*manFlee, LEAD);
