@@ -22,6 +22,8 @@ using namespace Vornhollow;
 
 // Frames for a popup to open or close, and for the person's answer to be read.
 constexpr int kPopupFrames = 30;
+// Frames of a race watched at a time: five seconds.
+constexpr int kWatchFrames = 150;
 
 bool Tappable(const QuestElement& element) {
     const Vec3 scale = element.transform().localScale();
@@ -91,8 +93,11 @@ bool Talk(const QuestPlayer::Hands& hands, DefaultQuest&, const QuestJob& job) {
 
 std::string NeverBlocked(DefaultQuest&, const QuestJob&) { return {}; }
 
-// The race runs by itself once the start job is current; the player watches.
-bool WatchRace(const QuestPlayer::Hands&, DefaultQuest&, const QuestJob&) { return false; }
+// The race runs by itself, frame by frame, once the start job is current; the player watches a while.
+bool WatchRace(const QuestPlayer::Hands& hands, DefaultQuest&, const QuestJob&) {
+    hands.frames(kWatchFrames);
+    return true;
+}
 
 // A start job with no race under way and no recruit on his way to the start waits for ever.
 std::string RaceNotStarted(DefaultQuest& quest, const QuestJob&) {
