@@ -18,6 +18,7 @@
 #include "Lanes.h"
 #include "Layout.h"
 #include "QuestPropsAnimals.h"
+#include "QuestRunners.h"
 #include "Roofs.h"
 #include "SceneText.h"
 #include "Streets.h"
@@ -1028,9 +1029,9 @@ private:
         // TODO(QuestFirehydrant): its object and elements
         // TODO(QuestStinkyTrash): its object and elements
         // TODO(QuestNakedPeople): its object and elements
-        // TODO(QuestMarathon): its object and elements
-        // TODO(QuestRunningMan): its object and elements
-        // TODO(QuestRunningMan2): its object and elements
+        views_ += QuestRunners::Marathon(traffic_, CityCentre());
+        views_ += QuestRunners::RunningMan(plan_);
+        views_ += QuestRunners::RunningMan2(plan_);
         // TODO(QuestTornado): its object and elements
         // TODO(QuestBandit): its object and elements
         // TODO(QuestWorkerRooftop): its object and elements

@@ -4,6 +4,7 @@
 #include "BuildingMaker.h"
 #include "FigureMaker.h"
 #include "GroundMaker.h"
+#include "RunnerPropMaker.h"
 #include "StreetMaker.h"
 #include "SupplyMaker.h"
 #include "VehicleMaker.h"
@@ -31,6 +32,7 @@ Catalogue Catalogue::Everything() {
     GroundMaker::AddTo(catalogue);
     FigureMaker::AddTo(catalogue);
     AnimalMaker::AddTo(catalogue);
+    RunnerPropMaker::AddTo(catalogue);
     return catalogue;
 }
 

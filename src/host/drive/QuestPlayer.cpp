@@ -10,6 +10,7 @@
 #include "Vornhollow/Scripts/model/vo/QuestJob.h"
 #include "Vornhollow/Scripts/view/quest/DefaultQuest.h"
 #include "Vornhollow/Scripts/view/quest/QuestElement.h"
+#include "Vornhollow/Scripts/view/quest/all/QuestMarathon.h"
 #include "engine/core/EnumNames.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
@@ -21,6 +22,8 @@ using namespace Vornhollow;
 
 // Frames for a popup to open or close, and for the person's answer to be read.
 constexpr int kPopupFrames = 30;
+// Frames of a race watched at a time: five seconds.
+constexpr int kWatchFrames = 150;
 
 bool Tappable(const QuestElement& element) {
     const Vec3 scale = element.transform().localScale();
@@ -83,6 +86,19 @@ bool Talk(const QuestPlayer::Hands& hands, DefaultQuest&, const QuestJob&) {
 
 std::string NeverBlocked(DefaultQuest&, const QuestJob&) { return {}; }
 
+// The race runs by itself, frame by frame, once the start job is current; the player watches a while.
+bool WatchRace(const QuestPlayer::Hands& hands, DefaultQuest&, const QuestJob&) {
+    hands.frames(kWatchFrames);
+    return true;
+}
+
+// A start job with no race under way and no recruit on his way to the start waits for ever.
+std::string RaceNotStarted(DefaultQuest& quest, const QuestJob&) {
+    const auto* marathon = dynamic_cast<QuestMarathon*>(&quest);
+    if (!marathon || marathon->marathonStarted || marathon->PendingRecruits() > 0) return {};
+    return fmt::format("{} waits at the start with every runner recruited", quest.QuestName());
+}
+
 using enum QuestJobType;
 
 // One row per kind of job a quest of the first two cities asks for.
@@ -91,6 +107,9 @@ const QuestPlayer::Row kRows[] = {
     {TALK_TO_PEOPLE_ABOUT_ADOPTING_DOGS_REJECT, &Talk, &NeverBlocked},
     {TALK_TO_PEOPLE_ABOUT_ADOPTING_DOGS_ACCEPT, &Talk, &NeverBlocked},
     {TALK_TO_PEOPLE_ABOUT_HAT_ACCEPT, &Talk, &NeverBlocked},
+    {TALK_TO_PEOPLE_ABOUT_MARATHON_ACCEPT, &Talk, &NeverBlocked},
+    {TALK_TO_PEOPLE_ABOUT_MARATHON_REJECT, &Talk, &NeverBlocked},
+    {START_MARATHON, &WatchRace, &RaceNotStarted},
 };
 
 }  // namespace

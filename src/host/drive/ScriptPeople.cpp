@@ -10,6 +10,7 @@
 #include <fmt/format.h>
 
 #include "Vornhollow/Scripts/model/PeopleProxy.h"
+#include "Vornhollow/Scripts/model/QuestProxy.h"
 #include "Vornhollow/Scripts/model/ScreenProxy.h"
 #include "Vornhollow/Scripts/model/vo/PeopleData.h"
 #include "Vornhollow/Scripts/model/vo/PeopleTypeUtil.h"
