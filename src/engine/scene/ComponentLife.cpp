@@ -116,6 +116,7 @@ struct ComponentAccess {
 
     static void Retire(Component& c) {
         c.destroying_ = true;
+        c.owner_->ForgetLookups();
         if (c.live_) Disable(c);
         if (c.awoken_) ComponentLife::Guard("OnDestroy", c, [&] { c.OnDestroy(); });
         c.awoken_ = false;
@@ -140,8 +141,9 @@ struct ComponentAccess {
     }
 
     static void Free(Component& c) {
-        auto& components = c.owner_->components_;
-        std::erase_if(components, [&](const std::unique_ptr<Component>& p) { return p.get() == &c; });
+        GameObject& owner = *c.owner_;
+        std::erase_if(owner.components_, [&](const std::unique_ptr<Component>& p) { return p.get() == &c; });
+        owner.ForgetLookups();
     }
 };
 

@@ -122,6 +122,28 @@ TEST_F(LifeTest, SwitchingOffStopsExactlyThatComponentAfterOthersLeftAndJoined) 
     EXPECT_EQ(ComponentLife::UpdatingCount(), 1u);
 }
 
+// An object remembers what it was last asked for, found or not; it must forget when its components change.
+TEST_F(LifeTest, AComponentIsFoundFromTheMomentItComesUntilItIsDestroyed) {
+    auto& object = GameObject::Create("a");
+    auto& recorder = object.AddComponent<Recorder>();
+    EXPECT_EQ(object.GetComponent<Idle>(), nullptr);
+    auto& idle = object.AddComponent<Idle>();
+    EXPECT_EQ(object.GetComponent<Idle>(), &idle);
+    EXPECT_EQ(object.GetComponent<Component>(), &recorder);
+    GameObject::Destroy(recorder);
+    EXPECT_EQ(object.GetComponent<Recorder>(), nullptr) << "a component being destroyed is not found";
+    EXPECT_EQ(object.GetComponent<Component>(), &idle);
+    Frames();
+    EXPECT_EQ(object.GetComponent<Recorder>(), nullptr);
+    auto& again = object.AddComponent<Recorder>();
+    EXPECT_EQ(object.GetComponent<Recorder>(), &again);
+
+    auto& copy = GameObject::Instantiate(object);
+    ASSERT_NE(copy.GetComponent<Idle>(), nullptr);
+    EXPECT_EQ(&copy.GetComponent<Idle>()->gameObject(), &copy);
+    EXPECT_EQ(&copy.GetComponent<Recorder>()->gameObject(), &copy);
+}
+
 class Pointing : public Component {
 public:
     Ref<GameObject> target;
