@@ -31,31 +31,8 @@ struct Flattener {
     }
 };
 
-}  // namespace
-
-Translations& Translations::Get() {
-    static Translations instance;
-    return instance;
-}
-
-int Translations::LoadFolder(std::string_view folder) {
-    int loaded = 0;
-    const std::string prefix = std::string(folder) + "/";
-    for (const std::string& path : Resources::List(folder, ".json")) {
-        // texts/<code>/<topic>.json
-        const std::string_view rest = std::string_view(path).substr(prefix.size());
-        const std::size_t slash = rest.find('/');
-        if (slash == std::string_view::npos) {
-            Log::Warning("{}: texts belong in a folder named for their language", path);
-            continue;
-        }
-        const auto text = Resources::ReadText(path);
-        if (text && Add(rest.substr(0, slash), *text, path)) ++loaded;
-    }
-    return loaded;
-}
-
-bool Translations::Add(std::string_view code, std::string_view json, std::string_view source) {
+// Adds the texts of one file to a language's table; false, with an error line naming `source`, for a malformed one.
+bool AddTexts(std::map<std::string, std::string, std::less<>>& table, std::string_view json, std::string_view source) {
     Json texts;
     std::string error;
     if (!ParseJson(json, texts, error)) {
@@ -66,12 +43,59 @@ bool Translations::Add(std::string_view code, std::string_view json, std::string
         Log::Error("{}: the texts must be one JSON object", source);
         return false;
     }
-    Flattener{languages_[std::string(code)], source}.Add(texts, "");
+    Flattener{table, source}.Add(texts, "");
     return true;
+}
+
+}  // namespace
+
+Translations& Translations::Get() {
+    static Translations instance;
+    return instance;
+}
+
+int Translations::LoadFolder(std::string_view folder) {
+    int found = 0;
+    const std::string prefix = std::string(folder) + "/";
+    for (const std::string& path : Resources::List(folder, ".json")) {
+        // texts/<code>/<topic>.json
+        const std::string_view rest = std::string_view(path).substr(prefix.size());
+        const std::size_t slash = rest.find('/');
+        if (slash == std::string_view::npos) {
+            Log::Warning("{}: texts belong in a folder named for their language", path);
+            continue;
+        }
+        unread_[std::string(rest.substr(0, slash))].push_back(path);
+        ++found;
+    }
+    return found;
+}
+
+void Translations::Read(std::string_view code) const {
+    const auto it = unread_.find(code);
+    if (it == unread_.end()) return;
+    auto& table = languages_[it->first];
+    const std::vector<std::string> paths = std::move(it->second);
+    unread_.erase(it);
+    for (const std::string& path : paths) {
+        if (const auto text = Resources::ReadText(path)) AddTexts(table, *text, path);
+    }
+}
+
+void Translations::ReadAll() const {
+    while (!unread_.empty()) Read(unread_.begin()->first);
+}
+
+bool Translations::Knows(std::string_view code) const { return languages_.contains(code) || unread_.contains(code); }
+
+bool Translations::Add(std::string_view code, std::string_view json, std::string_view source) {
+    Read(code);  // a language's files come before what is added to it
+    return AddTexts(languages_[std::string(code)], json, source);
 }
 
 void Translations::Clear() {
     languages_.clear();
+    unread_.clear();
     reported_.clear();
     code_ = kFallbackCode;
     preferences_ = nullptr;
@@ -81,17 +105,18 @@ void Translations::Start(Preferences& preferences, std::string_view systemCode) 
     preferences_ = &preferences;
     const std::string chosen = preferences.GetString(kPreferenceKey);
     for (const std::string_view code : {std::string_view(chosen), systemCode, kFallbackCode}) {
-        if (languages_.contains(code)) {
+        if (Knows(code)) {
             code_ = code;
             return;
         }
     }
+    ReadAll();
     code_ = languages_.empty() ? std::string(kFallbackCode) : languages_.begin()->first;
     Log::Warning("no texts for \"{}\" or \"{}\"; showing \"{}\"", systemCode, kFallbackCode, code_);
 }
 
 bool Translations::SetLanguage(std::string_view code) {
-    if (!languages_.contains(code)) {
+    if (!Knows(code)) {
         Log::Warning("no texts for the language \"{}\"", code);
         return false;
     }
@@ -104,6 +129,7 @@ bool Translations::SetLanguage(std::string_view code) {
 }
 
 const Translations::Table* Translations::Current() const {
+    Read(code_);
     const auto it = languages_.find(code_);
     return it == languages_.end() ? nullptr : &it->second;
 }
@@ -116,6 +142,7 @@ std::string Translations::Name() const {
 }
 
 std::vector<std::pair<std::string, std::string>> Translations::Languages() const {
+    ReadAll();
     std::vector<std::pair<std::string, std::string>> languages;
     for (const auto& [code, table] : languages_) {
         const auto it = table.find(kNameKey);

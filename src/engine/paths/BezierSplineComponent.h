@@ -30,6 +30,9 @@ public:
     void SetLocalSpline(BezierSpline spline);
 
     int PointCount() const { return local_.PointCount(); }
+    /// The spline in world space, as the object stands now. A Bezier curve moved by an affine map is the curve of
+    /// the moved points, so the world copy is exact; it is made again only when the object has moved.
+    const BezierSpline& World() const;
     /// A point's anchor in world space.
     Vec3 PointPosition(int index) const;
     Vec3 GetPoint(float t) const;
@@ -44,9 +47,6 @@ protected:
     void Awake() override;
 
 private:
-    // A Bezier curve moved by an affine map is the curve of the moved points, so the world copy is exact.
-    const BezierSpline& World() const;
-
     BezierSpline local_;
     mutable BezierSpline world_;
     mutable Mat4 worldFrom_{0};

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string_view>
 #include <type_traits>
@@ -130,6 +131,9 @@ private:
     bool destroying_ = false;
     bool noUpdate_ = false;
     bool noLateUpdate_ = false;
+    // Where the component stands in each of the engine's lists of live components (starting, updating, late
+    // updating), so that leaving one is a single step; a place is trusted only where the list holds this component.
+    std::uint32_t places_[3] = {};
     ComponentTraits traits_;
 };
 

@@ -12,11 +12,12 @@ namespace mw {
 namespace {
 
 // Lists hold raw pointers only while the component lives: its destructor takes it out. Removal during a pass leaves
-// a hole that the next compaction closes, so a pass never skips or repeats an entry.
+// a hole that the next compaction closes, so a pass never skips or repeats an entry. Each component remembers its
+// place in each list, so that leaving costs the same however many components are live.
+enum ListKind : std::size_t { kStarting, kUpdating, kLateUpdating };
+
 struct Lists {
-    std::vector<Component*> starting;
-    std::vector<Component*> updating;
-    std::vector<Component*> lateUpdating;
+    std::vector<Component*> live[3];
     std::vector<Ref<GameObject>> destroyObjects;
     std::vector<Ref<Component>> destroyComponents;
 };
@@ -26,27 +27,50 @@ Lists& lists() {
     return instance;
 }
 
-void Remove(std::vector<Component*>& list, Component* component) { std::ranges::replace(list, component, nullptr); }
-void Compact(std::vector<Component*>& list) { std::erase(list, nullptr); }
-
 }  // namespace
 
 // The one place that reaches into components' private state and protected callbacks.
 struct ComponentAccess {
+    static void Join(ListKind kind, Component& c) {
+        auto& list = lists().live[kind];
+        c.places_[kind] = static_cast<std::uint32_t>(list.size());
+        list.push_back(&c);
+    }
+
+    static void Leave(ListKind kind, Component& c) {
+        auto& list = lists().live[kind];
+        const std::size_t place = c.places_[kind];
+        if (place < list.size() && list[place] == &c) list[place] = nullptr;
+    }
+
+    static void LeaveAll(Component& c) {
+        for (const ListKind kind : {kStarting, kUpdating, kLateUpdating}) Leave(kind, c);
+    }
+
+    // Closes the holes, keeping the order, and tells each component its new place.
+    static void Compact(ListKind kind) {
+        auto& list = lists().live[kind];
+        std::size_t kept = 0;
+        for (Component* c : list) {
+            if (!c) continue;
+            c->places_[kind] = static_cast<std::uint32_t>(kept);
+            list[kept++] = c;
+        }
+        list.resize(kept);
+    }
+
     static void Enable(Component& c) {
         c.live_ = true;
         ComponentLife::Guard("OnEnable", c, [&] { c.OnEnable(); });
         if (!c.live_) return;  // OnEnable may switch itself off again
-        if (!c.started_) lists().starting.push_back(&c);
-        if (!c.noUpdate_) lists().updating.push_back(&c);
-        if (!c.noLateUpdate_) lists().lateUpdating.push_back(&c);
+        if (!c.started_) Join(kStarting, c);
+        if (!c.noUpdate_) Join(kUpdating, c);
+        if (!c.noLateUpdate_) Join(kLateUpdating, c);
     }
 
     static void Disable(Component& c) {
         c.live_ = false;
-        Remove(lists().starting, &c);
-        Remove(lists().updating, &c);
-        Remove(lists().lateUpdating, &c);
+        LeaveAll(c);
         ComponentLife::Guard("OnDisable", c, [&] { c.OnDisable(); });
     }
 
@@ -92,6 +116,7 @@ struct ComponentAccess {
 
     static void Retire(Component& c) {
         c.destroying_ = true;
+        c.owner_->ForgetLookups();
         if (c.live_) Disable(c);
         if (c.awoken_) ComponentLife::Guard("OnDestroy", c, [&] { c.OnDestroy(); });
         c.awoken_ = false;
@@ -116,8 +141,9 @@ struct ComponentAccess {
     }
 
     static void Free(Component& c) {
-        auto& components = c.owner_->components_;
-        std::erase_if(components, [&](const std::unique_ptr<Component>& p) { return p.get() == &c; });
+        GameObject& owner = *c.owner_;
+        std::erase_if(owner.components_, [&](const std::unique_ptr<Component>& p) { return p.get() == &c; });
+        owner.ForgetLookups();
     }
 };
 
@@ -138,7 +164,7 @@ void ComponentLife::QueueDestroy(GameObject& object) { lists().destroyObjects.em
 void ComponentLife::QueueDestroy(Component& component) { lists().destroyComponents.emplace_back(component); }
 
 void ComponentLife::RunStarts() {
-    auto& starting = lists().starting;
+    auto& starting = lists().live[kStarting];
     // Starts may enable more components; those start in this same pass.
     for (std::size_t i = 0; i < starting.size(); ++i) {
         if (Component* c = starting[i]) {
@@ -150,19 +176,19 @@ void ComponentLife::RunStarts() {
 }
 
 void ComponentLife::RunUpdates() {
-    auto& list = lists().updating;
+    auto& list = lists().live[kUpdating];
     const std::size_t count = list.size();
     for (std::size_t i = 0; i < count; ++i)
         if (Component* c = list[i]) ComponentAccess::Update(*c, list, i);
-    Compact(list);
+    ComponentAccess::Compact(kUpdating);
 }
 
 void ComponentLife::RunLateUpdates() {
-    auto& list = lists().lateUpdating;
+    auto& list = lists().live[kLateUpdating];
     const std::size_t count = list.size();
     for (std::size_t i = 0; i < count; ++i)
         if (Component* c = list[i]) ComponentAccess::LateUpdate(*c, list, i);
-    Compact(list);
+    ComponentAccess::Compact(kLateUpdating);
 }
 
 void ComponentLife::RunDestroys() {
@@ -189,15 +215,10 @@ void ComponentLife::Retire(GameObject& object) { ComponentAccess::Retire(object)
 void ComponentLife::BroadcastPause(GameObject& object, bool paused) { ComponentAccess::Pause(object, paused); }
 void ComponentLife::BroadcastQuit(GameObject& object) { ComponentAccess::Quit(object); }
 
-void ComponentLife::Forget(Component& component) {
-    auto& l = lists();
-    Remove(l.starting, &component);
-    Remove(l.updating, &component);
-    Remove(l.lateUpdating, &component);
-}
+void ComponentLife::Forget(Component& component) { ComponentAccess::LeaveAll(component); }
 
 std::size_t ComponentLife::UpdatingCount() {
-    return std::ranges::count_if(lists().updating, [](Component* c) { return c != nullptr; });
+    return std::ranges::count_if(lists().live[kUpdating], [](Component* c) { return c != nullptr; });
 }
 
 void ComponentLife::Reset() { lists() = Lists{}; }

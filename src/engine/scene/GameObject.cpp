@@ -132,6 +132,7 @@ void GameObject::Attach(std::unique_ptr<Component> component, ComponentTraits tr
     c.owner_ = this;
     c.traits_ = traits;
     components_.push_back(std::move(component));
+    ForgetLookups();
     ComponentLife::Attached(c);
 }
 
@@ -150,6 +151,7 @@ void GameObject::Destroy(GameObject& object) {
 void GameObject::Destroy(Component& component) {
     if (component.destroying_) return;
     component.destroying_ = true;
+    component.owner_->ForgetLookups();
     ComponentLife::EnabledChanged(component);
     ComponentLife::QueueDestroy(component);
 }
@@ -178,6 +180,7 @@ void GameObject::CopyInto(GameObject& copy, CopyMap& map) const {
         clone->awoken_ = clone->started_ = clone->live_ = clone->destroying_ = false;
         map.Add(c.get(), clone.get());
         copy.components_.push_back(std::move(clone));
+        copy.ForgetLookups();
     }
     for (const auto& child : children_) {
         if (child->destroying_) continue;

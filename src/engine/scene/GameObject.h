@@ -1,10 +1,13 @@
 #pragma once
 
+#include <array>
+#include <cstdint>
 #include <memory>
 #include <span>
 #include <string>
 #include <string_view>
 #include <type_traits>
+#include <typeinfo>
 #include <vector>
 
 #include "engine/core/Ref.h"
@@ -78,9 +81,18 @@ public:
 
     template <class T>
     T* GetComponent() const {
-        for (const auto& c : components_)
-            if (auto* typed = dynamic_cast<T*>(c.get()); typed && !c->destroying()) return typed;
-        return nullptr;
+        const std::type_info* type = &typeid(T);
+        for (const Lookup& lookup : lookups_)
+            if (lookup.type == type) return static_cast<T*>(lookup.found);
+        T* found = nullptr;
+        for (const auto& c : components_) {
+            if (auto* typed = dynamic_cast<T*>(c.get()); typed && !c->destroying()) {
+                found = typed;
+                break;
+            }
+        }
+        lookups_[nextLookup_++ % lookups_.size()] = {type, found};
+        return found;
     }
     template <class T>
     T* GetComponentInChildren(bool includeInactive = false) const {
@@ -117,6 +129,8 @@ private:
     void AttachTo(std::unique_ptr<GameObject> self, GameObject* parent, Scene* scene);
     void MarkDestroying();
     void CopyInto(GameObject& copy, CopyMap& map) const;
+    /// To be called whenever a component comes, goes or starts being destroyed.
+    void ForgetLookups() const { lookups_ = {}; }
 
     template <class T>
     void CollectInChildren(std::vector<T*>& found, bool includeInactive) const {
@@ -137,6 +151,15 @@ private:
     Scene* scene_ = nullptr;
     std::vector<std::unique_ptr<GameObject>> children_;
     std::vector<std::unique_ptr<Component>> components_;
+    // What GetComponent found lately (nothing found included) by the type asked for, since the components last
+    // changed: the interface asks each of its objects for the same few types every frame, and a failed search by
+    // dynamic_cast is slow.
+    struct Lookup {
+        const std::type_info* type = nullptr;
+        void* found = nullptr;
+    };
+    mutable std::array<Lookup, 4> lookups_{};
+    mutable std::uint8_t nextLookup_ = 0;
 };
 
 template <class T>

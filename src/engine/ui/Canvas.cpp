@@ -31,9 +31,11 @@ Rect Intersect(const Rect& a, const Rect& b) {
 
 void LayOut(GameObject& object, const Rect& parent) {
     if (!object.activeSelf()) return;
+    auto* group = object.GetComponent<LayoutGroup>();
+    if (group && !group->enabled()) group = nullptr;
     Rect own = parent;
     if (auto* rect = object.GetComponent<RectTransform>()) {
-        if (auto* group = object.GetComponent<LayoutGroup>(); group && group->enabled()) {
+        if (group) {
             const Vec2 preferred = group->fitWidth || group->fitHeight ? group->Preferred() : Vec2(0, 0);
             if (group->fitWidth) rect->SetSize(0, preferred.x);
             if (group->fitHeight) rect->SetSize(1, preferred.y);
@@ -45,7 +47,7 @@ void LayOut(GameObject& object, const Rect& parent) {
         const Vec2 at{object.transform().localPosition()};
         own = {parent.min - at, parent.max - at};
     }
-    if (auto* group = object.GetComponent<LayoutGroup>(); group && group->enabled()) group->Arrange(own);
+    if (group) group->Arrange(own);
     for (const auto& child : object.children()) LayOut(*child, own);
 }
 

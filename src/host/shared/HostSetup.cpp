@@ -1,6 +1,5 @@
 #include "host/shared/HostSetup.h"
 
-#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -81,11 +80,9 @@ void LoadConfiguration(const std::string& file) {
 void ChooseLanguage(const std::string& language) {
     auto& texts = Translations::Get();
     texts.LoadFolder();
-    const auto languages = texts.Languages();
-    if (!language.empty() &&
-        std::ranges::find(languages, language, &std::pair<std::string, std::string>::first) == languages.end()) {
+    if (!language.empty() && !texts.Knows(language)) {
         std::string known;
-        for (const auto& [code, name] : languages) known += (known.empty() ? "" : ", ") + code;
+        for (const auto& [code, name] : texts.Languages()) known += (known.empty() ? "" : ", ") + code;
         throw std::runtime_error("there are no texts in the language '" + language + "' (there are: " + known + ")");
     }
     auto& services = Services::Get();

@@ -90,31 +90,43 @@ TEST_F(TranslationsTest, BadFilesAndDuplicatesAreReported) {
 
 namespace {
 
-TEST(TranslationsFolder, LoadsOneFolderPerLanguage) {
+// A start reads the files of the language it shows; the others are read, whole and in order, when switched to.
+TEST(TranslationsFolder, LoadsOneFolderPerLanguageWhenItIsNeeded) {
     const auto root = std::filesystem::temp_directory_path() / ("texts-test-" + std::to_string(::getpid()));
     std::filesystem::create_directories(root / "texts/en");
     std::filesystem::create_directories(root / "texts/de");
     const auto write = [&](const char* path, const char* text) { std::ofstream(root / path) << text; };
     write("texts/en/common.json", R"({"ok":"OK"})");
     write("texts/en/quests.json", R"({"Quest":{"start":"Go"}})");
-    write("texts/de/common.json", R"({"ok":"Gut"})");
+    write("texts/de/common.json", R"({"ok":"Gut","language_name":"Deutsch"})");
+    write("texts/de/quests.json", R"({"Quest":{"start":"Los"},"ok":"Zweimal"})");
+    write("texts/de/xtra.json", "{\"broken\":");
     write("texts/stray.json", R"({"ok":"?"})");
     const std::string previous = mw::Resources::root();
     mw::Resources::SetRoot(root.string());
 
     mw::testing::LogCapture log;
     mw::Translations texts;
-    EXPECT_EQ(texts.LoadFolder("texts"), 3);
-    mw::Resources::SetRoot(previous);
-    std::filesystem::remove_all(root);
-
+    EXPECT_EQ(texts.LoadFolder("texts"), 5);
     ASSERT_EQ(log.lines.size(), 1u);
     EXPECT_THAT(log.lines[0], HasSubstr("texts/stray.json"));
     mw::MemoryPreferences prefs;
     texts.Start(prefs, "en");
     ASSERT_TRUE(texts.Find("Quest/start"));
     EXPECT_EQ(*texts.Find("Quest/start"), "Go");
-    EXPECT_EQ(texts.Languages().size(), 2u);
+    EXPECT_EQ(log.lines.size(), 1u) << "the German files are read at the start";
+
+    EXPECT_TRUE(texts.Knows("de"));
+    EXPECT_FALSE(texts.Knows("fr"));
+    ASSERT_TRUE(texts.SetLanguage("de"));
+    EXPECT_EQ(*texts.Find("Quest/start"), "Los");
+    EXPECT_EQ(*texts.Find("ok"), "Gut");
+    ASSERT_EQ(log.lines.size(), 3u);
+    EXPECT_THAT(log.lines[1], HasSubstr("\"ok\" is given twice"));
+    EXPECT_THAT(log.lines[2], HasSubstr("texts/de/xtra.json"));
+    EXPECT_EQ(texts.Languages(), (std::vector<std::pair<std::string, std::string>>{{"de", "Deutsch"}, {"en", "en"}}));
+    mw::Resources::SetRoot(previous);
+    std::filesystem::remove_all(root);
 }
 
 }  // namespace

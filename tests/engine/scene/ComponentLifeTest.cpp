@@ -99,6 +99,51 @@ TEST_F(LifeTest, OnlyComponentsWithPerFrameWorkStayInTheUpdateLoop) {
     EXPECT_EQ(ComponentLife::UpdatingCount(), 1u);
 }
 
+// Components leave the loop from wherever earlier leavings and joinings moved them, and no other goes with them.
+TEST_F(LifeTest, SwitchingOffStopsExactlyThatComponentAfterOthersLeftAndJoined) {
+    std::vector<Recorder*> r;
+    for (int i = 0; i < 6; ++i) r.push_back(&GameObject::Create("r" + std::to_string(i)).AddComponent<Recorder>());
+    Frames();
+    r[0]->gameObject().SetActive(false);
+    r[1]->gameObject().SetActive(false);
+    Frames();  // the others move up
+    r[4]->gameObject().SetActive(false);
+    r[0]->gameObject().SetActive(true);  // joins behind the rest
+    GameObject::Destroy(r[2]->gameObject());
+    Frames();
+    r[5]->gameObject().SetActive(false);
+    r[0]->gameObject().SetActive(false);
+    Frames(2);
+    EXPECT_EQ(r[0]->updates, 2);
+    EXPECT_EQ(r[1]->updates, 1);
+    EXPECT_EQ(r[3]->updates, 5);
+    EXPECT_EQ(r[4]->updates, 2);
+    EXPECT_EQ(r[5]->updates, 3);
+    EXPECT_EQ(ComponentLife::UpdatingCount(), 1u);
+}
+
+// An object remembers what it was last asked for, found or not; it must forget when its components change.
+TEST_F(LifeTest, AComponentIsFoundFromTheMomentItComesUntilItIsDestroyed) {
+    auto& object = GameObject::Create("a");
+    auto& recorder = object.AddComponent<Recorder>();
+    EXPECT_EQ(object.GetComponent<Idle>(), nullptr);
+    auto& idle = object.AddComponent<Idle>();
+    EXPECT_EQ(object.GetComponent<Idle>(), &idle);
+    EXPECT_EQ(object.GetComponent<Component>(), &recorder);
+    GameObject::Destroy(recorder);
+    EXPECT_EQ(object.GetComponent<Recorder>(), nullptr) << "a component being destroyed is not found";
+    EXPECT_EQ(object.GetComponent<Component>(), &idle);
+    Frames();
+    EXPECT_EQ(object.GetComponent<Recorder>(), nullptr);
+    auto& again = object.AddComponent<Recorder>();
+    EXPECT_EQ(object.GetComponent<Recorder>(), &again);
+
+    auto& copy = GameObject::Instantiate(object);
+    ASSERT_NE(copy.GetComponent<Idle>(), nullptr);
+    EXPECT_EQ(&copy.GetComponent<Idle>()->gameObject(), &copy);
+    EXPECT_EQ(&copy.GetComponent<Recorder>()->gameObject(), &copy);
+}
+
 class Pointing : public Component {
 public:
     Ref<GameObject> target;

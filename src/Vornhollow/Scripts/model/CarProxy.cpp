@@ -113,8 +113,8 @@ CarSplineData* CarProxy::GetClosestSpline(mw::Vec3 toPos) {
     for (CarSplineData& sd : splineDataList) {
         const auto* spline = sd.spline.TryGet();
         if (!spline) continue;
-        for (int i = 0; i < spline->PointCount(); ++i) {
-            const float distance = glm::distance(spline->PointPosition(i), toPos);
+        for (const mw::BezierPoint& point : spline->World().Points()) {
+            const float distance = glm::distance(point.position, toPos);
             if (closest && distance >= closestDistance) continue;
             closest = &sd;
             closestDistance = distance;

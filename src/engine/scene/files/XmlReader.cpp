@@ -1,5 +1,6 @@
 #include "engine/scene/files/XmlReader.h"
 
+#include <algorithm>
 #include <charconv>
 #include <string>
 
@@ -82,8 +83,16 @@ private:
     char Peek(std::size_t ahead = 0) const { return pos_ + ahead < text_.size() ? text_[pos_ + ahead] : '\0'; }
     bool LooksAt(std::string_view what) const { return text_.substr(pos_).starts_with(what); }
     void Advance(std::size_t count = 1) {
-        for (std::size_t i = 0; i < count && pos_ < text_.size(); ++i)
-            if (text_[pos_++] == '\n') ++line_;
+        const std::size_t end = std::min(text_.size(), pos_ + count);
+        line_ += static_cast<int>(std::count(text_.begin() + pos_, text_.begin() + end, '\n'));
+        pos_ = end;
+    }
+    // The characters from here up to the first that `stop` takes (or the end), which need no decoding.
+    template <class Stop>
+    std::string_view Plain(const Stop& stop) const {
+        std::size_t end = pos_;
+        while (end < text_.size() && !stop(text_[end])) ++end;
+        return text_.substr(pos_, end - pos_);
     }
     void Expect(std::string_view what) {
         if (!LooksAt(what)) Fail(fmt::format("expected '{}'", what));
@@ -103,6 +112,10 @@ private:
 
     void CheckEncoding() {
         for (std::size_t i = 0; i < text_.size();) {
+            if (static_cast<unsigned char>(text_[i]) < 0x80) {
+                ++i;
+                continue;
+            }
             const std::size_t length = Utf8Length(text_.substr(i));
             if (length == 0) {
                 Advance(i - pos_);
@@ -133,7 +146,7 @@ private:
     std::string Name() {
         if (!IsNameStart(Peek())) Fail("expected a name");
         const std::size_t start = pos_;
-        while (!AtEnd() && IsNameChar(Peek())) Advance();
+        while (!AtEnd() && IsNameChar(Peek())) ++pos_;  // a name holds no line break
         return std::string(text_.substr(start, pos_ - start));
     }
 
@@ -173,8 +186,16 @@ private:
                 continue;
             }
             // Line breaks and tabs in a value read as spaces, as in any XML reader.
-            value.push_back(IsSpace(c) ? ' ' : c);
-            Advance();
+            if (c == '\t' || c == '\n' || c == '\r') {
+                value.push_back(' ');
+                Advance();
+                continue;
+            }
+            const std::string_view run = Plain([quote](char next) {
+                return next == quote || next == '<' || next == '&' || next == '\t' || next == '\n' || next == '\r';
+            });
+            value += run;
+            pos_ += run.size();  // no line break in it
         }
         Advance();
         return value;
@@ -236,8 +257,9 @@ private:
             } else if (Peek() == '&') {
                 Reference(element.text);
             } else {
-                element.text.push_back(Peek());
-                Advance();
+                const std::string_view run = Plain([](char next) { return next == '<' || next == '&'; });
+                element.text += run;
+                Advance(run.size());
             }
         }
     }
