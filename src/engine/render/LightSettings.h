@@ -32,8 +32,7 @@ struct RenderSettings {
     int shadowMapSize = 2048;
     /// Samples per pixel where the GPU offers them. At 1 the finished picture is smoothed by one pass over its edges
     /// instead, which costs a software rasteriser a fraction of what four samples do and looks much the same; a
-    /// picture stretched over a denser window (`worldPixelRatio`) takes four samples, as that pass works on the
-    /// window's pixels.
+    /// picture stretched over a denser window (`worldPixelRatio`) is smoothed at its own size before it is stretched.
     int samples = 1;
     /// The world is drawn at no more than this many pixels per point and stretched over the window, which spares a
     /// dense screen most of its cost; the interface keeps the window's own pixels. 0 draws it at the window's.

@@ -58,9 +58,6 @@ RenderTexture& WorldPicture(int width, int height, int samples) {
     return *s.screen;
 }
 
-// The edge filter works on the window's pixels, so a picture stretched over a denser window smooths itself instead.
-constexpr int kStretchedSamples = 4;
-
 /// The size of the window's world picture: the window's own, or smaller on a screen denser than the settings allow.
 std::pair<int, int> WorldSize(int width, int height, float cap) {
     const float ratio = Screen::pixelRatio();
@@ -155,8 +152,7 @@ void RenderWorld::DrawFrame(int width, int height) {
     const bool fullSize = worldWidth == width && worldHeight == height;
     const bool straight = fullSize && DrawsStraightIntoBound(s.settings.samples);
     RenderTexture window = RenderTexture::Borrowed(bound, width, height);
-    const int samples = fullSize ? s.settings.samples : std::max(s.settings.samples, kStretchedSamples);
-    RenderTexture& screen = straight ? window : WorldPicture(worldWidth, worldHeight, samples);
+    RenderTexture& screen = straight ? window : WorldPicture(worldWidth, worldHeight, s.settings.samples);
     bool drewScreen = false;
     for (const Camera* camera : cameras) {
         RenderTexture& target = camera->targetTexture ? *camera->targetTexture : screen;

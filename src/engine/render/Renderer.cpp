@@ -137,17 +137,39 @@ void Renderer::Render(const CameraView& camera, const DrawList& list, RenderText
 }
 
 void Renderer::Present(const RenderTexture& picture, int width, int height) {
-    glViewport(0, 0, width, height);
     glDisable(GL_SCISSOR_TEST);
     glDisable(GL_DEPTH_TEST);
     glDisable(GL_STENCIL_TEST);
     glDisable(GL_CULL_FACE);
     glDisable(GL_BLEND);
     // A picture of one sample a pixel has its edges smoothed on the way; the yardstick stays bare.
-    ShaderProgram& program = picture.samples() > 1 || settings_.bare ? *copy_ : *edgeFilter_;
+    const bool smooth = picture.samples() == 1 && !settings_.bare;
+    const bool stretched = picture.width() != width || picture.height() != height;
+    if (!smooth || !stretched) return DrawPicture(smooth ? *edgeFilter_ : *copy_, picture.texture(), width, height);
+    // Stretched, the picture is smoothed at its own size, where its steps are, and only then spread over the window.
+    const GLuint window = BoundFramebuffer();
+    if (!smoothed_ || smoothed_->width() != picture.width() || smoothed_->height() != picture.height())
+        smoothed_ = std::make_unique<RenderTexture>(picture.width(), picture.height(), 1);
+    GLint windowSamples = 0;
+    glGetIntegerv(GL_SAMPLES, &windowSamples);
+    smoothed_->BindForDrawing();
+    DrawPicture(*edgeFilter_, picture.texture(), picture.width(), picture.height());
+    if (windowSamples > 1) {
+        glBindFramebuffer(GL_FRAMEBUFFER, window);
+        return DrawPicture(*copy_, smoothed_->texture(), width, height);
+    }
+    // A blit stretches for a fraction of what drawing costs a software rasteriser, into any window that does not
+    // multisample itself.
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, window);
+    glBlitFramebuffer(0, 0, picture.width(), picture.height(), 0, 0, width, height, GL_COLOR_BUFFER_BIT, GL_LINEAR);
+    glBindFramebuffer(GL_FRAMEBUFFER, window);
+}
+
+void Renderer::DrawPicture(ShaderProgram& program, const Texture& picture, int width, int height) {
+    glViewport(0, 0, width, height);
     program.Use();
     program.Set("uTexture", 0);
-    picture.texture().Bind(0);
+    picture.Bind(0);
     glBindVertexArray(quadArray_.get());
     glDrawArrays(GL_TRIANGLE_STRIP, 0, 4);
     ++stats_.drawCalls;

@@ -33,8 +33,8 @@ public:
 
     void Render(const CameraView& camera, const DrawList& list, RenderTexture& target);
     /// Copies a finished picture over the whole of the bound framebuffer, `width` x `height`, smoothing its edges
-    /// when it has one sample a pixel. Drawn rather than blitted, since a blit cannot write into a window that
-    /// multisamples itself.
+    /// when it has one sample a pixel (at the picture's own size, when it is stretched). Drawn rather than blitted,
+    /// since a blit cannot write into a window that multisamples itself.
     void Present(const RenderTexture& picture, int width, int height);
 
     /// A soft white dot, for sprites and particles that have no texture of their own.
@@ -63,6 +63,8 @@ private:
     void DrawBare();
     void DrawSeeThrough(Vec3 eye);
     void DrawSprites(const CameraView& camera, const DrawList& list);
+    /// Draws `picture` through `program` over the whole of the bound framebuffer, `width` x `height`.
+    void DrawPicture(ShaderProgram& program, const Texture& picture, int width, int height);
     /// Uploads `draws` as instances and draws each run of one mesh, or of pooled meshes of one size, in one call with
     /// `program`, which is current; `flatten` presses them into shadows.
     void DrawMeshRuns(ShaderProgram& program, const std::vector<const MeshDraw*>& draws, bool flatten = false);
@@ -82,6 +84,8 @@ private:
     std::unique_ptr<ShaderProgram> sky_;
     std::unique_ptr<ShadowMap> shadowMap_;
     std::unique_ptr<Texture> whiteDot_;
+    /// A stretched picture of one sample a pixel, smoothed before it is stretched.
+    std::unique_ptr<RenderTexture> smoothed_;
     GlBuffer instanceBuffer_;
     MeshPool pool_;
     /// The vertex array of pooled calls: instances only, the corners coming from the pool's texture.

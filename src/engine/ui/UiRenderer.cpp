@@ -61,7 +61,19 @@ void main() {
 }
 )";
 
-constexpr const char* kFragmentShader = R"(#version 300 es
+// What a batch's quads ask of the fragment shader beyond shapes. Each set has a program of its own, built from the
+// one source with the rest left out: a software rasteriser runs every branch of a shader for every pixel, so the
+// pictures, the atlas and above all the fills' arcs would otherwise cost each pixel of every panel.
+enum Feature : unsigned { kTextFeature = 1, kImageFeature = 2, kFillFeature = 4 };
+
+unsigned FeaturesOf(float mode) {
+    constexpr unsigned kFilled = kImageFeature | kFillFeature;
+    static constexpr std::array<unsigned, 7> kByMode{0,       kImageFeature, kTextFeature, kFilled,
+                                                     kFilled, kFilled,       kFilled};
+    return kByMode[std::min(static_cast<std::size_t>(mode), kByMode.size() - 1)];
+}
+
+constexpr const char* kFragmentShader = R"(
 precision highp float;
 uniform sampler2D uAtlas;
 uniform sampler2D uImage;
@@ -84,6 +96,7 @@ float RoundedBox(vec2 p, vec2 halfSize, vec4 radii) {
     return min(max(q.x, q.y), 0.0) + length(max(q, 0.0)) - r;
 }
 
+#if FILL
 // How much of the pixel a fill leaves showing, softened over one pixel at its moving edge.
 float FillCoverage(int mode, float amount, float origin) {
     if (mode == 5 || mode == 6) {
@@ -97,21 +110,28 @@ float FillCoverage(int mode, float amount, float origin) {
     float radius = length(vLocal);
     return clamp((amount - turn) * kTurn * radius + 0.5, 0.0, 1.0) * clamp(turn * kTurn * radius + 0.5, 0.0, 1.0);
 }
+#endif
 
 void main() {
     if (gl_FragCoord.x < vClip.x || gl_FragCoord.y < vClip.y || gl_FragCoord.x > vClip.z || gl_FragCoord.y > vClip.w)
         discard;
     int mode = int(vParams.x + 0.5);
+#if TEXT
     if (mode == 2) {
         fragColor = vColor * texture(uAtlas, vUv / vec2(textureSize(uAtlas, 0))).r;
         return;
     }
+#endif
     float distance = RoundedBox(vLocal, vHalfSize, vRadii);
     float coverage = clamp(0.5 - distance, 0.0, 1.0);
     vec4 color = vColor;
     if (mode == 0 && vParams.y > 0.0) color = mix(vOutline, vColor, clamp(0.5 - distance - vParams.y, 0.0, 1.0));
+#if IMAGE
     if (mode != 0) color = texture(uImage, vUv) * vColor;
+#endif
+#if FILL
     if (mode >= 3) coverage *= FillCoverage(mode, vParams.z, vParams.w);
+#endif
     fragColor = color * coverage;
 }
 )";
@@ -135,9 +155,12 @@ unsigned Compile(GLenum kind, const char* source) {
     throw std::runtime_error(fmt::format("UiRenderer: shader: {}", log.data()));
 }
 
-unsigned Link() {
+unsigned Link(unsigned features) {
+    const std::string fragmentSource = fmt::format(
+        "#version 300 es\n#define TEXT {}\n#define IMAGE {}\n#define FILL {}\n{}", features & kTextFeature ? 1 : 0,
+        features & kImageFeature ? 1 : 0, features & kFillFeature ? 1 : 0, kFragmentShader);
     const GLuint vertex = Compile(GL_VERTEX_SHADER, kVertexShader);
-    const GLuint fragment = Compile(GL_FRAGMENT_SHADER, kFragmentShader);
+    const GLuint fragment = Compile(GL_FRAGMENT_SHADER, fragmentSource.c_str());
     const GLuint program = glCreateProgram();
     glAttachShader(program, vertex);
     glAttachShader(program, fragment);
@@ -186,12 +209,7 @@ struct UiRenderer::Quad {
     Vec4 params{0, 0, 0, 0};  // mode, outline width, fill amount, fill origin
 };
 
-UiRenderer::UiRenderer() : program_(Link()) {
-    glUseProgram(program_);
-    viewportLocation_ = glGetUniformLocation(program_, "uViewport");
-    glUniform1i(glGetUniformLocation(program_, "uAtlas"), 0);
-    glUniform1i(glGetUniformLocation(program_, "uImage"), 1);
-
+UiRenderer::UiRenderer() {
     glGenVertexArrays(1, &vertexArray_);
     glBindVertexArray(vertexArray_);
     glGenBuffers(1, &vertexBuffer_);
@@ -242,7 +260,18 @@ UiRenderer::~UiRenderer() {
     glDeleteBuffers(1, &indexBuffer_);
     glDeleteBuffers(1, &vertexBuffer_);
     glDeleteVertexArrays(1, &vertexArray_);
-    glDeleteProgram(program_);
+    for (const Program& program : programs_) glDeleteProgram(program.id);
+}
+
+const UiRenderer::Program& UiRenderer::ProgramFor(unsigned features) {
+    Program& program = programs_[features];
+    if (program.id != 0) return program;
+    program.id = Link(features);
+    glUseProgram(program.id);
+    program.viewport = glGetUniformLocation(program.id, "uViewport");
+    glUniform1i(glGetUniformLocation(program.id, "uAtlas"), 0);
+    glUniform1i(glGetUniformLocation(program.id, "uImage"), 1);
+    return program;
 }
 
 void UiRenderer::Begin(Vec2 pixels, float scale, Vec2 offset) {
@@ -252,6 +281,7 @@ void UiRenderer::Begin(Vec2 pixels, float scale, Vec2 offset) {
     drawCalls_ = 0;
     image_ = 0;
     batchHasImage_ = false;
+    batchFeatures_ = 0;
     vertices_.clear();
     clips_.assign(1, Rect{{0, 0}, pixels});
     // A page that filled up is started afresh between frames, when no queued quad points into it.
@@ -364,6 +394,7 @@ void UiRenderer::Emit(const Quad& quad) {
     const Vec4 clipEdges{clip.min.x, clip.min.y, clip.max.x, clip.max.y};
     const std::uint32_t color = Pack(quad.color);
     const std::uint32_t outline = Pack(quad.outline);
+    batchFeatures_ |= FeaturesOf(quad.params.x);
     // Counter-clockwise from the bottom left; texture rows run downwards.
     const std::array<Vec2, 4> corners{Vec2{-1, -1}, Vec2{1, -1}, Vec2{1, 1}, Vec2{-1, 1}};
     for (const Vec2& corner : corners) {
@@ -404,8 +435,9 @@ void UiRenderer::Flush() {
     glDisable(GL_STENCIL_TEST);
     glEnable(GL_BLEND);
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
-    glUseProgram(program_);
-    glUniform2f(viewportLocation_, pixels_.x, pixels_.y);
+    const Program& program = ProgramFor(batchFeatures_);
+    glUseProgram(program.id);
+    glUniform2f(program.viewport, pixels_.x, pixels_.y);
     glActiveTexture(GL_TEXTURE0);
     glBindTexture(GL_TEXTURE_2D, atlasTexture_);
     glActiveTexture(GL_TEXTURE1);
@@ -420,6 +452,7 @@ void UiRenderer::Flush() {
     ++drawCalls_;
     vertices_.clear();
     batchHasImage_ = false;
+    batchFeatures_ = 0;
 }
 
 }  // namespace mw

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <vector>
@@ -75,6 +76,12 @@ public:
 private:
     struct Vertex;
     struct Quad;
+    struct Program {
+        unsigned id = 0;
+        int viewport = -1;
+    };
+    /// The program for a batch that needs `features` (see the shader), linked at first use.
+    const Program& ProgramFor(unsigned features);
 
     void Emit(const Quad& quad);
     void UseImage(unsigned handle);
@@ -85,17 +92,17 @@ private:
     GlyphAtlas atlas_;
     std::vector<Vertex> vertices_;
     std::vector<Rect> clips_;
-    unsigned program_ = 0;
+    std::array<Program, 8> programs_{};  // by the set of the shader's three features
     unsigned vertexArray_ = 0;
     unsigned vertexBuffer_ = 0;
     unsigned indexBuffer_ = 0;
     unsigned atlasTexture_ = 0;
     unsigned whiteTexture_ = 0;
-    int viewportLocation_ = -1;
     int atlasSize_ = 0;
     std::uint64_t atlasVersion_ = 0;
     unsigned image_ = 0;
     bool batchHasImage_ = false;
+    unsigned batchFeatures_ = 0;
     Vec2 pixels_{0, 0};
     float scale_ = 1;
     Vec2 offset_{0, 0};

@@ -282,25 +282,31 @@ TEST_F(RenderWorldTest, OnADenseScreenTheWorldIsDrawnAtTheCappedRatioAndStretche
     MeshRenderer& red = MakeBox("Red", Vec3(0), kRed);
     red.castShadows = false;
     red.gameObject().transform().SetLocalRotation(glm::angleAxis(0.4f, Vec3(0, 1, 0)));
+    // Wide enough that its middle lies clear of the smoothing of its edges at half the size.
+    red.gameObject().transform().SetLocalScale(Vec3(3, 1, 3));
 
     // A screen no denser than the cap draws the world at the window's size.
     Screen::Set(kWidth, kHeight, 1.5f);
     const Image full = Frame();
     EXPECT_EQ(RenderWorld::ReadFrame().width, kWidth);
-    const int fullCalls = RenderWorld::lastFrame().drawCalls;
 
+    // A window that multisamples itself has the picture drawn in; one that does not, as a phone's canvas, blitted.
     Screen::Set(kWidth, kHeight, 3);
-    const Image stretched = Frame();
-    const Image world = RenderWorld::ReadFrame();
-    EXPECT_EQ(world.width, kWidth / 2);
-    EXPECT_EQ(world.height, kHeight / 2);
-    EXPECT_EQ(RenderWorld::lastFrame().drawCalls, fullCalls);
-    EXPECT_GT(Blended(world), 4) << "the edge filter works on the window's pixels: a stretched picture takes samples";
-    // The half-size picture covers the whole window: the red box in the middle, the ground at the corners.
-    ASSERT_EQ(stretched.width, kWidth);
-    for (const auto& [x, y] : {std::pair{kWidth / 2, kHeight / 2}, {2, 2}, {kWidth - 3, kHeight - 3}})
-        EXPECT_TRUE(Near(stretched.At(x, y), full.At(x, y), 0.05f)) << x << "," << y;
-    EXPECT_TRUE(Near(stretched.At(kWidth / 2, kHeight / 2), world.At(kWidth / 4, kHeight / 4), 0.05f));
+    for (const int windowSamples : {4, 1}) {
+        SCOPED_TRACE(windowSamples);
+        window = std::make_unique<RenderTexture>(kWidth, kHeight, windowSamples);
+        const Image stretched = Frame();
+        const Image world = RenderWorld::ReadFrame();
+        EXPECT_EQ(world.width, kWidth / 2);
+        EXPECT_EQ(world.height, kHeight / 2);
+        EXPECT_EQ(Blended(world), 0) << "one sample a pixel: a dense screen pays for no more samples than any other";
+        EXPECT_GT(Blended(stretched), Blended(full)) << "smoothed at its own size, then stretched";
+        // The half-size picture covers the whole window: the red box in the middle, the ground at the corners.
+        ASSERT_EQ(stretched.width, kWidth);
+        for (const auto& [x, y] : {std::pair{kWidth / 2, kHeight / 2}, {2, 2}, {kWidth - 3, kHeight - 3}})
+            EXPECT_TRUE(Near(stretched.At(x, y), full.At(x, y), 0.05f)) << x << "," << y;
+        EXPECT_TRUE(Near(stretched.At(kWidth / 2, kHeight / 2), world.At(kWidth / 4, kHeight / 4), 0.05f));
+    }
 }
 
 TEST_F(RenderWorldTest, ACameraRendersOnceIntoItsTextureOnRequest) {
