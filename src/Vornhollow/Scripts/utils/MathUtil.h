@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "Vornhollow/Scripts/utils/RandomUtils.h"
+#include "engine/core/Random.h"
 
 namespace Vornhollow {
 
@@ -32,15 +33,15 @@ public:
     /// Moves every element away from its place: each one swaps with a random earlier one, from the end down, so the
     /// result is one cycle through all elements.
     template <class T>
-    static void ShuffleArray(std::span<T> list) {
+    static void ShuffleArray(std::span<T> list, mw::Random& random = mw::Random::Shared()) {
         for (std::size_t i = list.size(); i-- > 1;) {
-            const auto j = static_cast<std::size_t>(RandomUtils::Range(0, static_cast<int>(i)));
+            const auto j = static_cast<std::size_t>(random.Range(0, static_cast<int>(i)));
             std::swap(list[i], list[j]);
         }
     }
     template <class T>
-    static void ShuffleArray(std::vector<T>& list) {
-        ShuffleArray(std::span<T>(list));
+    static void ShuffleArray(std::vector<T>& list, mw::Random& random = mw::Random::Shared()) {
+        ShuffleArray(std::span<T>(list), random);
     }
 };
 

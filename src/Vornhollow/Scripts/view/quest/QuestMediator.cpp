@@ -27,6 +27,7 @@ constexpr int kTicksBetweenChecks = 10;
 
 void QuestMediator::Awake() {
     DefaultMediator::Awake();
+    picks_.Seed(mw::Random::Shared().NextUInt());
     if (auto* root = content.TryGet()) {
         for (DefaultQuest* quest : root->GetComponentsInChildren<DefaultQuest>(true)) allQuests.emplace_back(quest);
     }
@@ -117,7 +118,7 @@ std::optional<std::string> QuestMediator::GetNextQuestNameToStart() {
     if (DistrictProxy::instance().DistrictLevel() < QuestProxy::MIN_QUEST_DISTRICT_LEVEL) return std::nullopt;
     auto& quests = QuestProxy::instance();
     std::vector<mw::Ref<DefaultQuest>> shuffled = allQuests;
-    MathUtil::ShuffleArray(shuffled);
+    MathUtil::ShuffleArray(shuffled, picks_);
 
     std::vector<QuestCompletedData> repeated;
     for (const auto& ref : shuffled) {
@@ -137,7 +138,7 @@ std::optional<std::string> QuestMediator::GetNextQuestNameToStart() {
     std::erase_if(repeated, [](const QuestCompletedData& entry) {
         return entry.countCompleted >= QuestProxy::MAX_QUEST_REPETITION_COUNT;
     });
-    MathUtil::ShuffleArray(repeated);
+    MathUtil::ShuffleArray(repeated, picks_);
     std::ranges::stable_sort(repeated, {}, &QuestCompletedData::countCompleted);
     const int now = TimeUtil::CurrentSec();
     for (const QuestCompletedData& entry : repeated) {

@@ -9,6 +9,7 @@
 
 #include "Vornhollow/Scripts/model/EventData.h"
 #include "Vornhollow/Scripts/view/DefaultMediator.h"
+#include "engine/core/Random.h"
 #include "engine/core/Ref.h"
 
 namespace Vornhollow {
@@ -49,6 +50,10 @@ private:
     DefaultQuest* FindQuest(const std::string& name) const;
     bool EnoughTimeSinceLastQuest() const;
     void Listen(bool start);
+
+    // The draw of the next quest has a sequence of its own, so that how many quests a city has does not change what
+    // else the game draws.
+    mw::Random picks_;
 };
 
 }  // namespace Vornhollow

@@ -1,7 +1,10 @@
+#include <cstdint>
+
 #include <gtest/gtest.h>
 
 #include "Vornhollow/Scripts/model/BuildingProxy.h"
 #include "Vornhollow/Scripts/view/quest/QuestCityFixture.h"
+#include "engine/core/Random.h"
 
 namespace Vornhollow {
 namespace {
@@ -116,6 +119,15 @@ TEST_F(Scheduler, ASavedQuestThatCanNoLongerStartIsDroppedWithoutHistory) {
     EXPECT_EQ(quests.RunningQuestName(), "");
     EXPECT_EQ(quests.container->GetQuestCompletedData("Quest_Gone"), nullptr);
     EXPECT_FALSE(mediator->currentEnabledQuest);
+}
+
+TEST_F(Scheduler, ChoosingTheNextQuestDrawsNothingFromTheGamesSharedSequence) {
+    OpenToLevel(3);
+    History("Quest_Dogs", 1, kNow - 1000);
+    mw::Random::Shared().Seed(7);
+    const std::uint32_t untouched = mw::Random(7).NextUInt();
+    for (int i = 0; i < 20; ++i) mediator->GetNextQuestNameToStart();
+    EXPECT_EQ(mw::Random::Shared().NextUInt(), untouched) << "the traffic and the people would draw differently";
 }
 
 }  // namespace
