@@ -17,6 +17,7 @@
 #include "Fleet.h"
 #include "Lanes.h"
 #include "Layout.h"
+#include "QuestTornadoScene.h"
 #include "Roofs.h"
 #include "SceneText.h"
 #include "Streets.h"
@@ -1030,9 +1031,9 @@ private:
         // TODO(QuestMarathon): its object and elements
         // TODO(QuestRunningMan): its object and elements
         // TODO(QuestRunningMan2): its object and elements
-        // TODO(QuestTornado): its object and elements
-        // TODO(QuestBandit): its object and elements
-        // TODO(QuestWorkerRooftop): its object and elements
+        views_ += QuestTornadoScene::Tornado(plan_);
+        views_ += QuestTornadoScene::Bandit(plan_);
+        views_ += QuestTornadoScene::WorkerRooftop(plan_);
         // TODO(QuestRotateWindturbine): its object and elements
         // TODO(QuestExtension): its object
         // TODO(QuestFindBuilderJob): its object

@@ -3,6 +3,7 @@
 #include "BuildingMaker.h"
 #include "FigureMaker.h"
 #include "GroundMaker.h"
+#include "QuestPropMaker.h"
 #include "StreetMaker.h"
 #include "SupplyMaker.h"
 #include "VehicleMaker.h"
@@ -29,6 +30,7 @@ Catalogue Catalogue::Everything() {
     VehicleMaker::AddTo(catalogue);
     GroundMaker::AddTo(catalogue);
     FigureMaker::AddTo(catalogue);
+    QuestPropMaker::AddTo(catalogue);
     return catalogue;
 }
 

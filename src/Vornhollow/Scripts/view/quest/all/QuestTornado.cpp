@@ -1,0 +1,89 @@
+#include "Vornhollow/Scripts/view/quest/all/QuestTornado.h"
+
+#include <memory>
+
+#include "Vornhollow/Scripts/model/PeopleProxy.h"
+#include "Vornhollow/Scripts/model/QuestProxy.h"
+#include "Vornhollow/Scripts/model/vo/QuestTask.h"
+#include "Vornhollow/Scripts/view/quest/all/QuestFocus.h"
+#include "Vornhollow/Scripts/view/quest/all/Tornado.h"
+#include "engine/paths/BezierSplineComponent.h"
+#include "engine/scene/ComponentRegistry.h"
+
+namespace Vornhollow {
+
+MW_REGISTER_COMPONENT(QuestTornado);
+
+namespace {
+
+QuestInfo TornadoInfo() {
+    QuestInfo info;
+    info.questTitleKey = "quest_tornado_title";
+    info.questDescKey = "quest_tornado_desc";
+    info.questCompletedDescKey = "quest_tornado_completed";
+    return info;
+}
+
+}  // namespace
+
+void QuestTornado::OnEnableQuest(bool enable) {
+    DefaultQuest::OnEnableQuest(enable);
+    questProxy().Listen(enable, QuestProxy::EVENT_JOB_PROGRESS, {this, &QuestTornado::OnProgress});
+    if (!enable) {
+        if (auto* funnel = tornado.TryGet()) mw::GameObject::Destroy(funnel->gameObject());
+        tornado = nullptr;
+        return;
+    }
+    if (questProxy().CurrentQuestJob()) {
+        questProxy().ContinueCurrentQuest();
+    } else {
+        std::vector<QuestJob> jobs(JOBS, QuestJob(QuestJobType::CLICK_QUEST_ELEMENT));
+        for (QuestJob& job : jobs) job.AddTask(QuestElementType::TORNADO, -1);
+        QuestInfo info = TornadoInfo();
+        SetRegularQuestInfo(info);
+        questProxy().SetNewCurrentQuest(QuestName(), std::move(jobs), info);
+    }
+    if (!tornado) MakeTornado();
+}
+
+void QuestTornado::MakeTornado() {
+    const auto* original = tornadoTemplate.TryGet();
+    if (!original) return;
+    mw::GameObject& figure = mw::GameObject::Instantiate(*original, &gameObject());
+    figure.SetName("Quest_Tornado_Funnel");
+    auto& funnel = figure.AddComponent<Tornado>();
+    funnel.spline = spline;
+    figure.SetActive(true);
+    tornado = &funnel;
+}
+
+void QuestTornado::OnTick() {
+    auto* funnel = tornado.TryGet();
+    if (!funnel) return;
+    auto& people = peopleProxy();
+    const mw::Vec3 centre = funnel->pos();
+    // A copy: each removal changes the registry.
+    const auto everyone = people.peopleData;
+    for (const auto& person : everyone) {
+        if (!person || !person->presTransform) continue;
+        if (glm::distance(person->pos(), centre) >= PULL_DISTANCE) continue;
+        const int uid = person->peopleUid();
+        const std::string presClass = person->presentationClass;
+        people.RemovePeople(uid);
+        funnel->AddPeople(presClass, uid);
+    }
+}
+
+void QuestTornado::OnProgress(const EventData& ed) {
+    const auto& task = ed.DataRecord<QuestTask>();
+    if (!task || task->questTaskSubject != QuestElementType::TORNADO) return;
+    auto* funnel = tornado.TryGet();
+    if (!funnel) return;
+    ShowSmokeExplosion(funnel->RemoveAnyPeople());
+}
+
+void QuestTornado::OnShowHint() {
+    if (auto* funnel = tornado.TryGet()) QuestFocus::On(funnel->pos());
+}
+
+}  // namespace Vornhollow

@@ -1,0 +1,127 @@
+#include "Vornhollow/Scripts/view/quest/all/QuestWorkerRooftop.h"
+
+#include <algorithm>
+#include <memory>
+
+#include "Vornhollow/Scripts/model/PeopleProxy.h"
+#include "Vornhollow/Scripts/model/QuestProxy.h"
+#include "Vornhollow/Scripts/model/vo/QuestTask.h"
+#include "Vornhollow/Scripts/utils/TSequence.h"
+#include "Vornhollow/Scripts/view/quest/QuestElement.h"
+#include "Vornhollow/Scripts/view/quest/all/QuestFocus.h"
+#include "engine/core/Log.h"
+#include "engine/render/ParticleSystem.h"
+#include "engine/scene/ComponentRegistry.h"
+
+namespace Vornhollow {
+
+MW_REGISTER_COMPONENT(QuestWorkerRooftop);
+
+namespace {
+
+QuestInfo RooftopInfo() {
+    QuestInfo info;
+    info.questTitleKey = "quest_rooftop_title";
+    info.questDescKey = "quest_rooftop_desc";
+    info.questCompletedDescKey = "quest_rooftop_completed";
+    return info;
+}
+
+/// Grey puffs that climb slowly and spread as they fade.
+void RisingSmoke(mw::ParticleSystem& smoke) {
+    auto& s = smoke.main;
+    s.rate = 6;
+    s.lifetime = 3;
+    s.velocity = {0, 1.2f, 0};
+    s.spread = 0.3f;
+    s.radius = 0.4f;
+    s.gravity = {0.2f, 0.3f, 0};
+    s.startSize = 0.8f;
+    s.endSize = 2.2f;
+    s.startColor = mw::Color::Hex(0x8A8796);
+    s.endColor = mw::Color::Hex(0xD8D4E4).WithAlpha(0);
+    s.loop = true;
+}
+
+}  // namespace
+
+void QuestWorkerRooftop::OnEnableQuest(bool enable) {
+    DefaultQuest::OnEnableQuest(enable);
+    questProxy().Listen(enable, QuestProxy::EVENT_JOB_PROGRESS, {this, &QuestWorkerRooftop::OnProgress});
+    DisableAllQuestElements();
+    if (!enable) {
+        peopleProxy().SetAdditionalTypeToSpawn(PeopleType::UNDEFINED);
+        ClearSmokes();
+        return;
+    }
+    SetQuestElementsType(QuestElementType::PEOPLE_ANY);
+    for (const auto& roof : requiredObjects) {
+        if (const auto* damaged = roof.TryGet()) SpawnSmoke(damaged->transform().position());
+    }
+    if (questProxy().CurrentQuestJob()) {
+        questProxy().ContinueCurrentQuest();
+    } else {
+        QuestJob job(QuestJobType::SELECT_WORKER_FOR_JOB);
+        for (std::size_t i = 0; i < GetQuestElements().size(); ++i) job.AddTask(QuestElementType::ROOFTOP_REPAIR, -1);
+        QuestInfo info = RooftopInfo();
+        SetRegularQuestInfo(info);
+        questProxy().SetNewCurrentQuest(QuestName(), job, info);
+    }
+    ShowSentWorkers();
+    peopleProxy().SetAdditionalTypeToSpawn(PeopleType::WORKER);
+}
+
+void QuestWorkerRooftop::ShowSentWorkers() {
+    const QuestJob* job = questProxy().CurrentQuestJob();
+    if (!job) return;
+    const auto& figures = GetQuestElements();
+    const std::size_t count = std::min(figures.size(), job->tasks.size());
+    for (std::size_t i = 0; i < count; ++i) {
+        auto* figure = figures[i].TryGet();
+        if (!figure) continue;
+        figure->gameObject().SetParent(&gameObject());
+        figure->SetActive(job->tasks[i].completed);
+    }
+}
+
+void QuestWorkerRooftop::SpawnSmoke(mw::Vec3 position) {
+    const auto* original = smokeTemplate.TryGet();
+    if (!original) return;
+    mw::GameObject& smoke = mw::GameObject::Instantiate(*original, &gameObject());
+    smoke.transform().SetPosition(position + mw::Vec3(0, SMOKE_RISE, 0));
+    smoke.transform().SetLocalScale(mw::Vec3(SMOKE_SCALE));
+    if (auto* particles = smoke.GetComponent<mw::ParticleSystem>()) RisingSmoke(*particles);
+    smoke.SetActive(true);
+    smokes.emplace_back(&smoke);
+}
+
+void QuestWorkerRooftop::ClearSmokes() {
+    for (const auto& smoke : smokes) {
+        if (auto* alive = smoke.TryGet()) mw::GameObject::Destroy(*alive);
+    }
+    smokes.clear();
+}
+
+void QuestWorkerRooftop::OnProgress(const EventData& ed) {
+    const auto& task = ed.DataRecord<QuestTask>();
+    if (!task || task->questTaskSubject != QuestElementType::ROOFTOP_REPAIR) return;
+    const auto& figures = GetQuestElements();
+    mw::Log::Debug("QuestWorkerRooftop OnProgress workers {}", figures.size());
+    const auto hidden = std::ranges::find_if(figures, [](const auto& f) { return f && !f->activeSelf(); });
+    if (hidden != figures.end()) SpawnWorkerWithDelay(**hidden);
+}
+
+void QuestWorkerRooftop::SpawnWorkerWithDelay(QuestElement& figure) {
+    QuestFocus::On(figure.pos());
+    TSequence::Sequence()->SetDelay(WORKER_DELAY_SEC).AppendCallback([worker = mw::Ref<QuestElement>(&figure)] {
+        auto* shown = worker.TryGet();
+        if (!shown) return;
+        shown->transform().SetLocalScale(PeopleProxy::PEOPLE_SCALE);
+        shown->SetActive(true);
+        ShowSmokeExplosion(shown->pos());
+    });
+}
+
+void QuestWorkerRooftop::OnShowHint() { QuestFocus::OnFirstPersonOfType(PeopleType::WORKER); }
+
+}  // namespace Vornhollow
