@@ -17,8 +17,8 @@ namespace {
 
 constexpr const char* kIndent = "      ";
 constexpr const char* kPeopleScale = "2 2 2";
-/// The tornado keeps to the districts a player has opened by the time quests begin.
-constexpr int kTornadoLevels = 3;
+/// Quests begin at this district level; the bandit is caught in front of the first district of it.
+constexpr int kQuestLevel = 3;
 constexpr int kPolice = 3;
 constexpr float kPoliceRing = 3.5f;
 constexpr std::size_t kRoofs = 3;
@@ -43,12 +43,13 @@ std::string Figure(const std::string& name, std::string_view rig, Vec3f at, floa
     return e.Closed();
 }
 
-// A loop along the roads round the blocks of the first districts. Each side is a straight Bezier segment, its
+// A loop along the roads round the blocks of the first district, which the tutorial has the player fill, so that the
+// tornado passes where people walk. Each side is a straight Bezier segment, its
 // handles a third of the way along, so the funnel follows the road and turns at the junctions.
 std::string Course(const Plan& plan) {
     BlockRef low{plan.columns, plan.rows}, high{0, 0};
     for (const auto& d : plan.districts) {
-        if (d.level > kTornadoLevels) continue;
+        if (d.level != 1) continue;
         low = {std::min({low.x, d.from.x, d.to.x}), std::min({low.z, d.from.z, d.to.z})};
         high = {std::max({high.x, d.from.x, d.to.x}), std::max({high.z, d.from.z, d.to.z})};
     }
@@ -88,7 +89,7 @@ std::string QuestTornadoScene::Tornado(const Plan& plan) {
 
 // The police close round the bandit on the road in front of the first district where quests begin.
 std::string QuestTornadoScene::Bandit(const Plan& plan) {
-    const PlanDistrict* d = FirstOfLevel(plan, kTornadoLevels);
+    const PlanDistrict* d = FirstOfLevel(plan, kQuestLevel);
     const Vec3f centre = d ? Layout::SideMiddle(plan, d->from, 's') : Vec3f{};
     std::vector<std::string> police;
     std::string figures;
