@@ -4,11 +4,13 @@
 #include <array>
 #include <cmath>
 #include <numbers>
+#include <span>
 #include <vector>
 
 #include <fmt/format.h>
 
 #include "Layout.h"
+#include "Roofs.h"
 #include "SceneText.h"
 
 namespace cities {
@@ -22,6 +24,8 @@ constexpr int kQuestLevel = 3;
 constexpr int kPolice = 3;
 constexpr float kPoliceRing = 3.5f;
 constexpr std::size_t kRoofs = 3;
+/// The homes' extensions take the first roof spots.
+constexpr std::size_t kRoofSpot = 2;
 
 Vec3f Plus(Vec3f a, Vec3f b) { return {a.x + b.x, a.y + b.y, a.z + b.z}; }
 Vec3f Lerp(Vec3f a, Vec3f b, float t) { return {a.x + (b.x - a.x) * t, a.y + (b.y - a.y) * t, a.z + (b.z - a.z) * t}; }
@@ -29,6 +33,14 @@ Vec3f Lerp(Vec3f a, Vec3f b, float t) { return {a.x + (b.x - a.x) * t, a.y + (b.
 /// The yaw that turns a figure at `from` to look at `to`; figures look along +z.
 float Facing(Vec3f from, Vec3f to) {
     return std::atan2(to.x - from.x, to.z - from.z) * 180.0f / std::numbers::pi_v<float>;
+}
+
+/// A point of a building's own space in the world, as its lot places and turns it.
+Vec3f OnLot(const Placement& lot, Vec3f local) {
+    const float turn = lot.yaw * std::numbers::pi_v<float> / 180;
+    const float c = std::cos(turn), s = std::sin(turn);
+    return {lot.position.x + local.x * c + local.z * s, lot.position.y + local.y,
+            lot.position.z - local.x * s + local.z * c};
 }
 
 const PlanDistrict* FirstOfLevel(const Plan& plan, int level) {
@@ -116,18 +128,21 @@ std::string QuestTornadoScene::Bandit(const Plan& plan) {
            "\n" + figures + kIndent + "</Object>\n";
 }
 
-// Three roofs of the first district, which the tutorial has the player build whole: on each a broken patch, and a
-// firefighter waiting beside it to be shown once sent.
+// Three homes of the first district, which the tutorial has the player build whole: on each roof a broken patch, and
+// a firefighter waiting beside it to be shown once sent. The patch takes a roof spot that no extension of a home
+// takes.
 std::string QuestTornadoScene::WorkerRooftop(const Plan& plan) {
     const PlanDistrict* d = FirstOfLevel(plan, 1);
     std::vector<std::string> roofs;
     std::string props;
-    const std::size_t count = d ? std::min(kRoofs, d->buildings.size()) : 0;
-    for (std::size_t i = 0; i < count; ++i) {
-        const PlanBuilding& b = d->buildings[i];
+    std::vector<const PlanBuilding*> homes;
+    for (const auto& b : d ? std::span(d->buildings) : std::span<const PlanBuilding>())
+        if (b.operation == "RESIDENTS" && homes.size() < kRoofs) homes.push_back(&b);
+    for (std::size_t i = 0; i < homes.size(); ++i) {
+        const PlanBuilding& b = *homes[i];
         const Placement lot = Layout::Lot(plan, b.block, b.lot);
-        const Vec3f roof = Plus(lot.position, {0, b.size.y, 0});
-        const Vec3f stand = Plus(roof, {3.5f, 0, 2.5f});
+        const Vec3f roof = OnLot(lot, Roofs::PropSpot(b, plan.style, kRoofSpot));
+        const Vec3f stand = OnLot(lot, Plus(Roofs::PropSpot(b, plan.style, kRoofSpot), {3, 0, 2}));
         roofs.push_back(fmt::format("#qrRoof{}", i));
         props += std::string(kIndent) + "  " +
                  Element("MeshRenderer")
@@ -144,7 +159,7 @@ std::string QuestTornadoScene::WorkerRooftop(const Plan& plan) {
     }
     props += std::string(kIndent) +
              "  <ParticleSystem name=\"Quest_WorkerRooftop_Smoke\" id=\"qrSmoke\" active=\"false\" "
-             "texture=\"Sprites/Smoke.png\"/>\n";
+             "texture=\"Sprites/Cloud.png\"/>\n";
     return std::string(kIndent) +
            Element("Object")
                .Set("name", "Quest_WorkerRooftop")

@@ -10,6 +10,7 @@
 #include "Vornhollow/Scripts/model/vo/QuestJob.h"
 #include "Vornhollow/Scripts/view/quest/DefaultQuest.h"
 #include "Vornhollow/Scripts/view/quest/QuestElement.h"
+#include "Vornhollow/Scripts/view/quest/all/QuestWorkerRooftop.h"
 #include "engine/core/EnumNames.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
@@ -90,6 +91,33 @@ bool Talk(const QuestPlayer::Hands& hands, DefaultQuest&, const QuestJob& job) {
 
 std::string NeverBlocked(DefaultQuest&, const QuestJob&) { return {}; }
 
+// A walking person of the kind the job waits for is tapped, and the quest popup's button picks them.
+bool PickPerson(const QuestPlayer::Hands& hands, PeopleType type) {
+    const auto wanted = [type](int uid) {
+        const auto person = PeopleProxy::instance().GetPeopleData(uid);
+        return person && person->peopleType == type;
+    };
+    if (!hands.tapPerson(wanted)) return false;
+    hands.frames(kPopupFrames);
+    const bool picked = hands.press("PeopleQuestPopup/Content/Frame/Body/Column/Pick");
+    if (!picked) hands.press("PeopleQuestPopup/Content/Frame/Header/Close");
+    hands.frames(kPopupFrames);
+    return picked;
+}
+
+bool PickBandit(const QuestPlayer::Hands& hands, DefaultQuest&, const QuestJob&) {
+    return PickPerson(hands, PeopleType::BANDIT);
+}
+
+bool PickWorker(const QuestPlayer::Hands& hands, DefaultQuest&, const QuestJob&) {
+    return PickPerson(hands, PeopleType::WORKER);
+}
+
+std::string NoWorkers(DefaultQuest&, const QuestJob&) {
+    return QuestWorkerRooftop::WorkersCanCome() ? std::string()
+                                                : "no firefighter can come out: a department is missing";
+}
+
 using enum QuestJobType;
 
 // One row per kind of job a quest of the first two cities asks for.
@@ -98,6 +126,8 @@ const QuestPlayer::Row kRows[] = {
     {TALK_TO_PEOPLE_ABOUT_ADOPTING_DOGS_REJECT, &Talk, &NeverBlocked},
     {TALK_TO_PEOPLE_ABOUT_ADOPTING_DOGS_ACCEPT, &Talk, &NeverBlocked},
     {TALK_TO_PEOPLE_ABOUT_HAT_ACCEPT, &Talk, &NeverBlocked},
+    {SELECT_BANDIT_FOR_JOB, &PickBandit, &NeverBlocked},
+    {SELECT_WORKER_FOR_JOB, &PickWorker, &NoWorkers},
 };
 
 }  // namespace

@@ -55,6 +55,7 @@ void QuestTornado::MakeTornado() {
     funnel.spline = spline;
     figure.SetActive(true);
     tornado = &funnel;
+    ForgetQuestElements();
 }
 
 void QuestTornado::OnTick() {

@@ -1,8 +1,10 @@
 #include "Vornhollow/Scripts/view/quest/all/QuestWorkerRooftop.h"
 
 #include <algorithm>
+#include <array>
 #include <memory>
 
+#include "Vornhollow/Scripts/model/BuildingProxy.h"
 #include "Vornhollow/Scripts/model/PeopleProxy.h"
 #include "Vornhollow/Scripts/model/QuestProxy.h"
 #include "Vornhollow/Scripts/model/vo/QuestTask.h"
@@ -27,23 +29,33 @@ QuestInfo RooftopInfo() {
     return info;
 }
 
-/// Grey puffs that climb slowly and spread as they fade.
+/// Dark puffs as big as a car that climb a roof's height and spread pale as they fade, so that a damaged roof shows
+/// from the city's zoom. The particles take no scale from their object, so their sizes are metres of the world.
 void RisingSmoke(mw::ParticleSystem& smoke) {
     auto& s = smoke.main;
-    s.rate = 6;
-    s.lifetime = 3;
-    s.velocity = {0, 1.2f, 0};
-    s.spread = 0.3f;
-    s.radius = 0.4f;
-    s.gravity = {0.2f, 0.3f, 0};
-    s.startSize = 0.8f;
-    s.endSize = 2.2f;
-    s.startColor = mw::Color::Hex(0x8A8796);
-    s.endColor = mw::Color::Hex(0xD8D4E4).WithAlpha(0);
+    s.rate = 7;
+    s.lifetime = 4;
+    s.velocity = {0, 3, 0};
+    s.spread = 0.6f;
+    s.radius = 1;
+    s.gravity = {0.4f, 0.6f, 0};
+    s.startSize = 3;
+    s.endSize = 8;
+    s.startColor = mw::Color::Hex(0x5E5A6E, 0.9f);
+    s.endColor = mw::Color::Hex(0xD8D4E4, 0);
     s.loop = true;
 }
 
 }  // namespace
+
+bool QuestWorkerRooftop::WorkersCanCome() {
+    const auto& buildings = BuildingProxy::instance();
+    return std::ranges::all_of(
+        std::array{BuildingOperation::POLICEDEP, BuildingOperation::MEDICAL, BuildingOperation::FIREDEP},
+        [&](BuildingOperation department) { return buildings.CountActiveBuildingsByOperation(department) > 0; });
+}
+
+bool QuestWorkerRooftop::CheckConditions() { return DefaultQuest::CheckConditions() && WorkersCanCome(); }
 
 void QuestWorkerRooftop::OnEnableQuest(bool enable) {
     DefaultQuest::OnEnableQuest(enable);

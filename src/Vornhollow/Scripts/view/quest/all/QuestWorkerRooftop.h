@@ -25,6 +25,12 @@ public:
 
     std::string_view TypeName() const override { return "QuestWorkerRooftop"; }
 
+    /// Whether firefighters can come out at all: the professionals set out in turn, the police, then the doctors, then
+    /// the firefighters, each from a department of its own, so none comes unless all three departments stand.
+    static bool WorkersCanCome();
+    /// The base conditions, and firefighters to send: without them the quest could never be won.
+    bool CheckConditions() override;
+
     void OnEnableQuest(bool enable) override;
     void OnShowHint() override;
     void OnProgress(const EventData& ed);

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "Vornhollow/Scripts/model/BuildingProxy.h"
 #include "Vornhollow/Scripts/model/PeopleProxy.h"
 #include "Vornhollow/Scripts/view/people/PeoplePresentation.h"
 #include "Vornhollow/Scripts/view/quest/QuestCityFixture.h"
@@ -257,6 +258,19 @@ TEST_F(RooftopQuest, AResumedQuestShowsTheWorkersAlreadySentAndTheLastOneWins) {
     EXPECT_EQ(quest->smokes.size(), 2u) << "the smoke of the first enabling is gone, this is anew";
     for (int i = 0; i < 2; ++i) Complete(SELECT_WORKER_FOR_JOB, Subject::ROOFTOP_REPAIR);
     EXPECT_TRUE(Finished("Quest_WorkerRooftop"));
+}
+
+TEST_F(RooftopQuest, ItStartsOnlyWhereThePoliceTheDoctorsAndTheFirefightersAllHaveADepartment) {
+    auto& buildings = BuildingProxy::instance();
+    int uid = 20;
+    for (const BuildingOperation department :
+         {BuildingOperation::FIREDEP, BuildingOperation::MEDICAL, BuildingOperation::POLICEDEP}) {
+        EXPECT_FALSE(quest->CheckConditions()) << "firefighters set out only after the police and the doctors";
+        BuildingReferences& building = AddBuilding(++uid, department);
+        buildings.AddBuilding(&building);
+        buildings.ActivateBuilding(uid);
+    }
+    EXPECT_TRUE(quest->CheckConditions());
 }
 
 }  // namespace
