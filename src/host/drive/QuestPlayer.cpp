@@ -22,6 +22,8 @@ using namespace Vornhollow;
 
 // Frames for a popup to open or close, and for the person's answer to be read.
 constexpr int kPopupFrames = 30;
+// Ten seconds of the tornado's tour.
+constexpr int kWatchTornadoFrames = 300;
 
 bool Tappable(const QuestElement& element) {
     const Vec3 scale = element.transform().localScale();
@@ -50,6 +52,9 @@ bool TapElement(const QuestPlayer::Hands& hands, DefaultQuest& quest, const Ques
         hands.frames(2);
         return true;
     }
+    // An empty tornado cannot be tapped: the player watches it tour the streets until it has taken someone.
+    const QuestTask* open = job.GetUncompletedTask();
+    if (open && open->questTaskSubject == QuestElementType::TORNADO) hands.frames(kWatchTornadoFrames);
     return false;
 }
 

@@ -5,28 +5,15 @@
 #include "Vornhollow/Scripts/model/PeopleProxy.h"
 #include "Vornhollow/Scripts/model/QuestProxy.h"
 #include "Vornhollow/Scripts/model/SoundProxy.h"
-#include "Vornhollow/Scripts/model/vo/QuestTask.h"
 #include "Vornhollow/Scripts/utils/TSequence.h"
 #include "Vornhollow/Scripts/view/quest/QuestElement.h"
-#include "Vornhollow/Scripts/view/quest/all/QuestFocus.h"
+#include "Vornhollow/Scripts/view/quest/all/PeopleQuestSteps.h"
 #include "engine/core/Log.h"
 #include "engine/scene/ComponentRegistry.h"
 
 namespace Vornhollow {
 
 MW_REGISTER_COMPONENT(QuestBandit);
-
-namespace {
-
-QuestInfo BanditInfo() {
-    QuestInfo info;
-    info.questTitleKey = "quest_bandit_title";
-    info.questDescKey = "quest_bandit_desc";
-    info.questCompletedDescKey = "quest_bandit_completed";
-    return info;
-}
-
-}  // namespace
 
 void QuestBandit::ShowPolice(bool show) {
     for (const auto& officer : police) {
@@ -41,26 +28,18 @@ void QuestBandit::OnEnableQuest(bool enable) {
     TSequence::Kill(this);
     if (auto* figure = bandit.TryGet()) figure->SetActive(false);
     ShowPolice(false);
-    if (enable) {
-        if (questProxy().CurrentQuestJob()) {
-            questProxy().ContinueCurrentQuest();
-        } else {
-            QuestJob job(QuestJobType::SELECT_BANDIT_FOR_JOB);
-            for (int i = 0; i < TASKS; ++i) job.AddTask(QuestElementType::BANDITSTUFF, -1);
-            QuestInfo info = BanditInfo();
-            SetRegularQuestInfo(info);
-            questProxy().SetNewCurrentQuest(QuestName(), job, info);
-        }
-    }
+    if (enable)
+        PeopleQuestSteps::StartOrResume(
+            *this, "bandit",
+            PeopleQuestSteps::Jobs(1, QuestJobType::SELECT_BANDIT_FOR_JOB, QuestElementType::BANDITSTUFF, TASKS));
     peopleProxy().SetAdditionalTypeToSpawn(enable ? PeopleType::BANDIT : PeopleType::UNDEFINED);
 }
 
 void QuestBandit::OnProgress(const EventData& ed) {
-    const auto& task = ed.DataRecord<QuestTask>();
-    if (!task || task->questTaskSubject != QuestElementType::BANDITSTUFF) return;
+    if (!PeopleQuestSteps::IsProgressOn(ed, QuestElementType::BANDITSTUFF)) return;
     ShowPolice(true);
     if (auto* figure = bandit.TryGet()) {
-        QuestFocus::On(figure->pos());
+        PeopleQuestSteps::FocusOn(figure->pos());
         figure->SetActive(true);
     }
     BlinkOut();
@@ -83,6 +62,6 @@ void QuestBandit::BlinkOut() {
         .SetId(this);
 }
 
-void QuestBandit::OnShowHint() { QuestFocus::OnFirstPersonOfType(PeopleType::BANDIT); }
+void QuestBandit::OnShowHint() { PeopleQuestSteps::FocusOnFirstPersonOfType(PeopleType::BANDIT); }
 
 }  // namespace Vornhollow

@@ -4,8 +4,7 @@
 
 #include "Vornhollow/Scripts/model/PeopleProxy.h"
 #include "Vornhollow/Scripts/model/QuestProxy.h"
-#include "Vornhollow/Scripts/model/vo/QuestTask.h"
-#include "Vornhollow/Scripts/view/quest/all/QuestFocus.h"
+#include "Vornhollow/Scripts/view/quest/all/PeopleQuestSteps.h"
 #include "Vornhollow/Scripts/view/quest/all/Tornado.h"
 #include "engine/paths/BezierSplineComponent.h"
 #include "engine/scene/ComponentRegistry.h"
@@ -13,18 +12,6 @@
 namespace Vornhollow {
 
 MW_REGISTER_COMPONENT(QuestTornado);
-
-namespace {
-
-QuestInfo TornadoInfo() {
-    QuestInfo info;
-    info.questTitleKey = "quest_tornado_title";
-    info.questDescKey = "quest_tornado_desc";
-    info.questCompletedDescKey = "quest_tornado_completed";
-    return info;
-}
-
-}  // namespace
 
 void QuestTornado::OnEnableQuest(bool enable) {
     DefaultQuest::OnEnableQuest(enable);
@@ -34,15 +21,8 @@ void QuestTornado::OnEnableQuest(bool enable) {
         tornado = nullptr;
         return;
     }
-    if (questProxy().CurrentQuestJob()) {
-        questProxy().ContinueCurrentQuest();
-    } else {
-        std::vector<QuestJob> jobs(JOBS, QuestJob(QuestJobType::CLICK_QUEST_ELEMENT));
-        for (QuestJob& job : jobs) job.AddTask(QuestElementType::TORNADO, -1);
-        QuestInfo info = TornadoInfo();
-        SetRegularQuestInfo(info);
-        questProxy().SetNewCurrentQuest(QuestName(), std::move(jobs), info);
-    }
+    PeopleQuestSteps::StartOrResume(
+        *this, "tornado", PeopleQuestSteps::Jobs(JOBS, QuestJobType::CLICK_QUEST_ELEMENT, QuestElementType::TORNADO));
     if (!tornado) MakeTornado();
 }
 
@@ -76,15 +56,14 @@ void QuestTornado::OnTick() {
 }
 
 void QuestTornado::OnProgress(const EventData& ed) {
-    const auto& task = ed.DataRecord<QuestTask>();
-    if (!task || task->questTaskSubject != QuestElementType::TORNADO) return;
+    if (!PeopleQuestSteps::IsProgressOn(ed, QuestElementType::TORNADO)) return;
     auto* funnel = tornado.TryGet();
     if (!funnel) return;
     ShowSmokeExplosion(funnel->RemoveAnyPeople());
 }
 
 void QuestTornado::OnShowHint() {
-    if (auto* funnel = tornado.TryGet()) QuestFocus::On(funnel->pos());
+    if (auto* funnel = tornado.TryGet()) PeopleQuestSteps::FocusOn(funnel->pos());
 }
 
 }  // namespace Vornhollow

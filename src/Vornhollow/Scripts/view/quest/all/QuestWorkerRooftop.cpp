@@ -7,10 +7,9 @@
 #include "Vornhollow/Scripts/model/BuildingProxy.h"
 #include "Vornhollow/Scripts/model/PeopleProxy.h"
 #include "Vornhollow/Scripts/model/QuestProxy.h"
-#include "Vornhollow/Scripts/model/vo/QuestTask.h"
 #include "Vornhollow/Scripts/utils/TSequence.h"
 #include "Vornhollow/Scripts/view/quest/QuestElement.h"
-#include "Vornhollow/Scripts/view/quest/all/QuestFocus.h"
+#include "Vornhollow/Scripts/view/quest/all/PeopleQuestSteps.h"
 #include "engine/core/Log.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/scene/ComponentRegistry.h"
@@ -20,14 +19,6 @@ namespace Vornhollow {
 MW_REGISTER_COMPONENT(QuestWorkerRooftop);
 
 namespace {
-
-QuestInfo RooftopInfo() {
-    QuestInfo info;
-    info.questTitleKey = "quest_rooftop_title";
-    info.questDescKey = "quest_rooftop_desc";
-    info.questCompletedDescKey = "quest_rooftop_completed";
-    return info;
-}
 
 /// Dark puffs as big as a car that climb a roof's height and spread pale as they fade, so that a damaged roof shows
 /// from the city's zoom. The particles take no scale from their object, so their sizes are metres of the world.
@@ -70,15 +61,10 @@ void QuestWorkerRooftop::OnEnableQuest(bool enable) {
     for (const auto& roof : requiredObjects) {
         if (const auto* damaged = roof.TryGet()) SpawnSmoke(damaged->transform().position());
     }
-    if (questProxy().CurrentQuestJob()) {
-        questProxy().ContinueCurrentQuest();
-    } else {
-        QuestJob job(QuestJobType::SELECT_WORKER_FOR_JOB);
-        for (std::size_t i = 0; i < GetQuestElements().size(); ++i) job.AddTask(QuestElementType::ROOFTOP_REPAIR, -1);
-        QuestInfo info = RooftopInfo();
-        SetRegularQuestInfo(info);
-        questProxy().SetNewCurrentQuest(QuestName(), job, info);
-    }
+    PeopleQuestSteps::StartOrResume(
+        *this, "rooftop",
+        PeopleQuestSteps::Jobs(1, QuestJobType::SELECT_WORKER_FOR_JOB, QuestElementType::ROOFTOP_REPAIR,
+                               static_cast<int>(GetQuestElements().size())));
     ShowSentWorkers();
     peopleProxy().SetAdditionalTypeToSpawn(PeopleType::WORKER);
 }
@@ -115,8 +101,7 @@ void QuestWorkerRooftop::ClearSmokes() {
 }
 
 void QuestWorkerRooftop::OnProgress(const EventData& ed) {
-    const auto& task = ed.DataRecord<QuestTask>();
-    if (!task || task->questTaskSubject != QuestElementType::ROOFTOP_REPAIR) return;
+    if (!PeopleQuestSteps::IsProgressOn(ed, QuestElementType::ROOFTOP_REPAIR)) return;
     const auto& figures = GetQuestElements();
     mw::Log::Debug("QuestWorkerRooftop OnProgress workers {}", figures.size());
     const auto hidden = std::ranges::find_if(figures, [](const auto& f) { return f && !f->activeSelf(); });
@@ -124,7 +109,7 @@ void QuestWorkerRooftop::OnProgress(const EventData& ed) {
 }
 
 void QuestWorkerRooftop::SpawnWorkerWithDelay(QuestElement& figure) {
-    QuestFocus::On(figure.pos());
+    PeopleQuestSteps::FocusOn(figure.pos());
     TSequence::Sequence()->SetDelay(WORKER_DELAY_SEC).AppendCallback([worker = mw::Ref<QuestElement>(&figure)] {
         auto* shown = worker.TryGet();
         if (!shown) return;
@@ -134,6 +119,6 @@ void QuestWorkerRooftop::SpawnWorkerWithDelay(QuestElement& figure) {
     });
 }
 
-void QuestWorkerRooftop::OnShowHint() { QuestFocus::OnFirstPersonOfType(PeopleType::WORKER); }
+void QuestWorkerRooftop::OnShowHint() { PeopleQuestSteps::FocusOnFirstPersonOfType(PeopleType::WORKER); }
 
 }  // namespace Vornhollow
