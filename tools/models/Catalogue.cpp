@@ -1,5 +1,6 @@
 #include "Catalogue.h"
 
+#include "AnimalMaker.h"
 #include "BuildingMaker.h"
 #include "FigureMaker.h"
 #include "GroundMaker.h"
@@ -30,6 +31,7 @@ Catalogue Catalogue::Everything() {
     VehicleMaker::AddTo(catalogue);
     GroundMaker::AddTo(catalogue);
     FigureMaker::AddTo(catalogue);
+    AnimalMaker::AddTo(catalogue);
     QuestPropMaker::AddTo(catalogue);
     return catalogue;
 }
