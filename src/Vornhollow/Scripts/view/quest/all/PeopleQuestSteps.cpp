@@ -2,14 +2,10 @@
 
 #include <memory>
 
-#include <fmt/format.h>
-
 #include "Vornhollow/Scripts/model/PeopleProxy.h"
-#include "Vornhollow/Scripts/model/QuestProxy.h"
 #include "Vornhollow/Scripts/model/ScreenProxy.h"
 #include "Vornhollow/Scripts/model/SoundProxy.h"
 #include "Vornhollow/Scripts/model/vo/QuestTask.h"
-#include "Vornhollow/Scripts/view/quest/DefaultQuest.h"
 
 namespace Vornhollow::PeopleQuestSteps {
 
@@ -19,17 +15,6 @@ std::vector<QuestJob> Jobs(int count, QuestJobType type, QuestElementType subjec
         for (int i = 0; i < tasks; ++i) job.AddTask(subject, -1);
     }
     return jobs;
-}
-
-void StartOrResume(DefaultQuest& quest, std::string_view name, std::vector<QuestJob> jobs) {
-    auto& model = DefaultQuest::questProxy();
-    if (model.CurrentQuestJob()) return model.ContinueCurrentQuest();
-    QuestInfo info;
-    info.questTitleKey = fmt::format("quest_{}_title", name);
-    info.questDescKey = fmt::format("quest_{}_desc", name);
-    info.questCompletedDescKey = fmt::format("quest_{}_completed", name);
-    quest.SetRegularQuestInfo(info);
-    model.SetNewCurrentQuest(quest.QuestName(), std::move(jobs), info);
 }
 
 bool IsProgressOn(const EventData& ed, QuestElementType subject) {

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <string_view>
 #include <vector>
 
 #include "Vornhollow/Scripts/model/EventData.h"
@@ -9,18 +8,11 @@
 #include "Vornhollow/Scripts/model/vo/QuestJob.h"
 #include "engine/core/Math.h"
 
-// What the tornado, bandit and rooftop quests do alike: start or resume, hear their own progress, move the camera.
-namespace Vornhollow {
-class DefaultQuest;
-}
-
+// What the tornado, bandit and rooftop quests do alike: make their jobs, hear their own progress, move the camera.
 namespace Vornhollow::PeopleQuestSteps {
 
 /// `count` jobs of that type, each with `tasks` open tasks on the subject, any element.
 std::vector<QuestJob> Jobs(int count, QuestJobType type, QuestElementType subject, int tasks = 1);
-/// Resumes the model's current quest, or starts the quest with these jobs, a regular giver and reward, and the texts
-/// "quest_<name>_title", "quest_<name>_desc" and "quest_<name>_completed".
-void StartOrResume(DefaultQuest& quest, std::string_view name, std::vector<QuestJob> jobs);
 /// Whether the job progress event is a completed task on that subject.
 bool IsProgressOn(const EventData& ed, QuestElementType subject);
 

@@ -7,6 +7,7 @@
 #include "Vornhollow/Scripts/model/SoundProxy.h"
 #include "Vornhollow/Scripts/utils/TSequence.h"
 #include "Vornhollow/Scripts/view/quest/QuestElement.h"
+#include "Vornhollow/Scripts/view/quest/all/CollectQuest.h"
 #include "Vornhollow/Scripts/view/quest/all/PeopleQuestSteps.h"
 #include "engine/core/Log.h"
 #include "engine/scene/ComponentRegistry.h"
@@ -29,9 +30,9 @@ void QuestBandit::OnEnableQuest(bool enable) {
     if (auto* figure = bandit.TryGet()) figure->SetActive(false);
     ShowPolice(false);
     if (enable)
-        PeopleQuestSteps::StartOrResume(
-            *this, "bandit",
-            PeopleQuestSteps::Jobs(1, QuestJobType::SELECT_BANDIT_FOR_JOB, QuestElementType::BANDITSTUFF, TASKS));
+        CollectQuest::ResumeOrStart(*this, "bandit", [] {
+            return PeopleQuestSteps::Jobs(1, QuestJobType::SELECT_BANDIT_FOR_JOB, QuestElementType::BANDITSTUFF, TASKS);
+        });
     peopleProxy().SetAdditionalTypeToSpawn(enable ? PeopleType::BANDIT : PeopleType::UNDEFINED);
 }
 

@@ -4,6 +4,7 @@
 
 #include "Vornhollow/Scripts/model/PeopleProxy.h"
 #include "Vornhollow/Scripts/model/QuestProxy.h"
+#include "Vornhollow/Scripts/view/quest/all/CollectQuest.h"
 #include "Vornhollow/Scripts/view/quest/all/PeopleQuestSteps.h"
 #include "Vornhollow/Scripts/view/quest/all/Tornado.h"
 #include "engine/paths/BezierSplineComponent.h"
@@ -21,8 +22,9 @@ void QuestTornado::OnEnableQuest(bool enable) {
         tornado = nullptr;
         return;
     }
-    PeopleQuestSteps::StartOrResume(
-        *this, "tornado", PeopleQuestSteps::Jobs(JOBS, QuestJobType::CLICK_QUEST_ELEMENT, QuestElementType::TORNADO));
+    CollectQuest::ResumeOrStart(*this, "tornado", [] {
+        return PeopleQuestSteps::Jobs(JOBS, QuestJobType::CLICK_QUEST_ELEMENT, QuestElementType::TORNADO);
+    });
     if (!tornado) MakeTornado();
 }
 

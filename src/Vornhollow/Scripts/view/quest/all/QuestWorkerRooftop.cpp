@@ -9,6 +9,7 @@
 #include "Vornhollow/Scripts/model/QuestProxy.h"
 #include "Vornhollow/Scripts/utils/TSequence.h"
 #include "Vornhollow/Scripts/view/quest/QuestElement.h"
+#include "Vornhollow/Scripts/view/quest/all/CollectQuest.h"
 #include "Vornhollow/Scripts/view/quest/all/PeopleQuestSteps.h"
 #include "engine/core/Log.h"
 #include "engine/render/ParticleSystem.h"
@@ -61,10 +62,10 @@ void QuestWorkerRooftop::OnEnableQuest(bool enable) {
     for (const auto& roof : requiredObjects) {
         if (const auto* damaged = roof.TryGet()) SpawnSmoke(damaged->transform().position());
     }
-    PeopleQuestSteps::StartOrResume(
-        *this, "rooftop",
-        PeopleQuestSteps::Jobs(1, QuestJobType::SELECT_WORKER_FOR_JOB, QuestElementType::ROOFTOP_REPAIR,
-                               static_cast<int>(GetQuestElements().size())));
+    CollectQuest::ResumeOrStart(*this, "rooftop", [this] {
+        return PeopleQuestSteps::Jobs(1, QuestJobType::SELECT_WORKER_FOR_JOB, QuestElementType::ROOFTOP_REPAIR,
+                                      static_cast<int>(GetQuestElements().size()));
+    });
     ShowSentWorkers();
     peopleProxy().SetAdditionalTypeToSpawn(PeopleType::WORKER);
 }
