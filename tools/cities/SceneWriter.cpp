@@ -19,6 +19,7 @@
 #include "Layout.h"
 #include "QuestPropsAnimals.h"
 #include "QuestRunners.h"
+#include "QuestTornadoScene.h"
 #include "Roofs.h"
 #include "SceneText.h"
 #include "Streets.h"
@@ -1032,9 +1033,9 @@ private:
         views_ += QuestRunners::Marathon(traffic_, CityCentre());
         views_ += QuestRunners::RunningMan(plan_);
         views_ += QuestRunners::RunningMan2(plan_);
-        // TODO(QuestTornado): its object and elements
-        // TODO(QuestBandit): its object and elements
-        // TODO(QuestWorkerRooftop): its object and elements
+        views_ += QuestTornadoScene::Tornado(plan_);
+        views_ += QuestTornadoScene::Bandit(plan_);
+        views_ += QuestTornadoScene::WorkerRooftop(plan_);
         // TODO(QuestRotateWindturbine): its object and elements
         // TODO(QuestExtension): its object
         // TODO(QuestFindBuilderJob): its object

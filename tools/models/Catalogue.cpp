@@ -5,6 +5,7 @@
 #include "FigureMaker.h"
 #include "GroundMaker.h"
 #include "RunnerPropMaker.h"
+#include "QuestPropMaker.h"
 #include "StreetMaker.h"
 #include "SupplyMaker.h"
 #include "VehicleMaker.h"
@@ -33,6 +34,7 @@ Catalogue Catalogue::Everything() {
     FigureMaker::AddTo(catalogue);
     AnimalMaker::AddTo(catalogue);
     RunnerPropMaker::AddTo(catalogue);
+    QuestPropMaker::AddTo(catalogue);
     return catalogue;
 }
 

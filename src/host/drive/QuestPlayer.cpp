@@ -11,6 +11,7 @@
 #include "Vornhollow/Scripts/view/quest/DefaultQuest.h"
 #include "Vornhollow/Scripts/view/quest/QuestElement.h"
 #include "Vornhollow/Scripts/view/quest/all/QuestMarathon.h"
+#include "Vornhollow/Scripts/view/quest/all/QuestWorkerRooftop.h"
 #include "engine/core/EnumNames.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
@@ -24,6 +25,8 @@ using namespace Vornhollow;
 constexpr int kPopupFrames = 30;
 // Frames of a race watched at a time: five seconds.
 constexpr int kWatchFrames = 150;
+// Ten seconds of the tornado's tour.
+constexpr int kWatchTornadoFrames = 300;
 
 bool Tappable(const QuestElement& element) {
     const Vec3 scale = element.transform().localScale();
@@ -52,6 +55,9 @@ bool TapElement(const QuestPlayer::Hands& hands, DefaultQuest& quest, const Ques
         hands.frames(2);
         return true;
     }
+    // An empty tornado cannot be tapped: the player watches it tour the streets until it has taken someone.
+    const QuestTask* open = job.GetUncompletedTask();
+    if (open && open->questTaskSubject == QuestElementType::TORNADO) hands.frames(kWatchTornadoFrames);
     return false;
 }
 
@@ -97,6 +103,31 @@ std::string RaceNotStarted(DefaultQuest& quest, const QuestJob&) {
     const auto* marathon = dynamic_cast<QuestMarathon*>(&quest);
     if (!marathon || marathon->marathonStarted || marathon->PendingRecruits() > 0) return {};
     return fmt::format("{} waits at the start with every runner recruited", quest.QuestName());
+// A walking person of the kind the job waits for is tapped, and the quest popup's button picks them.
+bool PickPerson(const QuestPlayer::Hands& hands, PeopleType type) {
+    const auto wanted = [type](int uid) {
+        const auto person = PeopleProxy::instance().GetPeopleData(uid);
+        return person && person->peopleType == type;
+    };
+    if (!hands.tapPerson(wanted)) return false;
+    hands.frames(kPopupFrames);
+    const bool picked = hands.press("PeopleQuestPopup/Content/Frame/Body/Column/Pick");
+    if (!picked) hands.press("PeopleQuestPopup/Content/Frame/Header/Close");
+    hands.frames(kPopupFrames);
+    return picked;
+}
+
+bool PickBandit(const QuestPlayer::Hands& hands, DefaultQuest&, const QuestJob&) {
+    return PickPerson(hands, PeopleType::BANDIT);
+}
+
+bool PickWorker(const QuestPlayer::Hands& hands, DefaultQuest&, const QuestJob&) {
+    return PickPerson(hands, PeopleType::WORKER);
+}
+
+std::string NoWorkers(DefaultQuest&, const QuestJob&) {
+    return QuestWorkerRooftop::WorkersCanCome() ? std::string()
+                                                : "no firefighter can come out: a department is missing";
 }
 
 using enum QuestJobType;
@@ -110,6 +141,8 @@ const QuestPlayer::Row kRows[] = {
     {TALK_TO_PEOPLE_ABOUT_MARATHON_ACCEPT, &Talk, &NeverBlocked},
     {TALK_TO_PEOPLE_ABOUT_MARATHON_REJECT, &Talk, &NeverBlocked},
     {START_MARATHON, &WatchRace, &RaceNotStarted},
+    {SELECT_BANDIT_FOR_JOB, &PickBandit, &NeverBlocked},
+    {SELECT_WORKER_FOR_JOB, &PickWorker, &NoWorkers},
 };
 
 }  // namespace

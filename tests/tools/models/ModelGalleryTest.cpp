@@ -185,6 +185,7 @@ TEST_F(ModelGalleryTest, StreetElementsSupplyAndVehicles) {
            "statues/District_04", "statues/District_05", "statues/District_06", "statues/District_07",
            "statues/District_08", "statues/District_09", "statues/District_10", "statues/District_11"},
           6, 12);
+    Sheet("quest_props", std::vector<std::string>{"quest/Tornado", "quest/RoofDamage"}, 2, 24);
 }
 
 Slot VehicleSlot(const models::VehicleLook& look) {

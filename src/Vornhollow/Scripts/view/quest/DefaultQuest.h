@@ -52,6 +52,8 @@ public:
 
     /// Every QuestElement below the quest, hidden ones too, gathered at the first call.
     const std::vector<mw::Ref<QuestElement>>& GetQuestElements();
+    /// The next call gathers anew, finding the elements a quest made since.
+    void ForgetQuestElements() { questElements.reset(); }
     QuestElement* GetQuestElementByUid(int uid);
     static QuestElement* GetQuestElementByUid(const std::vector<mw::Ref<QuestElement>>* list, int uid);
     void DisableAllQuestElements();
