@@ -1,6 +1,7 @@
 // The steps that watch the people on the pavements: a list of everyone walking, their count by kind, a stretch of
 // play in which nobody may stand still for good, and a tap on one of a type, as a player taps someone in the street.
 
+#include <algorithm>
 #include <map>
 #include <ostream>
 #include <set>
@@ -8,6 +9,7 @@
 #include <fmt/format.h>
 
 #include "Vornhollow/Scripts/model/PeopleProxy.h"
+#include "Vornhollow/Scripts/model/QuestProxy.h"
 #include "Vornhollow/Scripts/model/ScreenProxy.h"
 #include "Vornhollow/Scripts/model/vo/PeopleData.h"
 #include "Vornhollow/Scripts/model/vo/PeopleTypeUtil.h"
@@ -27,6 +29,7 @@ namespace {
 using Vornhollow::PeopleData;
 using Vornhollow::PeopleProxy;
 using Vornhollow::PeopleType;
+using Vornhollow::QuestProxy;
 
 // The game takes away whoever moved less than a metre over six ticks (a minion at work: eleven); one tick more
 // leaves room for the tick the check falls on.
@@ -134,10 +137,14 @@ void ScriptPlayer::ReachPerson(const ScriptStep& step) {
 void ScriptPlayer::TapPerson(const ScriptStep& step) {
     RequireRunning("tap-person");
     const bool hatOffer = step.text == "hat-offer";
-    const auto kind = hatOffer ? std::nullopt : ReadPeopleKind(step.text);
+    // Someone the running quest has not asked yet, as a player looks for a new face.
+    const bool unasked = step.text == "unasked";
+    const auto kind = hatOffer || unasked ? std::nullopt : ReadPeopleKind(step.text);
+    const auto& asked = QuestProxy::instance().ExcludePeopleUids;
     std::vector<GameObject*> figures;
     for (const auto& person : PeopleProxy::instance().peopleData) {
         if (!Shown(*person) || (kind && person->peopleType != *kind) || (hatOffer && !person->hatOffer)) continue;
+        if (unasked && std::ranges::find(asked, person->peopleUid()) != asked.end()) continue;
         figures.push_back(&*person->presTransform);
     }
     if (figures.empty()) throw ScriptStepFailed(fmt::format("no {} person walks the streets", step.text));
