@@ -18,6 +18,7 @@
 #include "Lanes.h"
 #include "Layout.h"
 #include "QuestBuildings.h"
+#include "QuestPropsAnimals.h"
 #include "Roofs.h"
 #include "SceneText.h"
 #include "Streets.h"
@@ -1022,10 +1023,10 @@ private:
         views_ += "  <Object name=\"QuestMediator\" with=\"QuestMediator\" content=\"Content\">\n";
         views_ += "    <Object name=\"Content\">\n";
         views_ += "      <Object name=\"Quest_Tutorial_0\" with=\"QuestTutorial1\"/>\n";
-        // TODO(QuestAnimals): its object and elements here, as for every quest below
-        // TODO(QuestDogs): its object and elements
-        // TODO(QuestHats): its object and elements
-        // TODO(QuestZombie): its object and elements
+        views_ += QuestAnimalsProps(plan_);
+        views_ += QuestDogsProps(plan_);
+        views_ += QuestHatsProps(plan_);
+        views_ += QuestZombieProps(plan_);
         // TODO(QuestElectricity): its object and elements
         // TODO(QuestFirehydrant): its object and elements
         // TODO(QuestStinkyTrash): its object and elements

@@ -1,5 +1,6 @@
 #include "Catalogue.h"
 
+#include "AnimalMaker.h"
 #include "BuildingMaker.h"
 #include "FigureMaker.h"
 #include "GroundMaker.h"
@@ -29,6 +30,7 @@ Catalogue Catalogue::Everything() {
     VehicleMaker::AddTo(catalogue);
     GroundMaker::AddTo(catalogue);
     FigureMaker::AddTo(catalogue);
+    AnimalMaker::AddTo(catalogue);
     return catalogue;
 }
 

@@ -532,6 +532,20 @@ Look Professional(const std::string& name) {
             Brim(kit, Color::Hex(0xF2D27A), 0.3f, 0.1f, Color::Hex(0xF2D27A));
             kit.Icosphere(Vec3(0.15f, kHead + 0.05f, 0.1f), Vec3(0.05f), Color::Hex(0xFFB0C6), 0, 0, false);
         };
+    } else if (name == "zombie") {
+        // The quest's zombie: grey-green skin, rags of a shirt with a hole, one trouser leg torn short.
+        look.skin = Color::Hex(0x9DBF86);
+        dress(Color::Hex(0x7A7F8C), Color::Hex(0x4B4A5E));
+        look.longSleeves = false;
+        look.hair = Color::Hex(0x4A4A3A);
+        look.hairStyle = Hair::Spiky;
+        look.body = [](MeshKit& kit) {
+            kit.Box(Vec3(-0.06f, 0.2f, 0.12f), Vec3(0.06f, 0.3f, 0.13f), Color::Hex(0x9DBF86));
+            kit.Box(Vec3(0.08f, 0.38f, 0.12f), Vec3(0.14f, 0.42f, 0.13f), Color::Hex(0xB5434A));
+        };
+        look.head = [](MeshKit& kit) {
+            kit.Box(Vec3(-0.14f, 0.2f, 0.17f), Vec3(-0.04f, 0.24f, 0.18f), Color::Hex(0x5C3A4A));
+        };
     } else {
         throw std::runtime_error("no such figure: " + name);
     }
@@ -677,7 +691,7 @@ std::vector<std::string> FigureMaker::Figures() {
         for (int variant = 0; variant < 8; ++variant)
             names.push_back(std::string("civilian_") + kind + "_" + std::to_string(variant));
     for (const char* name : {"doctor", "nurse", "police", "worker_fire", "bandit", "santa", "marathon_runner", "farmer",
-                             "butcher", "nun", "M_minionWork", "M_minionFarm"})
+                             "butcher", "nun", "M_minionWork", "M_minionFarm", "zombie"})
         names.emplace_back(name);
     return names;
 }

@@ -48,6 +48,8 @@ constexpr double kQuarterHour = 15 * 60;
 constexpr int kLookEvery = 30;
 // The player looks at the running quest this often, in seconds.
 constexpr int kQuestMoveEvery = 5;
+// How long past its time awake the player stays to finish a quest, in seconds.
+constexpr double kQuestBeforeSleep = 30 * 60;
 // A purchase at most this many times a second, as a quick thumb manages.
 constexpr int kPurchasesAtOnce = 20;
 // How long a ride, a popup or the end screen may hold the screen before the player calls it stuck.
@@ -179,7 +181,9 @@ std::string CityPlaythrough::Play() {
         if (!refused_.empty()) return refused_;
         controls_.tick();
         awake_ += 1;
-        if (awake_ >= habits_.awakeSeconds) Sleep();
+        // A quest begun is finished before the player goes away, for a while at most.
+        const bool questWaits = questRun_ && awake_ < habits_.awakeSeconds + kQuestBeforeSleep;
+        if (awake_ >= habits_.awakeSeconds && !questWaits) Sleep();
     }
     return {};
 }
@@ -499,7 +503,7 @@ void CityPlaythrough::Report(int city) const {
     for (const auto& [popup, count] : answered_) popups += fmt::format(" {} {}", popup, count);
     out_ << fmt::format("play-city: city {} {} times away; popups answered:{}\n", city, nights_, popups);
     std::string done;
-    for (const auto& [quest, hours] : questsDone_) done += fmt::format(" {} {:.2f} h", quest, hours);
+    for (const auto& [quest, hours] : questsDone_) done += fmt::format(" {} {:.1f} min", quest, hours * 60);
     std::string missed;
     for (const auto& quest : questsMissed_) missed += " " + quest;
     out_ << fmt::format("play-city: city {} {} quests completed:{}; {} not won:{}\n", city, questsDone_.size(), done,

@@ -77,15 +77,8 @@ bool IsHatJob(QuestJobType type) {
 }
 
 // Someone not asked yet is tapped, and the popup's quest button asks them; the popup is closed after the answer.
-bool Talk(const QuestPlayer::Hands& hands, DefaultQuest&, const QuestJob& job) {
-    const bool hat = IsHatJob(job.type);
-    const auto wanted = [hat](int uid) {
-        const auto& asked = QuestProxy::instance().ExcludePeopleUids;
-        if (std::ranges::find(asked, uid) != asked.end()) return false;
-        const auto person = PeopleProxy::instance().GetPeopleData(uid);
-        return person && !(hat && person->presHasPredefinedHat);
-    };
-    if (!hands.tapPerson(wanted)) return false;
+bool Talk(const QuestPlayer::Hands& hands, DefaultQuest&, const QuestJob&) {
+    if (!hands.tapPerson(&QuestPlayer::MayBeAsked)) return false;
     hands.frames(kPopupFrames);
     const bool asked = hands.press("Quest/Say");
     if (asked) hands.frames(kPopupFrames * 2);
@@ -205,6 +198,15 @@ const QuestPlayer::Row kRows[] = {
 };
 
 }  // namespace
+
+bool QuestPlayer::MayBeAsked(int uid) {
+    const auto& quests = QuestProxy::instance();
+    if (std::ranges::find(quests.ExcludePeopleUids, uid) != quests.ExcludePeopleUids.end()) return false;
+    const auto person = PeopleProxy::instance().GetPeopleData(uid);
+    if (!person || person->peopleType != PeopleType::CIVIL) return false;
+    const QuestJob* job = quests.CurrentQuestJob();
+    return !(job && IsHatJob(job->type) && person->presHasPredefinedHat);
+}
 
 const QuestPlayer::Row* QuestPlayer::RowFor(QuestJobType type) {
     const auto row = std::ranges::find(kRows, type, &Row::type);

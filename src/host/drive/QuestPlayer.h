@@ -23,7 +23,7 @@ public:
         /// Taps the world object at that path (or a collider below it), brought into reach; false when none can be.
         std::function<bool(const std::string& path)> tap;
         /// Taps a walking person the filter takes (by the person's uid), as a player taps someone in the street;
-        /// false when nobody it takes can be reached.
+        /// false when nobody it takes can be reached clear of the others.
         std::function<bool(const std::function<bool(int uid)>& wanted)> tapPerson;
         /// Presses the visible element of that name, if any.
         std::function<bool(std::string_view name)> press;
@@ -44,6 +44,8 @@ public:
     static Vornhollow::DefaultQuest* RunningQuest();
     /// One move toward the end of the running quest; false when there was nothing to do or it did not help.
     bool Move();
+    /// Whether the running quest's talk may ask this person: a passer-by not asked yet and, for a hat, one without.
+    static bool MayBeAsked(int uid);
     /// Why the running quest can never be won: a job with no row, or a row that finds it blocked. Empty while it can,
     /// and while no quest shows.
     static std::string Unwinnable();

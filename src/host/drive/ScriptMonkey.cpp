@@ -94,10 +94,12 @@ void ScriptPlayer::Monkey(const ScriptStep& step) {
     Random random(Random::Shared().NextUInt());
     std::deque<std::string> history;
     std::set<std::string> pressed;
+    int questMoves = 0;
     for (int i = 1; i <= step.count && !QuitSignal::Received(); ++i) {
         ledger.Look(Probe::labels());
         history.push_back(MonkeyAction(random));
         if (history.back().starts_with("press ")) pressed.insert(history.back());
+        if (history.back() == "quest move") ++questMoves;
         if (history.size() > kHistory) history.pop_front();
         try {
             CheckFailures();
@@ -120,8 +122,8 @@ void ScriptPlayer::Monkey(const ScriptStep& step) {
     }
     KeepWallet(CurrentWallet());
     ledger.Keep(RewardsPath());
-    out_ << fmt::format("monkey: {} actions, {} different presses, {}, back in the city\n", step.count, pressed.size(),
-                        ledger.CheckedText());
+    out_ << fmt::format("monkey: {} actions, {} different presses, {} quest moves, {}, back in the city\n", step.count,
+                        pressed.size(), questMoves, ledger.CheckedText());
     out_.flush();
 }
 
@@ -142,7 +144,7 @@ std::string ScriptPlayer::MonkeyAction(Random& random) {
     }
     const int roll = random.Range(0, 100);
     std::string action;
-    if (roll < 50) {
+    if (roll < 45) {
         action = PressAnything(random);
     } else if (roll < 55) {
         // Now and then it does what the running quest asks, so that quests are played to their end as well.

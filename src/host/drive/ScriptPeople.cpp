@@ -4,15 +4,16 @@
 #include <algorithm>
 #include <map>
 #include <ostream>
+#include <ranges>
 #include <set>
 
 #include <fmt/format.h>
 
 #include "Vornhollow/Scripts/model/PeopleProxy.h"
-#include "Vornhollow/Scripts/model/QuestProxy.h"
 #include "Vornhollow/Scripts/model/ScreenProxy.h"
 #include "Vornhollow/Scripts/model/vo/PeopleData.h"
 #include "Vornhollow/Scripts/model/vo/PeopleTypeUtil.h"
+#include "Vornhollow/Scripts/view/DefaultPopup.h"
 #include "engine/core/EnumNames.h"
 #include "engine/core/NumberText.h"
 #include "engine/render/Camera.h"
@@ -20,6 +21,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Physics.h"
 #include "host/drive/DriveClock.h"
+#include "host/drive/QuestPlayer.h"
 #include "host/drive/ScriptPlayer.h"
 #include "host/shared/QuitSignal.h"
 
@@ -29,7 +31,6 @@ namespace {
 using Vornhollow::PeopleData;
 using Vornhollow::PeopleProxy;
 using Vornhollow::PeopleType;
-using Vornhollow::QuestProxy;
 
 // The game takes away whoever moved less than a metre over six ticks (a minion at work: eleven); one tick more
 // leaves room for the tick the check falls on.
@@ -39,6 +40,10 @@ constexpr std::int64_t kLongestMinionStandTicks = 12;
 // A walk out and back goes at least this far and ends this near its start.
 constexpr float kWalkOutMetres = 10;
 constexpr float kBackMetres = 3;
+// Nobody else within this of a person tapped for a quest's talk.
+constexpr float kRoomMetres = 3;
+// For a person's popup to open.
+constexpr std::int64_t kPopupFrames = 15;
 
 bool Shown(const PeopleData& person) {
     const auto* figure = person.presTransform.TryGet();
@@ -136,15 +141,15 @@ void ScriptPlayer::ReachPerson(const ScriptStep& step) {
 
 void ScriptPlayer::TapPerson(const ScriptStep& step) {
     RequireRunning("tap-person");
+    if (step.text == "unasked") {
+        if (TapPersonApart(QuestPlayer::MayBeAsked)) return;
+        throw ScriptStepFailed("nobody the running quest may ask can be brought clear of the interface and the others");
+    }
     const bool hatOffer = step.text == "hat-offer";
-    // Someone the running quest has not asked yet, as a player looks for a new face.
-    const bool unasked = step.text == "unasked";
-    const auto kind = hatOffer || unasked ? std::nullopt : ReadPeopleKind(step.text);
-    const auto& asked = QuestProxy::instance().ExcludePeopleUids;
+    const auto kind = hatOffer ? std::nullopt : ReadPeopleKind(step.text);
     std::vector<GameObject*> figures;
     for (const auto& person : PeopleProxy::instance().peopleData) {
         if (!Shown(*person) || (kind && person->peopleType != *kind) || (hatOffer && !person->hatOffer)) continue;
-        if (unasked && std::ranges::find(asked, person->peopleUid()) != asked.end()) continue;
         figures.push_back(&*person->presTransform);
     }
     if (figures.empty()) throw ScriptStepFailed(fmt::format("no {} person walks the streets", step.text));
@@ -153,6 +158,28 @@ void ScriptPlayer::TapPerson(const ScriptStep& step) {
         if (const auto place = RevealFigure(*figure)) return PressAt(*place);
     throw ScriptStepFailed(
         fmt::format("none of the {} {} people can be brought clear of the interface", figures.size(), step.text));
+}
+
+// A finger aimed at someone who stands by another may hit the other: only those with room around them are tapped. The
+// last to set out come first, with most of their walk ahead; one whose popup does not open is left for the next.
+bool ScriptPlayer::TapPersonApart(const std::function<bool(int uid)>& wanted) {
+    // A copy: the frames after a tap may see people come and go.
+    const std::vector<std::shared_ptr<PeopleData>> people = PeopleProxy::instance().peopleData;
+    const auto alone = [&people](const PeopleData& person) {
+        return std::ranges::none_of(people, [&person](const auto& other) {
+            return other.get() != &person && Shown(*other) && glm::distance(other->pos(), person.pos()) < kRoomMetres;
+        });
+    };
+    for (const auto& person : std::views::reverse(people)) {
+        if (!Shown(*person) || !wanted(person->peopleUid()) || !alone(*person)) continue;
+        GameObject* figure = person->presTransform.TryGet();
+        const auto place = figure ? RevealFigure(*figure) : std::nullopt;
+        if (!place) continue;
+        PressAt(*place);
+        Frames(kPopupFrames);
+        if (Vornhollow::DefaultPopup::modalPopup.TryGet()) return true;
+    }
+    return false;
 }
 
 void ScriptPlayer::ExpectWalkBack(const ScriptStep& step) {

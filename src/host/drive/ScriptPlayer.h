@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <iosfwd>
 #include <memory>
 #include <optional>
@@ -98,6 +99,8 @@ private:
     /// Taps a walking person of a kind ("CIVIL", "DOCTOR", "ANY", or "hat-offer" for one wearing a hat from the hat
     /// offer), as a player taps someone in the street.
     void TapPerson(const ScriptStep&);
+    /// Taps the first person the filter takes (by uid) who stands apart from the others; false when none can be.
+    bool TapPersonApart(const std::function<bool(int uid)>& wanted);
     static bool Riding();
     /// Where the ride's leave button can be pressed, when it can.
     static std::optional<Vec2> RideWayOut();

@@ -3,8 +3,6 @@
 
 #include <fmt/format.h>
 
-#include "Vornhollow/Scripts/model/PeopleProxy.h"
-#include "Vornhollow/Scripts/model/vo/PeopleData.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Probe.h"
 #include "host/drive/QuestPlayer.h"
@@ -27,18 +25,7 @@ QuestPlayer::Hands ScriptPlayer::QuestHands() {
                     }
                     return false;
                 },
-            .tapPerson =
-                [this](const std::function<bool(int)>& wanted) {
-                    for (const auto& person : Vornhollow::PeopleProxy::instance().peopleData) {
-                        GameObject* figure = person->presTransform.TryGet();
-                        if (!figure || !figure->activeInHierarchy() || !wanted(person->peopleUid())) continue;
-                        if (const auto place = RevealFigure(*figure)) {
-                            PressAt(*place);
-                            return true;
-                        }
-                    }
-                    return false;
-                },
+            .tapPerson = [this](const std::function<bool(int)>& wanted) { return TapPersonApart(wanted); },
             .press = [this](std::string_view name) { return PressNamed(name); },
             .frames = [this](int count) { Frames(count); }};
 }

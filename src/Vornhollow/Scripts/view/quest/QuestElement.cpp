@@ -4,6 +4,7 @@
 
 #include "Vornhollow/Scripts/model/PlayerProxy.h"
 #include "Vornhollow/Scripts/utils/RandomUtils.h"
+#include "engine/render/Animator.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/GameObject.h"
 #include "engine/tween/Tweens.h"
@@ -55,7 +56,14 @@ void QuestElement::OnEnable() {
 
 void QuestElement::OnDisable() { mw::Tweens::Kill(gameObject()); }
 
-void QuestElement::PlayAnimation(const std::string& name) { currentAnimation = name; }
+void QuestElement::PlayAnimation(const std::string& name) {
+    currentAnimation = name;
+    // A figure with clips plays the state; the state is kept for one without.
+    if (auto* animator = gameObject().GetComponent<mw::Animator>()) {
+        animator->speed = animatorSpeed;
+        animator->Play(name);
+    }
+}
 
 void QuestElement::PlayIdleAni() {
     if (IsAnimal()) return PlayAnimation(ANIMAL_ANI_IDLE);

@@ -32,7 +32,7 @@ public:
     mw::Vec3 startPos{0};
     QuestElementBehavior questElementBehavior = QuestElementBehavior::NOTHING;
     mw::Vec3 startScale{0};
-    /// The animation state last asked for. The engine has no skeletal animator, so the state is what is kept.
+    /// The animation state last asked for; a figure with an Animator plays it.
     std::optional<std::string> currentAnimation;
     float animatorSpeed = 1;
 
