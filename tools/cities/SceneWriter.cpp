@@ -17,6 +17,7 @@
 #include "Fleet.h"
 #include "Lanes.h"
 #include "Layout.h"
+#include "QuestBuildings.h"
 #include "QuestPropsAnimals.h"
 #include "QuestRunners.h"
 #include "QuestTornadoScene.h"
@@ -759,12 +760,12 @@ private:
         e.Set("BoxCollider.size", Vec(b.size)).Set("BoxCollider.center", Vec({0, b.size.y / 2, 0}));
         Line(root, 2, e.Open());
         Scaffolding(root, b);
+        // Tall buildings leave their lights on until the lights quest has the player switch them off.
         if (b.floors > 4) {
             const auto lights = CityKit::BuildingLights(b.operation, plan_.style, b.variant);
             Line(root, 3,
                  Element(lights ? "MeshRenderer" : "Object")
                      .Set("name", fmt::format("Window_Lights_{}", b.uid))
-                     .Set("active", "false")
                      .Set("mesh", lights.value_or(""))
                      .Set("castShadows", lights ? "false" : "")
                      .Closed());
@@ -826,14 +827,16 @@ private:
         out.Set("prefab", ".");
         if (!turbine) return Line(root, 2, out.Closed());
         Line(root, 2, out.Open());
-        // Turbines turn at slightly different speeds, so that a wind farm never moves in step.
+        // Turbines turn at slightly different speeds, so that a wind farm never moves in step. The rotor's turning is
+        // the game's own, per frame: the turbine quest stops and starts it.
         Line(root, 3,
              Element("MeshRenderer")
                  .Set("name", "Rotor")
                  .At({0, 17, 1.1f})
                  .Set("mesh", "supply/WindTurbine_Rotor")
-                 .Set("with", "Spinner")
-                 .Set("speed", "0 0 " + std::to_string(50 + e.uid % 5 * 6))
+                 .Set("with", "RotatingScript")
+                 .Set("zRotation", "1")
+                 .Set("SpeedRotation", Num(static_cast<float>(50 + e.uid % 5 * 6) / 30))
                  .Closed());
         Line(root, 2, "</MeshRenderer>");
     }
@@ -1036,13 +1039,13 @@ private:
         views_ += QuestTornadoScene::Tornado(plan_);
         views_ += QuestTornadoScene::Bandit(plan_);
         views_ += QuestTornadoScene::WorkerRooftop(plan_);
-        // TODO(QuestRotateWindturbine): its object and elements
-        // TODO(QuestExtension): its object
-        // TODO(QuestFindBuilderJob): its object
-        // TODO(QuestLevelUpBuilding): its object
-        // TODO(QuestLights): its object
-        // TODO(QuestPetition1): its object
-        // TODO(QuestPushNotificationRequest): its object
+        views_ += QuestBuildings::RotateWindturbine(plan_);
+        views_ += QuestBuildings::Extension(plan_);
+        views_ += QuestBuildings::FindBuilderJob(plan_);
+        views_ += QuestBuildings::LevelUpBuilding(plan_);
+        views_ += QuestBuildings::Lights(plan_);
+        views_ += QuestBuildings::Petition1(plan_);
+        views_ += QuestBuildings::PushNotificationRequest(plan_);
         views_ += "    </Object>\n  </Object>\n";
     }
 

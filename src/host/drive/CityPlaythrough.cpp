@@ -251,7 +251,10 @@ std::vector<CityPlaythrough::Offer> CityPlaythrough::Offers() const {
         offers.push_back({balancing.GetPriceForBuilding(*building, Currency::SOFT), "building", [uid = building->uid] {
                               QuestProxy::instance().CompleteTask(QuestJobType::SELECT_BUILDINGMARKER,
                                                                   QuestElementType::BUILDING, uid);
-                              BuyBuildingCmd().Run(uid, Currency::SOFT, false);
+                              // The builder's check mark, shown while his quest runs, is always ticked.
+                              const bool builder = QuestProxy::instance().CompareCurrentJob(QuestJobType::BUILDER_JOB,
+                                                                                            QuestElementType::ANY, -1);
+                              BuyBuildingCmd().Run(uid, Currency::SOFT, builder);
                           }});
     }
 

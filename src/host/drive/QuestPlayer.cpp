@@ -4,14 +4,20 @@
 
 #include <fmt/format.h>
 
+#include "Vornhollow/Scripts/model/BuildingProxy.h"
 #include "Vornhollow/Scripts/model/PeopleProxy.h"
 #include "Vornhollow/Scripts/model/QuestProxy.h"
+#include "Vornhollow/Scripts/model/StreetProxy.h"
 #include "Vornhollow/Scripts/model/vo/PeopleData.h"
 #include "Vornhollow/Scripts/model/vo/QuestJob.h"
+#include "Vornhollow/Scripts/view/common/map/BuildingReferences.h"
+#include "Vornhollow/Scripts/view/common/map/StreetElement.h"
 #include "Vornhollow/Scripts/view/quest/DefaultQuest.h"
 #include "Vornhollow/Scripts/view/quest/QuestElement.h"
 #include "Vornhollow/Scripts/view/quest/all/QuestMarathon.h"
 #include "Vornhollow/Scripts/view/quest/all/QuestWorkerRooftop.h"
+#include "Vornhollow/Scripts/view/quest/all/QuestExtension.h"
+#include "Vornhollow/Scripts/view/quest/all/QuestLights.h"
 #include "engine/core/EnumNames.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
@@ -103,6 +109,8 @@ std::string RaceNotStarted(DefaultQuest& quest, const QuestJob&) {
     const auto* marathon = dynamic_cast<QuestMarathon*>(&quest);
     if (!marathon || marathon->marathonStarted || marathon->PendingRecruits() > 0) return {};
     return fmt::format("{} waits at the start with every runner recruited", quest.QuestName());
+}
+
 // A walking person of the kind the job waits for is tapped, and the quest popup's button picks them.
 bool PickPerson(const QuestPlayer::Hands& hands, PeopleType type) {
     const auto wanted = [type](int uid) {
@@ -130,6 +138,97 @@ std::string NoWorkers(DefaultQuest&, const QuestJob&) {
                                                 : "no firefighter can come out: a department is missing";
 }
 
+// Frames past the turning control's guard of two whole seconds between turns.
+constexpr int kTurnFrames = 75;
+
+int OpenTaskUid(const QuestJob& job) {
+    const QuestTask* open = job.GetUncompletedTask();
+    return open ? open->questTaskElementUid : -1;
+}
+
+// The turbine the job waits for is tapped, which opens the turning control on it, and turned once; a control left open
+// on a turbine whose turns are done is closed first.
+bool TurnTurbine(const QuestPlayer::Hands& hands, DefaultQuest&, const QuestJob& job) {
+    const StreetElement* turbine = StreetProxy::instance().GetStreetElementByUid(OpenTaskUid(job));
+    if (!turbine) return false;
+    if (hands.press("ObjectRotation/Content/Card/Close")) hands.frames(kPopupFrames);
+    if (!hands.tap(turbine->gameObject().Path())) return false;
+    hands.frames(kPopupFrames);
+    const bool turned = hands.press("ObjectRotation/Content/Card/Turns/Left");
+    hands.frames(kTurnFrames);
+    return turned;
+}
+
+std::string TurbineMissing(DefaultQuest& quest, const QuestJob& job) {
+    const StreetElement* turbine = StreetProxy::instance().GetStreetElementByUid(OpenTaskUid(job));
+    if (turbine && turbine->gameObject().activeInHierarchy()) return {};
+    return fmt::format("{} waits for a turn of turbine {}, which does not stand in the city", quest.QuestName(),
+                       OpenTaskUid(job));
+}
+
+// A building's popup is opened with a tap, one of its buttons pressed, and the popup closed if it stays open.
+bool PressInBuildingPopup(const QuestPlayer::Hands& hands, const BuildingReferences& building,
+                          std::string_view button) {
+    if (!hands.tap(building.gameObject().Path())) return false;
+    hands.frames(kPopupFrames);
+    const bool pressed = hands.press(button);
+    hands.frames(kPopupFrames);
+    hands.press("BuildingOverviewPopup/Content/Frame/Header/Close");
+    hands.frames(kPopupFrames);
+    return pressed;
+}
+
+// A lit building's popup shows the lights row, whose press switches them off and closes the popup. Departments open a
+// popup of their own, without the row, so the player picks another building.
+bool SwitchLightsOff(const QuestPlayer::Hands& hands, DefaultQuest&, const QuestJob&) {
+    auto& buildings = BuildingProxy::instance();
+    for (BuildingReferences* building : QuestLights::GetLitBuildings()) {
+        const auto data = buildings.GetActiveBuildingDataByUid(building->uid);
+        if (data && !data->IsCommonBuilding()) return PressInBuildingPopup(hands, *building, "QuestRow");
+    }
+    return false;
+}
+
+std::string TooFewLit(DefaultQuest& quest, const QuestJob& job) {
+    const auto open = std::ranges::count_if(job.tasks, [](const QuestTask& task) { return !task.completed; });
+    const auto lit = static_cast<long>(QuestLights::GetLitBuildings().size());
+    if (lit >= open) return {};
+    return fmt::format("{} wants {} more buildings switched off, and only {} are lit", quest.QuestName(), open, lit);
+}
+
+// The barber's rent goes up a level from his popup, when the purse allows.
+bool RaiseRent(const QuestPlayer::Hands& hands, DefaultQuest&, const QuestJob& job) {
+    const BuildingReferences* building = BuildingProxy::instance().GetBuildingRefByUid(OpenTaskUid(job));
+    return building && PressInBuildingPopup(hands, *building, "RentRow/Right/Button");
+}
+
+std::string RentCannotRise(DefaultQuest& quest, const QuestJob& job) {
+    const auto data = BuildingProxy::instance().GetActiveBuildingDataByUid(OpenTaskUid(job));
+    if (data && !data->MaxRentReached()) return {};
+    return fmt::format("{} wants the rent of building {} raised, which cannot rise", quest.QuestName(),
+                       OpenTaskUid(job));
+}
+
+// A finished building whose first extension is of the kind asked for and not yet bought: the popup's first extension
+// row buys it.
+bool BuyExtension(const QuestPlayer::Hands& hands, DefaultQuest& quest, const QuestJob&) {
+    const auto* extensionQuest = dynamic_cast<QuestExtension*>(&quest);
+    if (!extensionQuest) return false;
+    const std::string shortName = extensionQuest->GetRequiredExtensionShortName();
+    auto& buildings = BuildingProxy::instance();
+    for (const auto& record : buildings.GetActiveBuildingDataList()) {
+        if (!record || !record->IsBuilt() || record->extensionsData.empty()) continue;
+        const ExtensionData& first = record->extensionsData.front();
+        if (first.active || first.shortName != shortName) continue;
+        if (const BuildingReferences* building = buildings.GetBuildingRefByUid(record->uid))
+            return PressInBuildingPopup(hands, *building, "ExtensionRow/Right/Button");
+    }
+    return false;
+}
+
+// The purchase itself, with the builder's check mark that its popup shows while the job runs, completes the job.
+bool BuyWithTheBuilder(const QuestPlayer::Hands&, DefaultQuest&, const QuestJob&) { return false; }
+
 using enum QuestJobType;
 
 // One row per kind of job a quest of the first two cities asks for.
@@ -143,6 +242,13 @@ const QuestPlayer::Row kRows[] = {
     {START_MARATHON, &WatchRace, &RaceNotStarted},
     {SELECT_BANDIT_FOR_JOB, &PickBandit, &NeverBlocked},
     {SELECT_WORKER_FOR_JOB, &PickWorker, &NoWorkers},
+    {TALK_TO_PEOPLE_ABOUT_PETITION1_REJECT, &Talk, &NeverBlocked},
+    {TALK_TO_PEOPLE_ABOUT_PETITION1_ACCEPT, &Talk, &NeverBlocked},
+    {ROTATE_OBJ, &TurnTurbine, &TurbineMissing},
+    {LIGHTSWITCH, &SwitchLightsOff, &TooFewLit},
+    {UPGRADE_BUILDING, &RaiseRent, &RentCannotRise},
+    {BUY_EXTENSION, &BuyExtension, &NeverBlocked},
+    {BUILDER_JOB, &BuyWithTheBuilder, &NeverBlocked},
 };
 
 }  // namespace

@@ -58,11 +58,12 @@ TEST_F(QuestPlayerTest, TheOpenTasksFigureIsTappedAndAFigureOutOfReachOrAJobNobo
 
     dogs->OnEnableQuest(false);
     quests.RemoveCurrentQuest();
-    QuestJob lights(QuestJobType::LIGHTSWITCH);
-    lights.AddTask(QuestElementType::BUILDING, -1);
-    quests.SetNewCurrentQuest("Quest_Dogs", lights, QuestInfo{});
+    // Only the tutorial asks for a district marker, and the tutorial is played by the buying itself.
+    QuestJob marker(QuestJobType::SELECT_DISTRICTMARKER);
+    marker.AddTask(QuestElementType::DISTRICT, -1);
+    quests.SetNewCurrentQuest("Quest_Dogs", marker, QuestInfo{});
     dogs->gameObject().SetActive(true);
-    EXPECT_NE(mw::QuestPlayer::Unwinnable().find("LIGHTSWITCH"), std::string::npos);
+    EXPECT_NE(mw::QuestPlayer::Unwinnable().find("SELECT_DISTRICTMARKER"), std::string::npos);
 }
 
 }  // namespace

@@ -13,6 +13,7 @@
 #include "Vornhollow/Scripts/model/cmd/city/ShowCantUnlockDistrictPopupCmd.h"
 #include "Vornhollow/Scripts/model/cmd/city/UnlockDistrictCmd.h"
 #include "Vornhollow/Scripts/model/cmd/map/AddDistrictMarkersCmd.h"
+#include "Vornhollow/Scripts/model/cmd/map/RequestRotateObjectCmd.h"
 #include "Vornhollow/Scripts/model/cmd/map/SelectBuildingCmd.h"
 #include "Vornhollow/Scripts/model/cmd/people/ShowPeoplePopupCmd.h"
 #include "Vornhollow/Scripts/model/cmd/traffic/EnterCarCmd.h"
@@ -166,7 +167,7 @@ bool SelectSomethingOnMapCmd::CheckHitForResource(mw::GameObject& obj) {
     if (utility == ResourceType::ELECTRICITY &&
         QuestProxy::instance().CompareCurrentJob(QuestJobType::ROTATE_OBJ, QuestElementType::WINDTURBINE,
                                                  element->elementUID)) {
-        // TODO(RequestRotateObjectCmd): RequestRotateObjectCmd().Run(element->elementUID)
+        RequestRotateObjectCmd().Run(element->elementUID);
         return true;
     }
     if (anyUse) {

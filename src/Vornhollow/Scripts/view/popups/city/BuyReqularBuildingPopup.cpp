@@ -188,6 +188,7 @@ void BuyReqularBuildingPopup::Buy(Currency currency, bool useQuestBuilderJob) {
 }
 
 void BuyReqularBuildingPopup::OnChangeQuestRowState() {
+    SoundProxy::instance().PlayButton();
     if (auto* box = questRow ? questRow->checkmark.TryGet() : nullptr) box->SetState(!box->IsOn());
     DrawBuildTime();
 }
