@@ -17,6 +17,7 @@
 #include "Fleet.h"
 #include "Lanes.h"
 #include "Layout.h"
+#include "QuestPropsStreet.h"
 #include "Roofs.h"
 #include "SceneText.h"
 #include "Streets.h"
@@ -799,8 +800,9 @@ private:
         const Vec3f at = onGround ? Vec3f{i % 2 == 0 ? 9.5f : -9.5f, 0, 9.5f} : Roofs::PropSpot(b, plan_.style, i);
         Element e("MeshRenderer");
         e.Set("name", fmt::format("{}{}", shortName, b.uid)).Set("id", fmt::format("x{}_{}", b.uid, i));
-        e.Set("active", "false").At(at).Set("mesh", std::string(piece.model));
-        Line(root, 3, e.Closed());
+        e.Set("active", "false").At(at);
+        if (shortName == "Trash_Container") return void(root += QuestPropsStreet::TrashContainer(e, b.uid, i, 3));
+        Line(root, 3, e.Set("mesh", std::string(piece.model)).Closed());
     }
 
     std::string ElementName(const Placed& p) const { return fmt::format("{}{}", p.piece.name, p.element->uid); }
@@ -851,14 +853,12 @@ private:
                 const float first = line.uids.size() == 1 ? 30.f : 19.5f, step = 21;
                 for (size_t i = 0; i < line.uids.size(); ++i) {
                     const float along = first + step * static_cast<float>(i);
-                    // TODO(CablePole): the pole's component, with its uid and the height of its spot
-                    Line(root, 2,
-                         Element("MeshRenderer")
-                             .Set("name", fmt::format("CablePole_{}", line.uids[i]))
-                             .Set("id", fmt::format("p{}", line.uids[i]))
-                             .At(at(along), yaw)
-                             .Set("mesh", "street/Cable_Pole")
-                             .Closed());
+                    Element pole("MeshRenderer");
+                    pole.Set("name", fmt::format("CablePole_{}", line.uids[i]))
+                        .Set("id", fmt::format("p{}", line.uids[i]))
+                        .At(at(along), yaw)
+                        .Set("mesh", "street/Cable_Pole");
+                    Line(root, 2, QuestPropsStreet::CablePole(pole, line.uids[i]).Closed());
                     if (i + 1 < line.uids.size())
                         Mesh(root, 2, "Cable", "street/Cable", at(along), yaw, {1, 1, step / 10});
                 }
@@ -1023,10 +1023,7 @@ private:
         // TODO(QuestDogs): its object and elements
         // TODO(QuestHats): its object and elements
         // TODO(QuestZombie): its object and elements
-        // TODO(QuestElectricity): its object and elements
-        // TODO(QuestFirehydrant): its object and elements
-        // TODO(QuestStinkyTrash): its object and elements
-        // TODO(QuestNakedPeople): its object and elements
+        views_ += QuestPropsStreet::Quests();
         // TODO(QuestMarathon): its object and elements
         // TODO(QuestRunningMan): its object and elements
         // TODO(QuestRunningMan2): its object and elements

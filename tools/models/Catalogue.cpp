@@ -4,6 +4,7 @@
 #include "FigureMaker.h"
 #include "GroundMaker.h"
 #include "StreetMaker.h"
+#include "StreetQuestMaker.h"
 #include "SupplyMaker.h"
 #include "VehicleMaker.h"
 
@@ -29,6 +30,7 @@ Catalogue Catalogue::Everything() {
     VehicleMaker::AddTo(catalogue);
     GroundMaker::AddTo(catalogue);
     FigureMaker::AddTo(catalogue);
+    StreetQuestMaker::AddTo(catalogue);
     return catalogue;
 }
 

@@ -63,7 +63,8 @@ TEST(PlanChecker, EachCityHoldsWhatItsPlanLaysOut) {
     // The stop that taps is still a road piece with its collider, and the quests find the poles by district.
     EXPECT_NE(first.find("name=\"Road_1S_BusStop\" position"), std::string::npos);
     EXPECT_NE(first.find("questCablePoles=\"#p1700, #p1701\""), std::string::npos);
-    EXPECT_EQ(Count(first, "mesh=\"street/Cable_Pole\""), 10u);
+    EXPECT_EQ(Count(first, "mesh=\"street/Cable_Pole\""), 12u * 2) << "two poles in every district";
+    EXPECT_NE(first.find("with=\"CablePole\" cableUid=\"12701\""), std::string::npos);
     EXPECT_GT(Count(first, "mesh=\"ground/Median\""), 40u);
     EXPECT_GT(Count(first, "mesh=\"ground/Paving\""), 50u);
     // A built supply structure can be tapped; the other street elements cannot.
