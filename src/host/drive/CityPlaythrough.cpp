@@ -46,6 +46,8 @@ using namespace Vornhollow;
 constexpr double kQuarterHour = 15 * 60;
 // The shop looks again at least this often: a finished building or a new district brings offers of its own.
 constexpr int kLookEvery = 30;
+// The player looks at the running quest this often, in seconds.
+constexpr int kQuestMoveEvery = 5;
 // A purchase at most this many times a second, as a quick thumb manages.
 constexpr int kPurchasesAtOnce = 20;
 // How long a ride, a popup or the end screen may hold the screen before the player calls it stuck.
@@ -117,6 +119,12 @@ BuildingResources UseBetween(const BuildingResources& from, const BuildingResour
     return more;
 }
 
+int CompletedCount(const std::string& quest) {
+    auto& container = QuestProxy::instance().container;
+    const QuestCompletedData* done = container ? container->GetQuestCompletedData(quest) : nullptr;
+    return done ? done->countCompleted : 0;
+}
+
 }  // namespace
 
 struct CityPlaythrough::Offer {
@@ -127,7 +135,7 @@ struct CityPlaythrough::Offer {
 };
 
 CityPlaythrough::CityPlaythrough(Controls controls, Habits habits, std::ostream& out)
-    : controls_(std::move(controls)), habits_(habits), out_(out) {}
+    : controls_(std::move(controls)), habits_(habits), out_(out), quests_(controls_.quests) {}
 
 double CityPlaythrough::Hours() const { return static_cast<double>(controls_.ticks() - startTick_) / 3600; }
 
@@ -144,6 +152,9 @@ std::string CityPlaythrough::PlayCity() {
     answered_.clear();
     nights_ = 0;
     refused_.clear();
+    questRun_.reset();
+    questsDone_.clear();
+    questsMissed_.clear();
     districts_.emplace_back(DistrictProxy::instance().DistrictLevel(), 0);
     const int errors = mw::Log::ErrorCount();
     std::string stuck = Play();
@@ -163,6 +174,7 @@ std::string CityPlaythrough::Play() {
         AnswerScreens();
         OpenDistricts();
         ResumeBuildings();
+        if (std::string stuck = PlayQuest(); !stuck.empty()) return stuck;
         if (Shop()) controls_.frames(2);  // lets the purchases' animations and popups begin
         if (!refused_.empty()) return refused_;
         controls_.tick();
@@ -341,6 +353,30 @@ void CityPlaythrough::ResumeBuildings() {
     }
 }
 
+std::string CityPlaythrough::PlayQuest() {
+    WatchQuest();
+    if (--questCountdown_ > 0) return {};
+    questCountdown_ = kQuestMoveEvery;
+    if (std::string why = QuestPlayer::Unwinnable(); !why.empty())
+        return fmt::format("a quest cannot be won in city {}: {}", PlayerProxy::instance().GetCityIndex(), why);
+    if (quests_.Move()) controls_.frames(2);
+    return {};
+}
+
+void CityPlaythrough::WatchQuest() {
+    const auto& quests = QuestProxy::instance();
+    const std::string name = quests.IsInTutorial() ? std::string() : quests.RunningQuestName();
+    if (questRun_ && questRun_->name == name) return;
+    if (questRun_) {
+        if (CompletedCount(questRun_->name) > questRun_->completedBefore)
+            questsDone_.emplace_back(questRun_->name, Hours() - questRun_->startHours);
+        else
+            questsMissed_.push_back(questRun_->name);
+        questRun_.reset();
+    }
+    if (!name.empty()) questRun_ = QuestRun{name, Hours(), CompletedCount(name)};
+}
+
 // Popups, rides and flights play with frames; the player answers each popup and waits for the camera.
 void CityPlaythrough::AnswerScreens() {
     for (int frames = 0; ScreenTaken(); frames += 10) {
@@ -459,6 +495,12 @@ void CityPlaythrough::Report(int city) const {
     std::string popups;
     for (const auto& [popup, count] : answered_) popups += fmt::format(" {} {}", popup, count);
     out_ << fmt::format("play-city: city {} {} times away; popups answered:{}\n", city, nights_, popups);
+    std::string done;
+    for (const auto& [quest, hours] : questsDone_) done += fmt::format(" {} {:.2f} h", quest, hours);
+    std::string missed;
+    for (const auto& quest : questsMissed_) missed += " " + quest;
+    out_ << fmt::format("play-city: city {} {} quests completed:{}; {} not won:{}\n", city, questsDone_.size(), done,
+                        questsMissed_.size(), missed.empty() ? " none" : missed);
     out_ << fmt::format("play-city: city {} {} % at {:.2f} h of ticks: {} of {} buildings, {} of {} street elements\n",
                         city, CityPercent(), Hours(), buildings.CountBuildingsActivated(), buildings.MaxBuildings(),
                         built, elements);

@@ -3,10 +3,13 @@
 #include <cstdint>
 #include <functional>
 #include <map>
+#include <optional>
 #include <ostream>
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "host/drive/QuestPlayer.h"
 
 // A patient player with no money but what the game pays. Each second it buys the cheapest useful thing it can
 // afford through the commands the screens call, keeps its utilities ahead of what its buildings need, opens the next
@@ -29,6 +32,7 @@ public:
         std::function<std::vector<std::string>()> buttons;  // the paths of what can be pressed now
         std::function<void()> scroll;                       // draws a finger up the middle of the screen
         std::function<std::int64_t()> ticks;                // the game's ticks since the start
+        QuestPlayer::Hands quests;                          // plays the quest that runs
     };
     /// How long the player stays and how long it is away: four sessions a day, eight hours away in all. A city
     /// that is not built after `giveUpHours` of ticks is stuck.
@@ -54,6 +58,10 @@ private:
     static bool NextDistrictWaits();
     void OpenDistricts();
     void ResumeBuildings();
+    /// A move in the running quest now and then; the message of why it can never be won otherwise.
+    std::string PlayQuest();
+    /// Notes each quest that starts and how it ended.
+    void WatchQuest();
     void AnswerScreens();
     bool AnswerPopup();
     void Sleep();
@@ -78,8 +86,17 @@ private:
     std::map<std::string, double> spent_;  // cash by kind of purchase
     std::map<std::string, int> answered_;  // presses by popup
     int nights_ = 0;
-    std::string
-        refused_;  // what the game would not sell                       // level and hours of ticks when it opened
+    std::string refused_;  // what the game would not sell
+    struct QuestRun {
+        std::string name;
+        double startHours = 0;
+        int completedBefore = 0;
+    };
+    QuestPlayer quests_;
+    int questCountdown_ = 0;
+    std::optional<QuestRun> questRun_;                        // the quest that runs
+    std::vector<std::pair<std::string, double>> questsDone_;  // hours each took
+    std::vector<std::string> questsMissed_;                   // ended without being won
 };
 
 }  // namespace mw

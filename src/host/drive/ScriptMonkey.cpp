@@ -20,10 +20,11 @@
 #include "host/shared/QuitSignal.h"
 
 // The monkey: a seeded run of random presses, taps, drags, backs, pauses and time away, as a restless player would
-// make them. After each action no failure may have been caught, neither purse may be below nothing and a ride must
-// offer its way out; every few actions it must find its way back to the city. Each reward it collects must pay what its
-// screen announced, once (see RewardLedger). What the purses held at its end, and which rewards were paid, is kept in
-// the data folder, so that the next run on those saves can tell whether the restart lost money or pays a reward again.
+// make them, and now and then a move in the running quest. After each action no failure may have been caught, neither
+// purse may be below nothing, a ride must offer its way out and the running quest must still be winnable; every few
+// actions it must find its way back to the city. Each reward it collects must pay what its screen announced, once (see
+// RewardLedger). What the purses held at its end, and which rewards were paid, is kept in the data folder, so that the
+// next run on those saves can tell whether the restart lost money or pays a reward again.
 namespace mw {
 namespace {
 
@@ -101,6 +102,7 @@ void ScriptPlayer::Monkey(const ScriptStep& step) {
         try {
             CheckFailures();
             CheckRideCanBeLeft();
+            if (const std::string why = QuestPlayer::Unwinnable(); !why.empty()) throw ScriptStepFailed(why);
             ledger.Settle();
             const Wallet wallet = CurrentWallet();
             if (!std::isfinite(wallet.cash) || !std::isfinite(wallet.gems) || wallet.cash < 0 || wallet.gems < 0)
@@ -140,8 +142,11 @@ std::string ScriptPlayer::MonkeyAction(Random& random) {
     }
     const int roll = random.Range(0, 100);
     std::string action;
-    if (roll < 55) {
+    if (roll < 50) {
         action = PressAnything(random);
+    } else if (roll < 55) {
+        // Now and then it does what the running quest asks, so that quests are played to their end as well.
+        action = QuestPlayer(QuestHands()).Move() ? "quest move" : "no quest move";
     } else if (roll < 62) {
         // The traffic is tapped as well as the city that stands still.
         const auto figures = MovingFigures("any");

@@ -726,7 +726,8 @@ void ScriptPlayer::PlayCities(const ScriptStep& step) {
                                     const float h = static_cast<float>(settings_.height);
                                     Drag({.text = fmt::format("{} {} {} {}", x, h * 0.7f, x, h * 0.4f)});
                                 },
-                            .ticks = [this] { return *ticks_; }},
+                            .ticks = [this] { return *ticks_; },
+                            .quests = QuestHands()},
                            {}, out_);
     // The rewards it collects are checked as the monkey checks them.
     RewardLedger ledger;

@@ -11,6 +11,7 @@
 
 #include "engine/core/Math.h"
 #include "host/drive/DriveClock.h"
+#include "host/drive/QuestPlayer.h"
 #include "host/drive/ScriptStep.h"
 
 // Plays a script against the real game: runs simulated frames, feeds the input the steps describe, finds what to
@@ -141,6 +142,8 @@ private:
     void PlayCities(const ScriptStep&);
     bool PressNamed(std::string_view name);
     void Monkey(const ScriptStep&);
+    /// The taps and presses with which the playthrough and the monkey play the running quest.
+    QuestPlayer::Hands QuestHands();
     void RequireEditor(const char* step) const;
     // The monkey's pieces: one random action, and the way back to the city from wherever it ended up.
     std::string MonkeyAction(Random& random);
