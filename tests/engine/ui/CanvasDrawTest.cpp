@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -128,6 +129,33 @@ TEST_F(CanvasDrawTest, ImagesShowPicturesFromTheContentFilledAndTinted) {
     Draw();
     EXPECT_TRUE(test::Near(At({560, 500}), 0xFFC93C));
     EXPECT_TRUE(test::Near(At({440, 500}), kBackground));
+}
+
+TEST_F(CanvasDrawTest, ANegativeScaleTurnsAPictureOver) {
+    const std::string root = mw::test::TestFolder("canvas-mirrored").string();
+    std::filesystem::create_directories(root + "/icons");
+    std::vector<std::uint8_t> pixels(std::size_t{8} * 8 * 4, 0);
+    for (std::size_t i = 0; i < 8 * 8; ++i) {
+        if (i % 8 < 4) std::fill_n(pixels.begin() + static_cast<std::ptrdiff_t>(i * 4), 4, std::uint8_t{255});
+    }
+    const auto png = test::EncodePng(8, 8, pixels);  // its left half white, its right half clear
+    std::ofstream(root + "/icons/half.png", std::ios::binary)
+        .write(reinterpret_cast<const char*>(png.data()), png.size());
+    Resources::SetRoot(root);
+
+    GameObject& plain = Box(*canvasObject_, "Plain", {200, 400}, {400, 600});
+    plain.AddComponent<UiImage>().texture = TextureLibrary::Get("icons/half");
+    GameObject& turned = Box(*canvasObject_, "Turned", {800, 400}, {1000, 600});
+    turned.AddComponent<UiImage>().texture = TextureLibrary::Get("icons/half");
+    auto& around = *turned.GetComponent<RectTransform>();
+    around.pivot = {0.5f, 0.5f};  // turned over about its middle, so it stays in place
+    around.anchoredPosition = {900, 500};
+    turned.transform().SetLocalScale({-1, 1, 1});
+    Draw();
+    EXPECT_TRUE(test::Near(At({240, 500}), 0xFFFFFF));
+    EXPECT_TRUE(test::Near(At({360, 500}), kBackground));
+    EXPECT_TRUE(test::Near(At({840, 500}), kBackground));
+    EXPECT_TRUE(test::Near(At({960, 500}), 0xFFFFFF));
 }
 
 }  // namespace
