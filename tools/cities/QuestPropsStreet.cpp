@@ -12,9 +12,11 @@ using Maker = mw::models::StreetQuestMaker;
 
 std::string Indent(int depth) { return std::string(static_cast<size_t>(depth) * 2, ' '); }
 
-// A hidden effect template below a quest object; the quest puts a copy over every spot.
-std::string Effect(const char* name, const char* texture) {
-    return fmt::format("        <ParticleSystem name=\"{}\" active=\"false\" texture=\"{}\"/>\n", name, texture);
+// A hidden effect template below a quest object, turning; the quest puts a copy over every spot.
+std::string Effect(const char* name, const char* mesh, const char* spin) {
+    return fmt::format(
+        "        <MeshRenderer name=\"{}\" active=\"false\" mesh=\"{}\" with=\"Spinner\" speed=\"{}\"/>\n", name, mesh,
+        spin);
 }
 
 }  // namespace
@@ -22,11 +24,11 @@ std::string Effect(const char* name, const char* texture) {
 std::string QuestPropsStreet::Quests() {
     std::string out;
     out += "      <Object name=\"Quest_Electricity\" with=\"QuestElectricity\" electricityEffect=\"Sparks\">\n";
-    out += Effect("Sparks", "Sprites/Sparkle.png") + "      </Object>\n";
+    out += Effect("Sparks", "quests/Sparks", "0 240 0") + "      </Object>\n";
     out += "      <Object name=\"Quest_Firehydrant\" with=\"QuestFirehydrant\" waterEffect=\"Water\">\n";
-    out += Effect("Water", "Sprites/Rain.png") + "      </Object>\n";
+    out += Effect("Water", "quests/WaterSpout", "0 90 0") + "      </Object>\n";
     out += "      <Object name=\"Quest_StinkyTrash\" with=\"QuestStinkyTrash\" stinkyEffect=\"Stink\">\n";
-    out += Effect("Stink", "Sprites/Smoke.png") + "      </Object>\n";
+    out += Effect("Stink", "quests/Stink", "0 40 0") + "      </Object>\n";
     out +=
         "      <Object name=\"Quest_NakedPeople\" with=\"QuestNakedPeople\" clothes=\"Quest_NakedPeople_Clothes\">\n";
     out +=
