@@ -57,7 +57,7 @@ void WaterSpout(MeshKit& kit) {
 }
 
 // Green clouds of stink curling up in a column, and a fly or two.
-void Stink(MeshKit& kit) {
+void StinkColumn(MeshKit& kit) {
     const Color stink = Color::Hex(0x9CCB3B), pale = Color::Hex(0xC9E27A);
     for (int i = 0; i < 5; ++i) {
         const float a = static_cast<float>(i) * 2.4f, y = static_cast<float>(i) * 0.22f;
@@ -66,6 +66,11 @@ void Stink(MeshKit& kit) {
     }
     for (const Vec3& fly : {Vec3(0.35f, 0.6f, 0.1f), Vec3(-0.3f, 0.85f, -0.2f)})
         kit.Icosphere(fly, Vec3(0.03f), Palette::kIron);
+}
+
+// Twice the size, so that it stands out over the container at a city's distance.
+void Stink(MeshKit& kit) {
+    kit.With(glm::scale(Mat4(1), Vec3(2)), [&] { StinkColumn(kit); });
 }
 
 }  // namespace
