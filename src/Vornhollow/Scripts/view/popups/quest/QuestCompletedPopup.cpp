@@ -58,8 +58,10 @@ void QuestCompletedPopup::CollectOnce() {
     auto& quests = QuestProxy::instance();
     const QuestInfo* unpaid = quests.UnpaidCompletedQuest();
     if (!unpaid) return;
-    const std::string source =
-        fmt::format("city {} quest {}", PlayerProxy::instance().GetCityIndex(), unpaid->questTitleKey);
+    // A quest comes back after a while: each time it is finished is a reward of its own.
+    const QuestCompletedData* last = quests.container ? quests.container->GetLastCompletedQuest() : nullptr;
+    const std::string source = fmt::format("city {} quest {} finished {}", PlayerProxy::instance().GetCityIndex(),
+                                           unpaid->questTitleKey, last ? last->lastCompletedTimestamp : 0);
     const auto owed = quests.TakeUnpaidReward();
     quests.SaveDataImmediately();
     CollectCurrentQuestRewardCmd().Run(owed, source);
