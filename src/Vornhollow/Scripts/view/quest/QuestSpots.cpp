@@ -3,11 +3,16 @@
 #include <algorithm>
 
 #include "Vornhollow/Scripts/model/DistrictProxy.h"
+#include "Vornhollow/Scripts/model/QuestProxy.h"
+#include "Vornhollow/Scripts/model/ScreenProxy.h"
+#include "Vornhollow/Scripts/model/SoundProxy.h"
+#include "Vornhollow/Scripts/model/vo/QuestInfo.h"
 #include "Vornhollow/Scripts/utils/MathUtil.h"
 #include "Vornhollow/Scripts/view/common/map/CablePole.h"
 #include "Vornhollow/Scripts/view/common/map/District.h"
 #include "Vornhollow/Scripts/view/common/map/StreetElement.h"
 #include "Vornhollow/Scripts/view/common/map/TrashContainer.h"
+#include "Vornhollow/Scripts/view/quest/DefaultQuest.h"
 #include "Vornhollow/Scripts/view/quest/QuestElement.h"
 #include "engine/scene/BoxCollider.h"
 
@@ -44,6 +49,29 @@ void QuestSpots::DestroyAll(List& spots) {
     for (const auto& spot : spots)
         if (spot) mw::GameObject::Destroy(spot->gameObject());
     spots.clear();
+}
+
+void QuestSpots::StartOrResume(DefaultQuest& quest, const std::function<QuestJob()>& makeJob, const char* titleKey,
+                               const char* descKey, const char* completedKey) {
+    auto& quests = QuestProxy::instance();
+    if (quests.CurrentQuestJob()) return quests.ContinueCurrentQuest();
+    QuestInfo info;
+    info.questTitleKey = titleKey;
+    info.questDescKey = descKey;
+    info.questCompletedDescKey = completedKey;
+    quest.SetRegularQuestInfo(info);
+    quests.SetNewCurrentQuest(quest.QuestName(), makeJob(), info);
+}
+
+void QuestSpots::HintFirstOpen(const std::function<std::optional<mw::Vec3>(int uid)>& where) {
+    if (const QuestJob* job = QuestProxy::instance().CurrentQuestJob()) {
+        for (const QuestTask& task : job->tasks) {
+            if (task.completed) continue;
+            if (const auto at = where(task.questTaskElementUid))
+                return ScreenProxy::instance().FocusCamOn(at->x, at->y, at->z);
+        }
+    }
+    SoundProxy::instance().PlayOnce(SoundProxy::SND_ERROR);
 }
 
 std::vector<District*> QuestSpots::UnlockedDistricts(bool shuffled) {

@@ -1,15 +1,19 @@
 #pragma once
 
+#include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "Vornhollow/Scripts/model/vo/QuestElementType.h"
+#include "Vornhollow/Scripts/model/vo/QuestJob.h"
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
 #include "engine/scene/GameObject.h"
 
 namespace Vornhollow {
 
+class DefaultQuest;
 class District;
 class QuestElement;
 
@@ -32,6 +36,14 @@ public:
     /// Takes the spot out of the list and destroys it.
     static void Remove(List& spots, QuestElement& spot);
     static void DestroyAll(List& spots);
+
+    /// Resumes the model's current job, or starts the quest with the job made now, its texts, a regular giver and the
+    /// regular reward.
+    static void StartOrResume(DefaultQuest& quest, const std::function<QuestJob()>& makeJob, const char* titleKey,
+                              const char* descKey, const char* completedKey);
+    /// The hint: the camera goes to the first open task's object that `where` finds by the task's uid; with none, the
+    /// error sound.
+    static void HintFirstOpen(const std::function<std::optional<mw::Vec3>(int uid)>& where);
 
     /// The unlocked districts, in their saved order or shuffled.
     static std::vector<District*> UnlockedDistricts(bool shuffled);

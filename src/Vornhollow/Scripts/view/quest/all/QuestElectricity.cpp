@@ -1,9 +1,9 @@
 #include "Vornhollow/Scripts/view/quest/all/QuestElectricity.h"
 
+#include <optional>
+
 #include "Vornhollow/Scripts/model/DistrictProxy.h"
 #include "Vornhollow/Scripts/model/QuestProxy.h"
-#include "Vornhollow/Scripts/model/ScreenProxy.h"
-#include "Vornhollow/Scripts/model/SoundProxy.h"
 #include "Vornhollow/Scripts/view/common/map/CablePole.h"
 #include "Vornhollow/Scripts/view/common/map/District.h"
 #include "Vornhollow/Scripts/view/quest/QuestElement.h"
@@ -46,19 +46,14 @@ void QuestElectricity::OnEnableQuest(bool enable) {
     auto& quests = questProxy();
     quests.Listen(enable, QuestProxy::EVENT_JOB_PROGRESS, {this, &QuestElectricity::OnJobProgress});
     if (!enable) return QuestSpots::DestroyAll(clickQuestElements);
-    if (quests.CurrentQuestJob()) {
-        quests.ContinueCurrentQuest();
-    } else {
+    const auto makeJob = [] {
         QuestJob job(QuestJobType::CLICK_QUEST_ELEMENT);
         for (const CablePole* pole : GetActivatedCablePoles())
             job.AddTask(QuestElementType::CABLE_POLE, pole->cableUid);
-        QuestInfo info;
-        info.questTitleKey = "quest_electricity_title";
-        info.questDescKey = "quest_electricity_desc";
-        info.questCompletedDescKey = "quest_electricity_completed";
-        SetRegularQuestInfo(info);
-        quests.SetNewCurrentQuest(QuestName(), std::move(job), info);
-    }
+        return job;
+    };
+    QuestSpots::StartOrResume(*this, makeJob, "quest_electricity_title", "quest_electricity_desc",
+                              "quest_electricity_completed");
     const QuestJob* job = quests.CurrentQuestJob();
     if (!job) return;
     for (const QuestTask& task : job->tasks) {
@@ -86,17 +81,10 @@ void QuestElectricity::UpdateTask(const QuestTask& task) {
 void QuestElectricity::RemoveQuestElement(QuestElement& spot) { QuestSpots::Remove(clickQuestElements, spot); }
 
 void QuestElectricity::OnShowHint() {
-    const QuestJob* job = questProxy().CurrentQuestJob();
-    if (job) {
-        for (const QuestTask& task : job->tasks) {
-            if (task.completed) continue;
-            if (const CablePole* pole = PoleByUid(task.questTaskElementUid)) {
-                const mw::Vec3 at = pole->pos();
-                return ScreenProxy::instance().FocusCamOn(at.x, at.y, at.z);
-            }
-        }
-    }
-    SoundProxy::instance().PlayOnce(SoundProxy::SND_ERROR);
+    QuestSpots::HintFirstOpen([](int uid) -> std::optional<mw::Vec3> {
+        const CablePole* pole = PoleByUid(uid);
+        return pole ? std::optional(pole->pos()) : std::nullopt;
+    });
 }
 
 }  // namespace Vornhollow

@@ -1,11 +1,10 @@
 #include "Vornhollow/Scripts/view/quest/all/QuestFirehydrant.h"
 
 #include <algorithm>
+#include <optional>
 
 #include "Vornhollow/Scripts/model/DistrictProxy.h"
 #include "Vornhollow/Scripts/model/QuestProxy.h"
-#include "Vornhollow/Scripts/model/ScreenProxy.h"
-#include "Vornhollow/Scripts/model/SoundProxy.h"
 #include "Vornhollow/Scripts/utils/MathUtil.h"
 #include "Vornhollow/Scripts/view/common/map/District.h"
 #include "Vornhollow/Scripts/view/common/map/StreetElement.h"
@@ -63,19 +62,14 @@ void QuestFirehydrant::OnEnableQuest(bool enable) {
         foundHydrants.clear();
         return;
     }
-    if (quests.CurrentQuestJob()) {
-        quests.ContinueCurrentQuest();
-    } else {
+    const auto makeJob = [this] {
         QuestJob job(QuestJobType::CLICK_QUEST_ELEMENT);
         for (const auto& hydrant : GetActivatedFirehydrants())
             if (hydrant) job.AddTask(QuestElementType::FIREHYDRANT, hydrant->elementUID);
-        QuestInfo info;
-        info.questTitleKey = "quest_firehydrant_title";
-        info.questDescKey = "quest_firehydrant_desc";
-        info.questCompletedDescKey = "quest_firehydrant_completed";
-        SetRegularQuestInfo(info);
-        quests.SetNewCurrentQuest(QuestName(), std::move(job), info);
-    }
+        return job;
+    };
+    QuestSpots::StartOrResume(*this, makeJob, "quest_firehydrant_title", "quest_firehydrant_desc",
+                              "quest_firehydrant_completed");
     const QuestJob* job = quests.CurrentQuestJob();
     if (!job) return;
     for (const QuestTask& task : job->tasks) {
@@ -121,17 +115,10 @@ void QuestFirehydrant::ResetRotation(int uid) {
 void QuestFirehydrant::RemoveQuestElement(QuestElement& spot) { QuestSpots::Remove(clickQuestElements, spot); }
 
 void QuestFirehydrant::OnShowHint() {
-    const QuestJob* job = questProxy().CurrentQuestJob();
-    if (job && job->GetUncompletedTask()) {
-        for (const QuestTask& task : job->tasks) {
-            if (task.completed) continue;
-            if (const StreetElement* hydrant = HydrantByUid(task.questTaskElementUid)) {
-                const mw::Vec3 at = hydrant->pos();
-                return ScreenProxy::instance().FocusCamOn(at.x, at.y, at.z);
-            }
-        }
-    }
-    SoundProxy::instance().PlayOnce(SoundProxy::SND_ERROR);
+    QuestSpots::HintFirstOpen([](int uid) -> std::optional<mw::Vec3> {
+        const StreetElement* hydrant = HydrantByUid(uid);
+        return hydrant ? std::optional(hydrant->pos()) : std::nullopt;
+    });
 }
 
 }  // namespace Vornhollow

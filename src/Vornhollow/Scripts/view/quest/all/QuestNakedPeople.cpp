@@ -1,10 +1,9 @@
 #include "Vornhollow/Scripts/view/quest/all/QuestNakedPeople.h"
 
 #include <algorithm>
+#include <optional>
 
 #include "Vornhollow/Scripts/model/QuestProxy.h"
-#include "Vornhollow/Scripts/model/ScreenProxy.h"
-#include "Vornhollow/Scripts/model/SoundProxy.h"
 #include "Vornhollow/Scripts/model/vo/ParticleData.h"
 #include "Vornhollow/Scripts/view/common/map/District.h"
 #include "Vornhollow/Scripts/view/common/map/TrashContainer.h"
@@ -55,20 +54,15 @@ void QuestNakedPeople::OnEnableQuest(bool enable) {
 void QuestNakedPeople::StartOrResume() {
     auto& quests = questProxy();
     SetupTrashCans();
-    if (quests.CurrentQuestJob()) {
-        quests.ContinueCurrentQuest();
-    } else {
+    const auto makeJob = [this] {
         QuestJob job(QuestJobType::CLICK_QUEST_ELEMENT);
         const std::size_t tasks = std::min(TASKS, allTrashcontainers.size());
         for (std::size_t i = 0; i < tasks; ++i)
             job.AddTask(QuestElementType::TRASHCONTAINER_CLOTHES, allTrashcontainers[i]->trashContainerUid);
-        QuestInfo info;
-        info.questTitleKey = "quest_nakedpeople_title";
-        info.questDescKey = "quest_nakedpeople_desc";
-        info.questCompletedDescKey = "quest_nakedpeople_completed";
-        SetRegularQuestInfo(info);
-        quests.SetNewCurrentQuest(QuestName(), std::move(job), info);
-    }
+        return job;
+    };
+    QuestSpots::StartOrResume(*this, makeJob, "quest_nakedpeople_title", "quest_nakedpeople_desc",
+                              "quest_nakedpeople_completed");
     for (const auto& container : allTrashcontainers) container->OpenTrash(false);
     const QuestJob* job = quests.CurrentQuestJob();
     if (!job) return;
@@ -120,16 +114,10 @@ void QuestNakedPeople::ThrowClothes(mw::Vec3 at) {
 }
 
 void QuestNakedPeople::OnShowHint() {
-    if (const QuestJob* job = questProxy().CurrentQuestJob()) {
-        for (const QuestTask& task : job->tasks) {
-            if (task.completed) continue;
-            if (const TrashContainer* container = GetTrashContainerByUid(task.questTaskElementUid)) {
-                const mw::Vec3 at = container->pos();
-                return ScreenProxy::instance().FocusCamOn(at.x, at.y, at.z);
-            }
-        }
-    }
-    SoundProxy::instance().PlayOnce(SoundProxy::SND_ERROR);
+    QuestSpots::HintFirstOpen([this](int uid) -> std::optional<mw::Vec3> {
+        const TrashContainer* container = GetTrashContainerByUid(uid);
+        return container ? std::optional(container->pos()) : std::nullopt;
+    });
 }
 
 }  // namespace Vornhollow

@@ -1,10 +1,9 @@
 #include "Vornhollow/Scripts/view/quest/all/QuestStinkyTrash.h"
 
+#include <optional>
 #include <stdexcept>
 
 #include "Vornhollow/Scripts/model/QuestProxy.h"
-#include "Vornhollow/Scripts/model/ScreenProxy.h"
-#include "Vornhollow/Scripts/model/SoundProxy.h"
 #include "Vornhollow/Scripts/view/common/map/District.h"
 #include "Vornhollow/Scripts/view/common/map/TrashContainer.h"
 #include "Vornhollow/Scripts/view/quest/QuestElement.h"
@@ -65,19 +64,14 @@ void QuestStinkyTrash::StartOrResume() {
     }
     if (stinkyTrashContainers.empty())
         throw std::runtime_error("QuestStinkyTrash cant start quest, no elements found. call CheckConditions first");
-    if (job) {
-        quests.ContinueCurrentQuest();
-    } else {
+    const auto makeJob = [this] {
         QuestJob fresh(QuestJobType::CLICK_QUEST_ELEMENT);
         for (const auto& container : stinkyTrashContainers)
             fresh.AddTask(QuestElementType::TRASHCONTAINER, container->trashContainerUid);
-        QuestInfo info;
-        info.questTitleKey = "quest_stinkytrash_title";
-        info.questDescKey = "quest_stinkytrash_desc";
-        info.questCompletedDescKey = "quest_stinkytrash_completed";
-        SetRegularQuestInfo(info);
-        quests.SetNewCurrentQuest(QuestName(), std::move(fresh), info);
-    }
+        return fresh;
+    };
+    QuestSpots::StartOrResume(*this, makeJob, "quest_stinkytrash_title", "quest_stinkytrash_desc",
+                              "quest_stinkytrash_completed");
     job = quests.CurrentQuestJob();
     if (!job) return;
     for (const QuestTask& task : job->tasks) {
@@ -110,16 +104,10 @@ void QuestStinkyTrash::OnJobProgress(const EventData& ed) {
 }
 
 void QuestStinkyTrash::OnShowHint() {
-    if (const QuestJob* job = questProxy().CurrentQuestJob()) {
-        for (const QuestTask& task : job->tasks) {
-            if (task.completed) continue;
-            if (const TrashContainer* container = GetTrashContainerByUid(task.questTaskElementUid)) {
-                const mw::Vec3 at = container->pos();
-                return ScreenProxy::instance().FocusCamOn(at.x, at.y, at.z);
-            }
-        }
-    }
-    SoundProxy::instance().PlayOnce(SoundProxy::SND_ERROR);
+    QuestSpots::HintFirstOpen([this](int uid) -> std::optional<mw::Vec3> {
+        const TrashContainer* container = GetTrashContainerByUid(uid);
+        return container ? std::optional(container->pos()) : std::nullopt;
+    });
 }
 
 }  // namespace Vornhollow
