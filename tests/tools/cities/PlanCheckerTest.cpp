@@ -142,6 +142,10 @@ TEST(PlanChecker, NamesTheCityTheObjectAndTheRuleOfTheFirstFault) {
         {"three poles on a side", "poles 5 5 s  1700 1701", "poles 5 5 s  1700 1701 1702", "at most 2 cable poles"},
         {"a pole with a building's uid", "poles 5 5 s  1700 1701", "poles 5 5 s  1700 1001", "uids are distinct"},
         {"poles outside their district", "poles 5 5 s", "poles 5 4 s", "block 5 4 belongs to its district"},
+        {"a district past level 3 without poles", "poles 6 7 s  6700 6701", "",
+         "Baker_Street: a district from level 4 has cable poles"},
+        {"a district past level 3 without a hydrant", "6100 FIREHYDRANT", "6100 TREE",
+         "Baker_Street: a district from level 4 has a fire hydrant"},
     };
     for (const auto& c : cases) {
         const std::string message = Failure(Broken(c.from, c.to));
