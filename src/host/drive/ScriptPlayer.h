@@ -98,6 +98,9 @@ private:
     /// Taps a walking person of a kind ("CIVIL", "DOCTOR", "ANY", or "hat-offer" for one wearing a hat from the hat
     /// offer), as a player taps someone in the street.
     void TapPerson(const ScriptStep&);
+    /// Taps the running quest's next thing to find, wherever it stands, and fails unless the quest moves on: a
+    /// passer-by who took the tap is closed and the thing tapped again.
+    void TapQuest(const ScriptStep&);
     static bool Riding();
     /// Where the ride's leave button can be pressed, when it can.
     static std::optional<Vec2> RideWayOut();
