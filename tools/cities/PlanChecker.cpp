@@ -492,6 +492,13 @@ private:
         if (Count(kinds_, "FIREHYDRANT") == 0) Fail(0, "the plan", "the city has fire hydrants");
         if (Count(kinds_, "Wind_Turbine_") == 0) Fail(0, "the plan", "the city has wind turbines");
         if (poles_ < 4) Fail(0, "the plan", "the city has at least 4 cable poles");
+        // The street quests look for a sparking pole and a leaking hydrant in every district from level 4.
+        for (const auto& d : plan_.districts) {
+            if (d.level < 4) continue;
+            if (d.poles.empty()) Fail(d.line, d.name, "a district from level 4 has cable poles");
+            if (std::ranges::none_of(d.elements, [](const PlanElement& e) { return e.kind == "FIREHYDRANT"; }))
+                Fail(d.line, d.name, "a district from level 4 has a fire hydrant");
+        }
     }
 
     const Plan& plan_;

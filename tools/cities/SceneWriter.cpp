@@ -19,6 +19,7 @@
 #include "Layout.h"
 #include "QuestBuildings.h"
 #include "QuestPropsAnimals.h"
+#include "QuestPropsStreet.h"
 #include "QuestRunners.h"
 #include "QuestTornadoScene.h"
 #include "Roofs.h"
@@ -803,8 +804,9 @@ private:
         const Vec3f at = onGround ? Vec3f{i % 2 == 0 ? 9.5f : -9.5f, 0, 9.5f} : Roofs::PropSpot(b, plan_.style, i);
         Element e("MeshRenderer");
         e.Set("name", fmt::format("{}{}", shortName, b.uid)).Set("id", fmt::format("x{}_{}", b.uid, i));
-        e.Set("active", "false").At(at).Set("mesh", std::string(piece.model));
-        Line(root, 3, e.Closed());
+        e.Set("active", "false").At(at);
+        if (shortName == "Trash_Container") return void(root += QuestPropsStreet::TrashContainer(e, b.uid, i, 3));
+        Line(root, 3, e.Set("mesh", std::string(piece.model)).Closed());
     }
 
     std::string ElementName(const Placed& p) const { return fmt::format("{}{}", p.piece.name, p.element->uid); }
@@ -857,14 +859,12 @@ private:
                 const float first = line.uids.size() == 1 ? 30.f : 19.5f, step = 21;
                 for (size_t i = 0; i < line.uids.size(); ++i) {
                     const float along = first + step * static_cast<float>(i);
-                    // TODO(CablePole): the pole's component, with its uid and the height of its spot
-                    Line(root, 2,
-                         Element("MeshRenderer")
-                             .Set("name", fmt::format("CablePole_{}", line.uids[i]))
-                             .Set("id", fmt::format("p{}", line.uids[i]))
-                             .At(at(along), yaw)
-                             .Set("mesh", "street/Cable_Pole")
-                             .Closed());
+                    Element pole("MeshRenderer");
+                    pole.Set("name", fmt::format("CablePole_{}", line.uids[i]))
+                        .Set("id", fmt::format("p{}", line.uids[i]))
+                        .At(at(along), yaw)
+                        .Set("mesh", "street/Cable_Pole");
+                    Line(root, 2, QuestPropsStreet::CablePole(pole, line.uids[i]).Closed());
                     if (i + 1 < line.uids.size())
                         Mesh(root, 2, "Cable", "street/Cable", at(along), yaw, {1, 1, step / 10});
                 }
@@ -1029,10 +1029,7 @@ private:
         views_ += QuestDogsProps(plan_);
         views_ += QuestHatsProps(plan_);
         views_ += QuestZombieProps(plan_);
-        // TODO(QuestElectricity): its object and elements
-        // TODO(QuestFirehydrant): its object and elements
-        // TODO(QuestStinkyTrash): its object and elements
-        // TODO(QuestNakedPeople): its object and elements
+        views_ += QuestPropsStreet::Quests();
         views_ += QuestRunners::Marathon(traffic_, CityCentre());
         views_ += QuestRunners::RunningMan(plan_);
         views_ += QuestRunners::RunningMan2(plan_);

@@ -7,6 +7,7 @@
 #include "RunnerPropMaker.h"
 #include "QuestPropMaker.h"
 #include "StreetMaker.h"
+#include "StreetQuestMaker.h"
 #include "SupplyMaker.h"
 #include "VehicleMaker.h"
 
@@ -35,6 +36,7 @@ Catalogue Catalogue::Everything() {
     AnimalMaker::AddTo(catalogue);
     RunnerPropMaker::AddTo(catalogue);
     QuestPropMaker::AddTo(catalogue);
+    StreetQuestMaker::AddTo(catalogue);
     return catalogue;
 }
 

@@ -8,6 +8,7 @@
 #include "Catalogue.h"
 #include "Palette.h"
 #include "Random.h"
+#include "StreetQuestMaker.h"
 
 namespace mw::models {
 namespace {
@@ -117,12 +118,11 @@ void RecyclingCenter(MeshKit& kit) {
     kit.Icosphere(Vec3(-4.5f, 1.6f, 5.2f), Vec3(1.6f, 0.6f, 1.0f), Color::Hex(0x8C8FA6), 0.2f, 3, false);
 }
 
+// The whole container, its lid shut.
 void TrashContainer(MeshKit& kit) {
-    kit.Box(Vec3(-0.9f, 0.15f, -0.6f), Vec3(0.9f, 1.2f, 0.6f), Color::Hex(0x2E9E5B), Color::Hex(0x2E9E5B));
-    kit.Box(Vec3(-0.95f, 1.2f, -0.65f), Vec3(0.95f, 1.35f, 0.65f), Palette::kIron);
-    for (const float x : {-0.7f, 0.7f})
-        for (const float z : {-0.45f, 0.45f})
-            kit.Box(Vec3(x - 0.1f, 0, z - 0.1f), Vec3(x + 0.1f, 0.15f, z + 0.1f), Palette::kIron);
+    StreetQuestMaker::TrashBody(kit);
+    kit.With(glm::translate(Mat4(1), Vec3(0, StreetQuestMaker::LID_HEIGHT, StreetQuestMaker::LID_BACK)),
+             [&] { StreetQuestMaker::TrashLid(kit); });
 }
 
 // Extensions sit on a roof or a wall at their origin.

@@ -39,13 +39,21 @@ bool Tappable(const QuestElement& element) {
     return element.gameObject().activeInHierarchy() && scale.x > 0 && scale.y > 0 && scale.z > 0;
 }
 
+// The figure of a task: one of the quest's own, or a spot it put up since over a street object.
+QuestElement* ElementByUid(DefaultQuest& quest, int uid) {
+    if (QuestElement* own = quest.GetQuestElementByUid(uid)) return own;
+    for (QuestElement* spot : quest.gameObject().GetComponentsInChildren<QuestElement>(true))
+        if (spot->uid == uid) return spot;
+    return nullptr;
+}
+
 // The open tasks' figures, in task order; a task for any figure (-1) takes every figure still shown.
 std::vector<QuestElement*> OpenElements(DefaultQuest& quest, const QuestJob& job) {
     std::vector<QuestElement*> open;
     for (const QuestTask& task : job.tasks) {
         if (task.completed) continue;
         if (task.questTaskElementUid > 0) {
-            if (QuestElement* element = quest.GetQuestElementByUid(task.questTaskElementUid)) open.push_back(element);
+            if (QuestElement* element = ElementByUid(quest, task.questTaskElementUid)) open.push_back(element);
             continue;
         }
         for (const auto& element : quest.GetQuestElements())
@@ -71,7 +79,7 @@ bool TapElement(const QuestPlayer::Hands& hands, DefaultQuest& quest, const Ques
 std::string ElementsMissing(DefaultQuest& quest, const QuestJob& job) {
     for (const QuestTask& task : job.tasks) {
         if (task.completed || task.questTaskElementUid <= 0) continue;
-        const QuestElement* element = quest.GetQuestElementByUid(task.questTaskElementUid);
+        const QuestElement* element = ElementByUid(quest, task.questTaskElementUid);
         if (!element) return fmt::format("no figure of {} has the uid {}", quest.QuestName(), task.questTaskElementUid);
         if (!Tappable(*element))
             return fmt::format("the figure {} of an open task is hidden or shrunk to nothing",

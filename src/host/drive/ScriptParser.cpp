@@ -52,6 +52,7 @@ constexpr StepKind kSteps[] = {
     {"expect-walk-back", Kind::ExpectWalkBack, Argument::Text, "expect-walk-back POLICE 120"},
     {"reach-person", Kind::ReachPerson, Argument::Text, "reach-person CIVIL"},
     {"tap-person", Kind::TapPerson, Argument::Text, "tap-person POLICE"},
+    {"tap-quest", Kind::TapQuest, Argument::None, ""},
     {"texts", Kind::Texts, Argument::None, ""},
     {"targets", Kind::Targets, Argument::None, ""},
     {"screenshot", Kind::Screenshot, Argument::Text, "screenshot city.png"},

@@ -80,6 +80,7 @@ const ScriptPlayer::Entry ScriptPlayer::kHandlers[] = {
     {Kind::Tap, &ScriptPlayer::Tap},
     {Kind::TapVehicle, &ScriptPlayer::TapVehicle},
     {Kind::TapPerson, &ScriptPlayer::TapPerson},
+    {Kind::TapQuest, &ScriptPlayer::TapQuest},
     {Kind::Open, &ScriptPlayer::Open},
     {Kind::Drag, &ScriptPlayer::Drag},
     {Kind::Wheel, &ScriptPlayer::Wheel},

@@ -101,6 +101,9 @@ private:
     void TapPerson(const ScriptStep&);
     /// Taps the first person the filter takes (by uid) who stands apart from the others; false when none can be.
     bool TapPersonApart(const std::function<bool(int uid)>& wanted);
+    /// Taps the running quest's next thing to find, wherever it stands, and fails unless the quest moves on: a
+    /// passer-by who took the tap is closed and the thing tapped again.
+    void TapQuest(const ScriptStep&);
     static bool Riding();
     /// Where the ride's leave button can be pressed, when it can.
     static std::optional<Vec2> RideWayOut();

@@ -14,6 +14,7 @@ struct ScriptStep {
         Tap,
         TapVehicle,
         TapPerson,
+        TapQuest,
         Reach,
         Open,
         Drag,

@@ -63,7 +63,8 @@ TEST(PlanChecker, EachCityHoldsWhatItsPlanLaysOut) {
     // The stop that taps is still a road piece with its collider, and the quests find the poles by district.
     EXPECT_NE(first.find("name=\"Road_1S_BusStop\" position"), std::string::npos);
     EXPECT_NE(first.find("questCablePoles=\"#p1700, #p1701\""), std::string::npos);
-    EXPECT_EQ(Count(first, "mesh=\"street/Cable_Pole\""), 10u);
+    EXPECT_EQ(Count(first, "mesh=\"street/Cable_Pole\""), 12u * 2) << "two poles in every district";
+    EXPECT_NE(first.find("with=\"CablePole\" cableUid=\"12701\""), std::string::npos);
     EXPECT_GT(Count(first, "mesh=\"ground/Median\""), 40u);
     EXPECT_GT(Count(first, "mesh=\"ground/Paving\""), 50u);
     // A built supply structure can be tapped; the other street elements cannot.
@@ -141,6 +142,10 @@ TEST(PlanChecker, NamesTheCityTheObjectAndTheRuleOfTheFirstFault) {
         {"three poles on a side", "poles 5 5 s  1700 1701", "poles 5 5 s  1700 1701 1702", "at most 2 cable poles"},
         {"a pole with a building's uid", "poles 5 5 s  1700 1701", "poles 5 5 s  1700 1001", "uids are distinct"},
         {"poles outside their district", "poles 5 5 s", "poles 5 4 s", "block 5 4 belongs to its district"},
+        {"a district past level 3 without poles", "poles 6 7 s  6700 6701", "",
+         "Baker_Street: a district from level 4 has cable poles"},
+        {"a district past level 3 without a hydrant", "6100 FIREHYDRANT", "6100 TREE",
+         "Baker_Street: a district from level 4 has a fire hydrant"},
     };
     for (const auto& c : cases) {
         const std::string message = Failure(Broken(c.from, c.to));
