@@ -27,7 +27,7 @@ constexpr int kTicksBetweenChecks = 10;
 
 void QuestMediator::Awake() {
     DefaultMediator::Awake();
-    picks_.Seed(mw::Random::Shared().NextUInt());
+    picks_ = mw::Random::Shared();  // a copy: the shared sequence goes on as if the quests were not there
     if (auto* root = content.TryGet()) {
         for (DefaultQuest* quest : root->GetComponentsInChildren<DefaultQuest>(true)) allQuests.emplace_back(quest);
     }
