@@ -6,6 +6,7 @@
 #include "Vornhollow/Scripts/model/PlayerProxy.h"
 #include "Vornhollow/Scripts/model/ScreenProxy.h"
 #include "Vornhollow/Scripts/model/SoundProxy.h"
+#include "Vornhollow/Scripts/utils/AdsHandler.h"
 #include "Vornhollow/Scripts/utils/GameSaveUtils.h"
 #include "Vornhollow/Scripts/utils/TimeUtil.h"
 #include "engine/core/App.h"
@@ -126,7 +127,7 @@ void AppPreloader::OnCityLoaded(const EventData&) {
 
 void AppPreloader::OnApplicationPause(bool paused) {
     mw::Log::Debug("AppPreloader {}", paused ? "True" : "False");
-    // TODO(AdsHandler): AdsHandler.OnApplicationPause(paused)
+    AdsHandler::OnApplicationPause(paused);
 }
 
 }  // namespace Vornhollow
