@@ -32,6 +32,20 @@ using enum PlayerReward;
 
 constexpr int kLastIdleStep = static_cast<int>(BalanceGlobals::MAX_IDLE_TIME.size()) - 1;
 
+// The account of rewards knows a video's pay by the name of its analytics event.
+void PayGems(int gems, const char* locationName) {
+    auto& player = PlayerProxy::instance();
+    player.PayReward(CurrencyData::HC(gems), locationName, "");
+    player.SetDirty();
+}
+
+// The gem flag of the log line: 1 when the last step's video paid its gem.
+int GemForLastStep(bool last, const char* locationName) {
+    if (!last || !BalanceGlobals::GIVE_GEM_FOR_LAST_VID) return 0;
+    PayGems(1, locationName);
+    return 1;
+}
+
 void QueueAlert(std::string text, bool error) {
     ScreenProxy::instance().AddExecuteWhenNoPopupIsPresent([text = std::move(text), error] {
         auto* alert = CommonAlertPopup::instance.TryGet();
@@ -166,13 +180,6 @@ void CompleteVideoRewardCmd::RunHalfBuildtime() {
         "completevidrewardbuildtime");
 }
 
-// The gem for the last step is one the player is paid once per step walked, so it counts as a reward.
-static int GemForLastStep(bool last, const char* locationName) {
-    if (!last || !BalanceGlobals::GIVE_GEM_FOR_LAST_VID) return 0;
-    PlayerProxy::instance().PayReward(CurrencyData::HC(1), locationName, "");
-    return 1;
-}
-
 void CompleteVideoRewardCmd::RunIdleTime() {
     static constexpr const char* kLocation = "Video IdleTime";
     Settle(
@@ -221,11 +228,9 @@ void CompleteVideoRewardCmd::RunSantaReward() {
     Settle(
         kLocation,
         [] {
-            auto& player = PlayerProxy::instance();
-            const auto* uid = std::any_cast<int>(&player.requestAdData);
-            player.PayReward(CurrencyData::HC(QuestProxy::HC_REWARD_SANTA), kLocation, "");
-            player.SetDirty();
-            if (uid) QuestProxy::instance().ExcludePeopleUids.push_back(*uid);
+            PayGems(QuestProxy::HC_REWARD_SANTA, kLocation);
+            if (const auto* uid = std::any_cast<int>(&PlayerProxy::instance().requestAdData))
+                QuestProxy::instance().ExcludePeopleUids.push_back(*uid);
             AlertMsg(PresentationUtil::Trans("Alert/alert_santa_reward", QuestProxy::HC_REWARD_SANTA));
         },
         "completevidrewardsanta");
@@ -236,9 +241,7 @@ void CompleteVideoRewardCmd::RunGemForVidReward() {
     Settle(
         kLocation,
         [] {
-            auto& player = PlayerProxy::instance();
-            player.PayReward(CurrencyData::HC(1), kLocation, "");
-            player.SetDirty();
+            PayGems(1, kLocation);
             AlertMsg(PresentationUtil::Trans("Alert/alert_one_gem_received"));
         },
         "completevidrewardgemforvid");

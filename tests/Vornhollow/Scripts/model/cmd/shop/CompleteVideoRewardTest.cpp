@@ -9,6 +9,7 @@
 
 #include "Vornhollow/CityFixture.h"
 #include "Vornhollow/LogCapture.h"
+#include "Vornhollow/Scripts/model/CHFProxy.h"
 #include "Vornhollow/Scripts/model/CashBoosterProxy.h"
 #include "Vornhollow/Scripts/model/LogProxy.h"
 #include "Vornhollow/Scripts/model/QuestProxy.h"
@@ -37,6 +38,7 @@ public:
         CityTest::SetUp();
         LogProxy::instance().ReadData();
         CashBoosterProxy::instance().ReadData(0, std::nullopt);
+        CHFProxy::instance().ReadData(0, std::nullopt);
         home = &AddBuilding(1, BuildingOperation::RESIDENTS);
         GiveTemplate(*home);
         District& first = AddDistrict("First", 1, 1, {home});
@@ -96,6 +98,7 @@ struct Case {
     const char* action;
     float cash;  // what a rewarded video adds to each purse
     float gems;
+    const char* failure = "completevidrewardfail";
 };
 
 std::any None(CompleteVideoReward&) { return {}; }
@@ -103,6 +106,8 @@ std::any None(CompleteVideoReward&) { return {}; }
 const Case kCases[] = {
     {AdsHandler::PLACEMENT_DOUBLE_INCODE, DOUBLEINCOME,
      [](auto&) { return std::any(CurrencyData(Currency::SOFT, 250)); }, "completevidrewarddoubleincome", 250, 0},
+    {AdsHandler::PLACEMENT_CHF, CHF_OCCURANCIES, [](auto& t) { return std::any(t.home->uid); }, "endoccurancy", 0, 0,
+     "completevidrewardfailchf"},
     {AdsHandler::PLACEMENT_BOOST_RESOURCES, BOOST_PRODUCTION_WATER, None, "completevidrewardproduction", 0, 0},
     {AdsHandler::PLACEMENT_DOUBLE_QUEST_REWARD, DOUBLEQUESTREWARD,
      [](auto&) { return std::any(std::optional<QuestReward>(QuestReward{.karma = 0, .hc = 2, .sc = 300})); },
@@ -124,14 +129,14 @@ TEST_F(CompleteVideoReward, EachKindPaysOnceWhenRewardedAndNothingWhenClosedOrFa
             const float gems = player.HardCurrency();
             const int watched = player.playerData->totalVideosWatched;
             const auto successes = Logged(c.action);
-            const auto failures = Logged("completevidrewardfail");
+            const auto failures = Logged(c.failure);
             Watch(c.placement, c.kind, c.data(*this), outcome);
             const bool paid = outcome == Outcome::Rewarded;
             EXPECT_EQ(player.SoftCurrency(), cash + (paid ? c.cash : 0));
             EXPECT_EQ(player.HardCurrency(), gems + (paid ? c.gems : 0));
             EXPECT_EQ(player.playerData->totalVideosWatched, watched + (paid ? 1 : 0));
             EXPECT_EQ(Logged(c.action), successes + (paid ? 1 : 0));
-            EXPECT_EQ(Logged("completevidrewardfail"), failures + (outcome == Outcome::Failed ? 1 : 0));
+            EXPECT_EQ(Logged(c.failure), failures + (outcome == Outcome::Failed ? 1 : 0));
             WaitForVideo();
         }
     }
