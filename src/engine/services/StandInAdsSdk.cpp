@@ -11,7 +11,9 @@ StandInAdsSdk* StandInAdsSdk::Find() { return dynamic_cast<StandInAdsSdk*>(Servi
 
 void StandInAdsSdk::Tell(std::function<void(const Listener&)> event) const {
     // The listener may be replaced before the next frame: the one of that frame hears it.
-    Engine::Post([this, event = std::move(event)] { event(listener_); });
+    Engine::Post([listener = std::weak_ptr<const Listener>(listener_), event = std::move(event)] {
+        if (const auto alive = listener.lock()) event(*alive);
+    });
 }
 
 void StandInAdsSdk::SetAdapterDebug(bool enabled) { Log::Debug("ads: adapter debug {}", enabled); }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 
@@ -46,7 +47,7 @@ public:
     /// Every show from now on ends at once with `outcome`; none lets the screen play it.
     void AnswerEvery(std::optional<Outcome> outcome) { answerEvery_ = outcome; }
 
-    void SetListener(Listener listener) override { listener_ = std::move(listener); }
+    void SetListener(Listener listener) override { *listener_ = std::move(listener); }
     void SetAdapterDebug(bool enabled) override;
     void SetTrackNetworkState(bool enabled) override;
     void SetMetaData(const std::string& key, const std::string& value) override;
@@ -61,7 +62,8 @@ public:
 private:
     void Tell(std::function<void(const Listener&)> event) const;
 
-    Listener listener_;
+    // Shared with the events on their way, which a stand-in replaced meanwhile drops.
+    std::shared_ptr<Listener> listener_ = std::make_shared<Listener>();
     Screen screen_;
     Watcher watcher_;
     bool initialized_ = false;
