@@ -8,6 +8,7 @@
 #include "Vornhollow/Scripts/model/SoundProxy.h"
 #include "Vornhollow/Scripts/utils/AdsHandler.h"
 #include "Vornhollow/Scripts/utils/GameSaveUtils.h"
+#include "Vornhollow/Scripts/utils/MediationAdsHandler.h"
 #include "Vornhollow/Scripts/utils/TimeUtil.h"
 #include "engine/core/App.h"
 #include "engine/core/Configuration.h"
@@ -86,7 +87,8 @@ void AppPreloader::InitAdsSdk() {
     if (adsSdkStarted) return;
     adsSdkStarted = true;
     auto& ads = *mw::Services::Get().ads;
-    ads.SetListener({.initialized = &AppPreloader::OnAdsSdkInitialized});
+    // The rewarded-video handler, once there, listens for the start-up as well.
+    if (!MediationAdsHandler::init) ads.SetListener({.initialized = &AppPreloader::OnAdsSdkInitialized});
     ads.SetAdapterDebug(true);
     ads.SetTrackNetworkState(true);
     ads.SetMetaData("do_not_sell", "false");
