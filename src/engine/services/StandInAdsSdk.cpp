@@ -1,6 +1,7 @@
 #include "engine/services/StandInAdsSdk.h"
 
 #include "engine/Engine.h"
+#include "engine/core/Configuration.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/services/Services.h"
@@ -29,6 +30,9 @@ void StandInAdsSdk::OnApplicationPause(bool paused) { Log::Debug("ads: app pause
 void StandInAdsSdk::Init(const std::string& appKey) {
     Log::Debug("ads: init {} for rewarded video", appKey);
     initialized_ = true;
+    const std::string setting = Configuration::Get().GetString("sampleVideo");
+    noneAvailable_ = noneAvailable_ || setting == "none";
+    failNext_ = failNext_ || setting == "fail";
     availableAt_ = Time::realtimeSinceStartup() + kLoadSeconds;
     Tell([](const Listener& l) {
         if (l.initialized) l.initialized();

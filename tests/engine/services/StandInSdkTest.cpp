@@ -1,10 +1,13 @@
 #include <string>
+#include <tuple>
 #include <utility>
 #include <vector>
 
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 
 #include "engine/Engine.h"
+#include "engine/core/Configuration.h"
 #include "engine/services/Services.h"
 #include "engine/services/StandInAdsSdk.h"
 
@@ -73,7 +76,7 @@ TEST(StandInSdks, AVideoLoadsAfterAFewSecondsAndEachShowEndsOneWay) {
     }
 
     heard.clear();
-    ads->FailNextShow();
+    ads->FailNextShow();  // as the setting "sampleVideo": "fail" does at the start
     ads->ShowRewardedVideo("CHF");
     seconds(0.1);
     EXPECT_EQ(heard, (std::vector<std::string>{"opened", "failed"}));
@@ -81,6 +84,27 @@ TEST(StandInSdks, AVideoLoadsAfterAFewSecondsAndEachShowEndsOneWay) {
     seconds(StandInAdsSdk::kLoadSeconds);
     ads->SetNoneAvailable(true);
     EXPECT_FALSE(ads->IsRewardedVideoAvailable());
+    Engine::Reset();
+}
+
+TEST(StandInSdks, TheSettingMakesNoVideoAvailableOrTheFirstFail) {
+    for (const auto& [setting, available, fails] :
+         {std::tuple{"none", false, false}, std::tuple{"fail", true, true}, std::tuple{"", true, false}}) {
+        Engine::Reset();
+        Services::Get().UseStandInSdks();
+        ASSERT_TRUE(Configuration::Get().Load(fmt::format(R"({{"sampleVideo": "{}"}})", setting), "test"));
+        auto* ads = StandInAdsSdk::Find();
+        bool failed = false;
+        ads->SetListener({.showFailed = [&](const std::string&) { failed = true; }});
+        ads->SetScreen({.play = [](const std::string&) {}});
+        ads->Init("key");
+        for (int frame = 0; frame < 30 * 4; ++frame) Engine::Frame(1.0 / 30, 0, 0, 0);
+        EXPECT_EQ(ads->IsRewardedVideoAvailable(), available) << setting;
+        ads->ShowRewardedVideo("Santa");
+        Engine::Frame(1.0 / 30, 0, 0, 0);
+        EXPECT_EQ(failed, fails || !available) << setting;
+    }
+    Configuration::Get().Load("{}", "test");
     Engine::Reset();
 }
 
