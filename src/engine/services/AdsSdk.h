@@ -4,8 +4,8 @@
 #include <memory>
 #include <string>
 
-// Rewarded video through an ads mediation service. The game ships with a stand-in that writes a debug line for each
-// call, reports itself ready on a later frame and never has a video to show.
+// Rewarded video through an ads mediation service. The game ships with a stand-in of its own (StandInAdsSdk) that
+// plays a short clip in place of an advert.
 namespace mw {
 
 class AdsSdk {
@@ -35,7 +35,7 @@ public:
     virtual void ShowRewardedVideo(const std::string& placement) = 0;
     virtual void OnApplicationPause(bool paused) = 0;
 
-    /// The one that ships: it writes a debug line for each call.
+    /// The one that ships.
     static std::unique_ptr<AdsSdk> StandIn();
 };
 

@@ -17,6 +17,7 @@
 #include "engine/core/Log.h"
 #include "engine/net/Http.h"
 #include "engine/services/Services.h"
+#include "engine/services/StandInAdsSdk.h"
 #include "host/common/PosixFileStore.h"
 #include "host/drive/HeardSounds.h"
 #include "host/drive/OffscreenGl.h"
@@ -70,6 +71,15 @@ void BreakWriteCall(std::optional<long> kill, std::optional<long> fail) {
     });
 }
 
+void AnswerVideos(const std::string& outcome) {
+    using Outcome = mw::StandInAdsSdk::Outcome;
+    auto* ads = mw::StandInAdsSdk::Find();
+    if (!ads || outcome.empty()) return;
+    ads->AnswerEvery(outcome == "rewarded" ? Outcome::Rewarded
+                     : outcome == "failed" ? Outcome::Failed
+                                           : Outcome::Closed);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -98,6 +108,7 @@ int main(int argc, char** argv) {
         return Complain(1, error.what());
     }
     BreakWriteCall(options.killAtWrite, options.failAtWrite);
+    AnswerVideos(options.video);
 
     // Only a script that takes a picture gets a drawing context: with a software driver, making one costs more time
     // and memory than starting the game.

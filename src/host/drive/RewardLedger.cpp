@@ -11,6 +11,7 @@
 #include <fmt/format.h>
 
 #include "Vornhollow/Scripts/model/PlayerProxy.h"
+#include "engine/services/StandInAdsSdk.h"
 
 namespace mw {
 namespace {
@@ -35,6 +36,40 @@ constexpr Screen kScreens[] = {
     {"idle cash", Currency::SOFT, "PopupCanvas/CollectIdleCashPopup/Content/Frame/Body/Column/DoubleDesc"},
     {"city end", Currency::HARD, "OverlayCanvas/EndScreen/Content/Collect/Lines/UpperLine/Upper"},
 };
+
+// What each video pays, by the name its payment carries and the placement that asks for it; a label names the screen
+// text that shows the amount, and where there is none only the currency and the once are checked.
+struct VideoPay {
+    std::string_view kind;
+    std::string_view placement;
+    Currency currency;
+    std::string_view label;
+};
+constexpr VideoPay kVideoPays[] = {
+    {"Video Double Income", "DoubleIncome", Currency::SOFT,
+     "PopupCanvas/CollectIdleCashPopup/Content/Frame/Body/Column/Earned/Lines/Value"},
+    {"Video Quest Reward", "DoubleQuestReward", Currency::SOFT,
+     "PopupCanvas/QuestCompletedPopup/Content/Frame/Body/Column/Orange/Rewards/Amounts/Cash/Amount"},
+    {"Video Quest Reward", "DoubleQuestReward", Currency::HARD,
+     "PopupCanvas/QuestCompletedPopup/Content/Frame/Body/Column/Orange/Rewards/Amounts/Gems/Amount"},
+    {"Video Santa", "Santa", Currency::HARD, ""},
+    {"Video IdleTime", "IdleTime", Currency::HARD, ""},
+    {"Video DoubleCash", "DoubleCashBooster", Currency::HARD, ""},
+    {"Video DoubleCash", "TutorialDoubleIncome", Currency::HARD, ""},
+    {"Video Gemforvid", "gemforvid", Currency::HARD, ""},
+    {"Video Jackpot", "Jackpot", Currency::HARD, ""},
+    {"Video Jackpot", "Jackpot", Currency::SOFT, ""},
+};
+
+const VideoPay* FindVideoPay(std::string_view kind, std::string_view placement, Currency currency) {
+    for (const auto& pay : kVideoPays)
+        if (pay.kind == kind && pay.placement == placement && pay.currency == currency) return &pay;
+    return nullptr;
+}
+
+bool IsVideoKind(std::string_view kind) {
+    return std::ranges::any_of(kVideoPays, [&](const VideoPay& pay) { return pay.kind == kind; });
+}
 
 std::string_view CurrencyWord(Currency currency) { return currency == Currency::HARD ? "gems" : "cash"; }
 
@@ -80,9 +115,21 @@ RewardLedger::Hook::Hook(RewardLedger*& slot, RewardLedger& ledger) : slot_(slot
         ledger.Look(Probe::labels());
         ledger.Paid(payment);
     };
+    if (auto* ads = StandInAdsSdk::Find()) {
+        // A video that fails after half a minute still pays, as the game has it.
+        ads->SetWatcher({.shown = [&ledger](const std::string& placement) { ledger.VideoShown(placement); },
+                         .ended =
+                             [&ledger](StandInAdsSdk::Outcome outcome) {
+                                 const bool late =
+                                     Vornhollow::PlayerProxy::instance().GetSecSinceLastVideoRequestRequest() >= 30;
+                                 ledger.VideoEnded(outcome == StandInAdsSdk::Outcome::Rewarded ||
+                                                   (outcome == StandInAdsSdk::Outcome::Failed && late));
+                             }});
+    }
 }
 
 RewardLedger::Hook::~Hook() {
+    if (auto* ads = StandInAdsSdk::Find()) ads->SetWatcher({});
     Vornhollow::PlayerProxy::instance().onRewardPaid = nullptr;
     slot_ = nullptr;
 }
@@ -121,6 +168,42 @@ void RewardLedger::Look(const std::vector<Probe::Label>& labels) {
     announced_ = std::move(now);
 }
 
+void RewardLedger::VideoShown(const std::string& placement) {
+    Video video{.placement = placement};
+    for (const auto& pay : kVideoPays) {
+        if (pay.placement != placement || pay.label.empty()) continue;
+        const auto shown = std::ranges::find(announced_, pay.label, &Announcement::label);
+        if (shown != announced_.end()) video.shown[pay.currency] = shown->amount;
+    }
+    video_ = std::move(video);
+}
+
+void RewardLedger::VideoEnded(bool pays) {
+    if (!video_) return;
+    video_->ended = true;
+    video_->pays = pays;
+}
+
+std::string RewardLedger::CheckVideo(const Vornhollow::RewardPayment& payment) {
+    const auto word = CurrencyWord(payment.reward.type);
+    const auto amount = Shown(payment.reward.value);
+    const std::string named = Named(payment);
+    if (!video_ || !FindVideoPay(payment.kind, video_->placement, payment.reward.type))
+        return fmt::format("{} paid {} {} that no video earned", named, amount, word);
+    if (!video_->ended) return fmt::format("{} paid {} {} before its video ended", named, amount, word);
+    if (!video_->pays) return fmt::format("{} paid {} {} for a video that was closed or failed", named, amount, word);
+    if (!video_->paid.insert(payment.reward.type).second)
+        return fmt::format("{} paid {} {} a second time for one video", named, amount, word);
+    if (!GrewBy(payment))
+        return fmt::format("{} paid {} {}, but the purse went from {:.0f} to {:.0f}", named, amount, word,
+                           payment.before, payment.after);
+    if (const auto shown = video_->shown.find(payment.reward.type);
+        shown != video_->shown.end() && shown->second != amount)
+        return fmt::format("{} paid {} {}, but its screen announced {}", named, amount, word, shown->second);
+    ++checked_[payment.kind];
+    return {};
+}
+
 void RewardLedger::Paid(const Vornhollow::RewardPayment& payment) {
     std::string fault = Check(payment);
     if (fault_.empty()) fault_ = std::move(fault);
@@ -132,6 +215,7 @@ void RewardLedger::Settle() {
 }
 
 std::string RewardLedger::Check(const Vornhollow::RewardPayment& payment) {
+    if (IsVideoKind(payment.kind)) return CheckVideo(payment);
     const auto word = CurrencyWord(payment.reward.type);
     const auto amount = Shown(payment.reward.value);
     const std::string named = Named(payment);

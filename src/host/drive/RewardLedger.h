@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <map>
+#include <optional>
 #include <set>
 #include <string>
 #include <string_view>
@@ -15,7 +16,9 @@
 // pays, it looks at what the reward screens on show announce; the game tells it of every reward it pays. Each payment
 // must answer an announcement of its own screen, in currency and in the amount shown, that has not paid yet (an
 // announcement pays once for as long as it stays on screen), must have grown the purse by just that much, and must name
-// a reward that was not paid before, in this run or in an earlier one on the same saves.
+// a reward that was not paid before, in this run or in an earlier one on the same saves. A rewarded video pays once
+// for each of its currencies, only when it rewarded (or failed late), in the amount its screen showed when it was asked
+// for; a closed or failed video pays nothing.
 namespace mw {
 
 class RewardLedger {
@@ -42,6 +45,10 @@ public:
 
     /// What the reward screens among `labels` announce now; it replaces what the last look saw.
     void Look(const std::vector<Probe::Label>& labels);
+    /// A video starts for `placement`: what the screen that asked for it showed in the last look is what it may pay.
+    void VideoShown(const std::string& placement);
+    /// The video ended; `pays` when its outcome earns the reward.
+    void VideoEnded(bool pays);
     /// A payment the game made, checked against the last look.
     void Paid(const Vornhollow::RewardPayment& payment);
     /// Throws std::runtime_error with the first fault found since the last settling.
@@ -58,12 +65,21 @@ private:
         std::string_view label;
         bool paid = false;
     };
+    struct Video {
+        std::string placement;
+        bool ended = false;
+        bool pays = false;
+        std::map<Vornhollow::Currency, std::int64_t> shown;
+        std::set<Vornhollow::Currency> paid;
+    };
     /// The fault of a payment; empty when it is sound.
     std::string Check(const Vornhollow::RewardPayment& payment);
+    std::string CheckVideo(const Vornhollow::RewardPayment& payment);
 
     std::set<std::string> paidBefore_;
     std::set<std::string> paid_;
     std::vector<Announcement> announced_;
+    std::optional<Video> video_;
     std::string fault_;
     std::map<std::string, int> checked_;
 };

@@ -63,6 +63,7 @@ constexpr StepKind kSteps[] = {
     {"fill", Kind::Fill, Argument::None, ""},
     {"play-cities", Kind::PlayCities, Argument::Count, "play-cities 1"},
     {"monkey", Kind::Monkey, Argument::Count, "monkey 500"},
+    {"video", Kind::Video, Argument::Text, "video rewarded"},
 };
 
 constexpr std::string_view kBlanks = " \t\r";

@@ -41,6 +41,7 @@
 #include "engine/scene/Input.h"
 #include "engine/scene/Probe.h"
 #include "engine/scene/TouchInputController.h"
+#include "engine/services/StandInAdsSdk.h"
 #include "host/drive/CityPlaythrough.h"
 #include "host/drive/HeardSounds.h"
 #include "host/drive/OffscreenGl.h"
@@ -115,6 +116,7 @@ const ScriptPlayer::Entry ScriptPlayer::kHandlers[] = {
     {Kind::Fill, &ScriptPlayer::Fill},
     {Kind::PlayCities, &ScriptPlayer::PlayCities},
     {Kind::Monkey, &ScriptPlayer::Monkey},
+    {Kind::Video, &ScriptPlayer::Video},
 };
 
 ScriptPlayer::ScriptPlayer(Settings settings, std::ostream& out)
@@ -455,6 +457,25 @@ void ScriptPlayer::Back(const ScriptStep&) {
 }
 
 void ScriptPlayer::Pause(const ScriptStep&) { Engine::SetPaused(true, clock_.unixNow()); }
+// The outcomes end the video on show; the settings hold from now on.
+void ScriptPlayer::Video(const ScriptStep& step) {
+    using Outcome = StandInAdsSdk::Outcome;
+    auto* ads = StandInAdsSdk::Find();
+    if (!ads) throw ScriptStepFailed("the game has no stand-in video to answer");
+    static constexpr std::pair<std::string_view, Outcome> kOutcomes[] = {
+        {"rewarded", Outcome::Rewarded}, {"failed", Outcome::Failed}, {"closed", Outcome::Closed}};
+    for (const auto& [name, outcome] : kOutcomes) {
+        if (step.text != name) continue;
+        if (!ads->Finish(outcome)) throw ScriptStepFailed("no video is showing");
+        return Frames(1);
+    }
+    if (step.text == "none") return ads->SetNoneAvailable(true);
+    if (step.text == "available") return ads->SetNoneAvailable(false);
+    if (step.text == "fail-next") return ads->FailNextShow();
+    throw ScriptStepFailed(
+        fmt::format("'video' takes rewarded, failed, closed, none, available or fail-next, not '{}'", step.text));
+}
+
 void ScriptPlayer::Resume(const ScriptStep&) { Engine::SetPaused(false, clock_.unixNow()); }
 
 void ScriptPlayer::Away(const ScriptStep& step) {

@@ -115,6 +115,7 @@ private:
     void Type(const ScriptStep&);
     void Back(const ScriptStep&);
     void Pause(const ScriptStep&);
+    void Video(const ScriptStep&);
     void Resume(const ScriptStep&);
     void Away(const ScriptStep&);
     void Expect(const ScriptStep&);

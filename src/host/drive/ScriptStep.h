@@ -48,7 +48,8 @@ struct ScriptStep {
         BalancingCheck,
         Fill,
         PlayCities,
-        Monkey
+        Monkey,
+        Video
     };
 
     int line = 0;  // from 1

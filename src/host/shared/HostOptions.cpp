@@ -90,6 +90,9 @@ void AddScriptOptions(CLI::App& app, HostOptions& options, std::string& size, st
                    "The Nth system call of writing a file fails, as on a full disk, to test what that leaves")
         ->type_name("N")
         ->check(CLI::PositiveNumber.description(""));
+    app.add_option("--video", options.video, "Every rewarded video ends at once this way (default: it plays)")
+        ->type_name("OUTCOME")
+        ->check(CLI::IsMember({"rewarded", "failed", "closed"}));
     app.add_option("script", options.script, "The script to play, one step a line; - reads standard input")
         ->type_name("SCRIPT")
         ->required();

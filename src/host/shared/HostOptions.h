@@ -28,6 +28,8 @@ struct HostOptions {
     // power cut would; or makes that one call fail, as a full disk would: for tests of what either leaves on disk.
     std::optional<long> killAtWrite;
     std::optional<long> failAtWrite;
+    // How every rewarded video ends at once: "rewarded", "failed" or "closed"; empty lets each play.
+    std::string video;
 };
 
 struct ParsedOptions {

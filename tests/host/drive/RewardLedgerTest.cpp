@@ -126,5 +126,50 @@ TEST(RewardLedger, ARewardPaidInOneRunIsRefusedInTheNextAndIdleCashComesAgain) {
     EXPECT_NE(Fault(last, kDistrictPopup, {Gem()}), "") << "and the first run's stays";
 }
 
+// The idle cash popup showed $750 when its video was asked for; the video then ends one way or another.
+TEST(RewardLedger, AVideoPaysOnceInTheAmountItsScreenShowedAndOnlyWhenItRewarded) {
+    const std::vector<Probe::Label> idle = {{std::string(kIdleCash), "$750"}};
+    const RewardPayment doubled{"Video Double Income", "", {Currency::SOFT, 750}, 760, 1510};
+    const RewardPayment gem{"Video Santa", "", {Currency::HARD, 1}, 3, 4};
+    struct Case {
+        const char* what;
+        const char* placement;  // none: no video was shown
+        bool pays;
+        std::vector<RewardPayment> payments;
+        std::string fault;  // a part of the message; empty when the payments are sound
+    };
+    const std::vector<Case> cases = {
+        {"the extra cash, as shown", "DoubleIncome", true, {doubled}, ""},
+        {"a gem for Santa's video", "Santa", true, {gem}, ""},
+        {"paid twice for one video",
+         "DoubleIncome",
+         true,
+         {doubled, {"Video Double Income", "", {Currency::SOFT, 750}, 1510, 2260}},
+         "a second time for one video"},
+        {"a closed or failed video", "DoubleIncome", false, {doubled}, "for a video that was closed or failed"},
+        {"more than the screen showed",
+         "DoubleIncome",
+         true,
+         {{"Video Double Income", "", {Currency::SOFT, 800}, 760, 1560}},
+         "but its screen announced 750"},
+        {"no video at all", nullptr, true, {doubled}, "that no video earned"},
+        {"another video's reward", "Santa", true, {doubled}, "that no video earned"},
+    };
+    for (const auto& c : cases) {
+        RewardLedger ledger;
+        ledger.Look(idle);
+        if (c.placement) {
+            ledger.VideoShown(c.placement);
+            ledger.VideoEnded(c.pays);
+        }
+        const std::string fault = Fault(ledger, idle, c.payments);
+        if (c.fault.empty()) {
+            EXPECT_EQ(fault, "") << c.what;
+        } else {
+            EXPECT_NE(fault.find(c.fault), std::string::npos) << c.what << ": " << fault;
+        }
+    }
+}
+
 }  // namespace
 }  // namespace mw

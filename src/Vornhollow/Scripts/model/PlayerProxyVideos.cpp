@@ -1,4 +1,5 @@
 #include "Vornhollow/Scripts/model/PlayerProxy.h"
+#include "Vornhollow/Scripts/utils/AdsHandler.h"
 #include "Vornhollow/Scripts/utils/TimeUtil.h"
 
 // The rewarded videos: what the pending one pays for, and how many were watched.
@@ -8,14 +9,13 @@ using enum PlayerReward;
 
 bool PlayerProxy::AdsReady() const {
     if (currentVideoReward != UNDEFINED) return false;
-    // TODO(AdsHandler): return AdsHandler::IsVideoReady();
-    return false;
+    return AdsHandler::IsVideoReady();
 }
 
 void PlayerProxy::RequestVideoReward(const std::string& placement, PlayerReward vr, std::any pRequestAdData) {
     if (!AdsReady()) return;
     RequestVideoRewardDebug(placement, vr, std::move(pRequestAdData));
-    // TODO(AdsHandler): AdsHandler::Show(placement);
+    AdsHandler::Show(placement);
 }
 
 void PlayerProxy::RequestVideoRewardDebug(const std::string&, PlayerReward vr, std::any pRequestAdData) {

@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "Vornhollow/Scripts/utils/MWAttributionObjectScript.h"
+#include "Vornhollow/Scripts/utils/MediationAdsHandler.h"
 #include "engine/core/Log.h"
 #include "engine/scene/GameObject.h"
 #include "engine/services/AdsSdk.h"
@@ -27,7 +28,7 @@ bool IsOneOf(int value, std::span<const int> thresholds) {
 
 void ThirdPartyLogs::OnSetupStart(mw::Component& root) {
     root.gameObject().AddComponent<MWAttributionObjectScript>();
-    // TODO(MediationAdsHandler): root.gameObject().AddComponent<MediationAdsHandler>()
+    root.gameObject().AddComponent<MediationAdsHandler>();
     mw::Log::Debug("ThirdPartyAttribution OnSetupStart");
     const std::string trackingUserId;  // TODO(KestruneProxy): KestruneProxy::instance().GetKestruneUserid()
     mw::Services::Get().attribution.Get().SetCustomerUserId(trackingUserId);

@@ -6,7 +6,9 @@
 #include "Vornhollow/Scripts/model/PlayerProxy.h"
 #include "Vornhollow/Scripts/model/ScreenProxy.h"
 #include "Vornhollow/Scripts/model/SoundProxy.h"
+#include "Vornhollow/Scripts/utils/AdsHandler.h"
 #include "Vornhollow/Scripts/utils/GameSaveUtils.h"
+#include "Vornhollow/Scripts/utils/MediationAdsHandler.h"
 #include "Vornhollow/Scripts/utils/TimeUtil.h"
 #include "engine/core/App.h"
 #include "engine/core/Configuration.h"
@@ -85,7 +87,8 @@ void AppPreloader::InitAdsSdk() {
     if (adsSdkStarted) return;
     adsSdkStarted = true;
     auto& ads = *mw::Services::Get().ads;
-    ads.SetListener({.initialized = &AppPreloader::OnAdsSdkInitialized});
+    // The rewarded-video handler, once there, listens for the start-up as well.
+    if (!MediationAdsHandler::init) ads.SetListener({.initialized = &AppPreloader::OnAdsSdkInitialized});
     ads.SetAdapterDebug(true);
     ads.SetTrackNetworkState(true);
     ads.SetMetaData("do_not_sell", "false");
@@ -126,7 +129,7 @@ void AppPreloader::OnCityLoaded(const EventData&) {
 
 void AppPreloader::OnApplicationPause(bool paused) {
     mw::Log::Debug("AppPreloader {}", paused ? "True" : "False");
-    // TODO(AdsHandler): AdsHandler.OnApplicationPause(paused)
+    AdsHandler::OnApplicationPause(paused);
 }
 
 }  // namespace Vornhollow

@@ -11,6 +11,7 @@
 #include "Vornhollow/Scripts/model/cmd/lifecycle/SetupCmd.h"
 #include "Vornhollow/Scripts/model/cmd/lifecycle/TickCmd.h"
 #include "Vornhollow/Scripts/model/cmd/map/SelectSomethingOnMapCmd.h"
+#include "Vornhollow/Scripts/utils/AdsHandler.h"
 #include "Vornhollow/Scripts/utils/TSequence.h"
 #include "Vornhollow/Scripts/utils/TimeUtil.h"
 #include "engine/Engine.h"
@@ -114,7 +115,7 @@ void Initializer::OnApplicationPause(bool paused) {
         // TODO(CancelNotificationsCmd): CancelNotificationsCmd().Run()
         CityGoesIntoForegroundCmd().Run();
     }
-    // TODO(AdsHandler): AdsHandler::OnApplicationPause(paused)
+    AdsHandler::OnApplicationPause(paused);
 }
 
 void Initializer::OnApplicationQuit() {

@@ -8,7 +8,8 @@ namespace Vornhollow {
 
 /// A reward the player collected, as it went into the purse.
 struct RewardPayment {
-    /// The screen that offered it: "district", "statue", "quest", "city end" or "idle cash".
+    /// The screen that offered it: "district", "statue", "quest", "city end" or "idle cash"; a video's reward carries
+    /// the video's name, such as "Video Santa".
     std::string kind;
     /// Names the one reward it was, such as "city 0 district 14", which no other payment may name; empty for pay that
     /// comes again and again, such as the cash earned while away.

@@ -2,6 +2,8 @@
 
 #include "Vornhollow/Scripts/model/CashBoosterProxy.h"
 #include "Vornhollow/Scripts/model/PlayerProxy.h"
+#include "Vornhollow/Scripts/model/SoundProxy.h"
+#include "Vornhollow/Scripts/utils/AdsHandler.h"
 #include "Vornhollow/Scripts/utils/PresentationUtil.h"
 #include "Vornhollow/Scripts/utils/common/RectTransformHelper.h"
 #include "Vornhollow/Scripts/utils/common/ShakeUtil.h"
@@ -30,8 +32,9 @@ void DoubleCashBoosterButton::OnDoubleCashButton() {
     const auto& boosters = CashBoosterProxy::instance();
     if (!player.AdsReady() || boosters.IsInVideoBoosterTreshold()) return ShakeUtil::Shake(this);
     if (boosters.GetVideoCashBoosterSecLeft() > 0 || (player.playerData && player.playerData->totalVideosWatched > 0)) {
-        // TODO(AdsHandler): AdsHandler::PLACEMENT_DOUBLE_CASH_BOOSTER in place of the text
-        return player.RequestVideoReward(PLACEMENT_DOUBLE_CASH_BOOSTER, PlayerReward::DOUBLE_CASH_BOOST, {});
+        SoundProxy::instance().PlayButton();
+        return player.RequestVideoReward(AdsHandler::PLACEMENT_DOUBLE_CASH_BOOSTER, PlayerReward::DOUBLE_CASH_BOOST,
+                                         {});
     }
     // TODO(DoubleCashBoosterPopup): DoubleCashBoosterPopup::instance->Show();
 }

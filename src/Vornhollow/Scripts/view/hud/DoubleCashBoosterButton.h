@@ -21,7 +21,6 @@ class DoubleCashBoosterButton : public mw::Component {
 public:
     /// The edge the running-time bar takes from the button, and gives back while no booster runs.
     static constexpr float kBarInset = 40;
-    static constexpr const char* PLACEMENT_DOUBLE_CASH_BOOSTER = "DoubleCashBooster";
 
     mw::Ref<mw::GameObject> content;
     mw::Ref<mw::RectTransform> button;

@@ -11,6 +11,7 @@
 #include "Vornhollow/Scripts/model/vo/BuildingData.h"
 #include "Vornhollow/Scripts/model/vo/BuildingDataTimerDelegate.h"
 #include "Vornhollow/Scripts/model/vo/PlayerReward.h"
+#include "Vornhollow/Scripts/utils/AdsHandler.h"
 #include "Vornhollow/Scripts/utils/PresentationUtil.h"
 #include "Vornhollow/Scripts/utils/common/ShakeUtil.h"
 #include "Vornhollow/Scripts/view/DefaultPopup.h"
@@ -19,9 +20,6 @@
 
 namespace Vornhollow {
 namespace {
-
-// TODO(AdsHandler): AdsHandler::PLACEMENT_HALF_BUILDTIME in place of the text
-constexpr const char* kPlacementHalfBuildtime = "HalfBuildtime";
 
 std::string VideoButtonText(int ticksLeft) {
     if (ticksLeft <= BalanceGlobals::CUT_BUILDTIME_HALF_MIN_SEC) return "complete_now";
@@ -64,7 +62,7 @@ void ShowBuildingInProgressPopupCmd::OnCompleteNow(CommonAlertButton& button) {
 void ShowBuildingInProgressPopupCmd::OnWatchVideo(CommonAlertButton& button) {
     auto& player = PlayerProxy::instance();
     if (!player.AdsReady()) return ShakeUtil::Shake(&button);
-    player.RequestVideoReward(kPlacementHalfBuildtime, PlayerReward::AD_HALF_BUILDTIME, uid);
+    player.RequestVideoReward(AdsHandler::PLACEMENT_HALF_BUILDTIME, PlayerReward::AD_HALF_BUILDTIME, uid);
     CommonAlertPopup::CloseIfShown();
 }
 

@@ -9,6 +9,7 @@
 #include "Vornhollow/Scripts/model/cmd/lifecycle/ServerLogCmd.h"
 #include "Vornhollow/Scripts/model/vo/CurrencyData.h"
 #include "Vornhollow/Scripts/model/vo/PlayerReward.h"
+#include "Vornhollow/Scripts/utils/AdsHandler.h"
 #include "Vornhollow/Scripts/utils/ThirdPartyLogs.h"
 #include "engine/core/Log.h"
 #include "engine/core/Rounding.h"
@@ -16,8 +17,6 @@
 namespace Vornhollow {
 namespace {
 
-// TODO(AdsHandler): AdsHandler::PLACEMENT_DOUBLE_INCODE in place of the text
-constexpr const char* kPlacementDoubleIncome = "DoubleIncome";
 constexpr const char* kIdleCash = "idle cash";
 
 // The server log carries whole numbers.
@@ -46,7 +45,7 @@ void CollectIdleCashCmd::RunWithVid() {
     player.SaveDataImmediately();
     ServerLogCmd().Run("requestvidreward");
     // The video's reward pays the same amount once more when the video completes.
-    player.RequestVideoReward(kPlacementDoubleIncome, PlayerReward::DOUBLEINCOME,
+    player.RequestVideoReward(AdsHandler::PLACEMENT_DOUBLE_INCODE, PlayerReward::DOUBLEINCOME,
                               std::any(CurrencyData(Currency::SOFT, cash)));
 }
 

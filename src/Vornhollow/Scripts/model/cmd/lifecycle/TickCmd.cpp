@@ -21,6 +21,7 @@
 #include "Vornhollow/Scripts/model/cmd/lifecycle/ServerLogCmd.h"
 #include "Vornhollow/Scripts/model/vo/ResourceTypeUtil.h"
 #include "Vornhollow/Scripts/model/vo/SettingsData.h"
+#include "Vornhollow/Scripts/utils/AdsHandler.h"
 #include "Vornhollow/Scripts/utils/TimeUtil.h"
 #include "Vornhollow/Scripts/view/DefaultPopup.h"
 #include "engine/core/EnumNames.h"
@@ -131,8 +132,7 @@ void TickCmd::VideosTick() {
     auto& log = LogProxy::instance();
     const int now = TimeUtil::CurrentSec();
     if (now - log.nextVideoCheckTimestamp <= 10) return;
-    // TODO(AdsHandler): AdsHandler::IsVideoReady(); while no ads handler exists no video is ready
-    const int ready = 0;
+    const int ready = AdsHandler::IsVideoReady() ? 1 : 0;
     if (ready != log.nextVideoCheckFlag) {
         log.nextVideoCheckFlag = ready;
         ServerLogCmd().Run("videoAvailable", ready);

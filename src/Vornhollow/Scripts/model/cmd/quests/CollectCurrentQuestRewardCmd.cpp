@@ -23,23 +23,24 @@ std::string PlainNumber(float value) {
     return fmt::format("{}", value);
 }
 
-void Pay(Currency type, float amount, const std::string& source) {
+void Pay(Currency type, float amount, const std::string& source, const std::string& kind) {
     const CurrencyData paid(type, amount);
-    PlayerProxy::instance().PayReward(paid, "quest", source);
+    PlayerProxy::instance().PayReward(paid, kind, source);
     ThirdPartyLogs::ChangeCurrency(paid);
     SoundProxy::instance().PlayOnce(SoundProxy::SND_CASH_REGISTER);
 }
 
 }  // namespace
 
-void CollectCurrentQuestRewardCmd::Run(const std::optional<QuestReward>& reward, const std::string& source) {
+void CollectCurrentQuestRewardCmd::Run(const std::optional<QuestReward>& reward, const std::string& source,
+                                       const std::string& kind) {
     if (!reward) return mw::Log::Debug("CollectCurrentQuestRewardCmd no reward");
     if (reward->karma > 0) {
         PlayerProxy::instance().IncKarma(reward->karma);
         SoundProxy::instance().PlayOnce(SoundProxy::SND_KARMA_COLLECT);
     }
-    if (reward->hc > 0) Pay(Currency::HARD, reward->hc, source);
-    if (reward->sc > 0) Pay(Currency::SOFT, reward->sc, source);
+    if (reward->hc > 0) Pay(Currency::HARD, reward->hc, source, kind);
+    if (reward->sc > 0) Pay(Currency::SOFT, reward->sc, source, kind);
     ServerLogCmd().Run("collectQuestReward", "X",
                        fmt::format("{}/{}/{}/1", reward->karma, PlainNumber(reward->hc), PlainNumber(reward->sc)));
 }

@@ -12,7 +12,8 @@ namespace Vornhollow {
 /// whoever keeps account of them (see RewardPayment).
 class CollectCurrentQuestRewardCmd {
 public:
-    void Run(const std::optional<QuestReward>& reward, const std::string& source);
+    /// `kind` names the screen that offered it, as the account of rewards knows it.
+    void Run(const std::optional<QuestReward>& reward, const std::string& source, const std::string& kind = "quest");
 };
 
 }  // namespace Vornhollow

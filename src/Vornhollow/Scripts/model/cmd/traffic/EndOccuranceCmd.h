@@ -9,7 +9,6 @@ namespace Vornhollow {
 class EndOccuranceCmd {
 public:
     /// The result of the rewarded video: granted, or failed with `reportVideoWatchedError`.
-    // TODO(CompleteVideoRewardCmd): the command that completes a video reward calls this for CHF_OCCURANCIES.
     void RunByVideo(bool grantReward, bool reportVideoWatchedError);
     /// Nothing when the player cannot afford `c`.
     void RunByCurrency(const CurrencyData& c, int buildingUid);

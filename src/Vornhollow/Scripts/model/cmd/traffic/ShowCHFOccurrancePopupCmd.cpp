@@ -13,6 +13,7 @@
 #include "Vornhollow/Scripts/model/vo/CHFOccurrence.h"
 #include "Vornhollow/Scripts/model/vo/OccuranceTimeDelegate.h"
 #include "Vornhollow/Scripts/model/vo/PlayerReward.h"
+#include "Vornhollow/Scripts/utils/AdsHandler.h"
 #include "Vornhollow/Scripts/utils/common/ShakeUtil.h"
 #include "Vornhollow/Scripts/view/DefaultPopup.h"
 #include "Vornhollow/Scripts/view/popups/CommonAlertPopup.h"
@@ -20,9 +21,6 @@
 
 namespace Vornhollow {
 namespace {
-
-// TODO(AdsHandler): AdsHandler::PLACEMENT_CHF in place of the text
-constexpr const char* kPlacementChf = "CHF";
 
 struct AlertTexts {
     const char* messagePrefix;
@@ -81,7 +79,7 @@ void ShowCHFOccurrancePopupCmd::OnWatchVideo() {
     auto& player = PlayerProxy::instance();
     if (!player.AdsReady()) return;
     // The alert stays: the reward ends the incident, and its countdown closes the alert on the next screen tick.
-    player.RequestVideoReward(kPlacementChf, PlayerReward::CHF_OCCURANCIES, buildingUid);
+    player.RequestVideoReward(AdsHandler::PLACEMENT_CHF, PlayerReward::CHF_OCCURANCIES, buildingUid);
 }
 
 void ShowCHFOccurrancePopupCmd::OnEndForCurrency(CommonAlertButton& button) {

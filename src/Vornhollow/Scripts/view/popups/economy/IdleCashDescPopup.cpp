@@ -7,6 +7,7 @@
 #include "Vornhollow/Scripts/model/PlayerProxy.h"
 #include "Vornhollow/Scripts/model/balancing/BalanceGlobals.h"
 #include "Vornhollow/Scripts/model/vo/PlayerReward.h"
+#include "Vornhollow/Scripts/utils/AdsHandler.h"
 #include "Vornhollow/Scripts/utils/PresentationUtil.h"
 #include "Vornhollow/Scripts/utils/TimeRange.h"
 #include "Vornhollow/Scripts/utils/common/ShakeUtil.h"
@@ -23,8 +24,6 @@ MW_REGISTER_COMPONENT(IdleCashDescPopup);
 
 namespace {
 
-// TODO(AdsHandler): AdsHandler::PLACEMENT_IDLE_TIME in place of the text
-constexpr const char* kPlacementIdleTime = "IdleTime";
 // A gap of a minute or less is not worth a video.
 constexpr int kMinVideoGainSec = 60;
 
@@ -68,7 +67,7 @@ void IdleCashDescPopup::UpdateVidButton() {
 void IdleCashDescPopup::OnVidButton() {
     auto& player = PlayerProxy::instance();
     if (!player.AdsReady()) return ShakeUtil::Shake(videoButton.TryGet());
-    player.RequestVideoReward(kPlacementIdleTime, PlayerReward::IDLE_TIME, std::any());
+    player.RequestVideoReward(AdsHandler::PLACEMENT_IDLE_TIME, PlayerReward::IDLE_TIME, std::any());
     DefaultPopup::Hide();
 }
 

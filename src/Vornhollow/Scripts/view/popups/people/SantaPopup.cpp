@@ -5,8 +5,10 @@
 #include "Vornhollow/Scripts/model/PeopleProxy.h"
 #include "Vornhollow/Scripts/model/PlayerProxy.h"
 #include "Vornhollow/Scripts/model/QuestProxy.h"
+#include "Vornhollow/Scripts/model/SoundProxy.h"
 #include "Vornhollow/Scripts/model/cmd/people/ReceiveSantaKarmaRewardCmd.h"
 #include "Vornhollow/Scripts/model/vo/PlayerReward.h"
+#include "Vornhollow/Scripts/utils/AdsHandler.h"
 #include "Vornhollow/Scripts/utils/PresentationUtil.h"
 #include "Vornhollow/Scripts/utils/common/ShakeUtil.h"
 #include "Vornhollow/Scripts/view/common/WidgetParts.h"
@@ -65,10 +67,8 @@ void SantaPopup::OnButton1() {
 void SantaPopup::OnButton2() {
     auto& player = PlayerProxy::instance();
     if (!player.AdsReady()) return ShakeUtil::Shake(buttonVid.TryGet());
-    // The finished video pays HC_REWARD_SANTA gems, adds the uid to ExcludePeopleUids and shows
-    // "Alert/alert_santa_reward".
-    // TODO(CompleteVideoRewardCmd): the command that completes a video reward pays it for SANTA_GEM.
-    player.RequestVideoReward(PLACEMENT_SANTA, PlayerReward::SANTA_GEM, currentPeopleUid);
+    SoundProxy::instance().PlayButton();
+    player.RequestVideoReward(AdsHandler::PLACEMENT_SANTA, PlayerReward::SANTA_GEM, currentPeopleUid);
     ShowButtons(false);
 }
 

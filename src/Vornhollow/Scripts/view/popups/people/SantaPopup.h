@@ -20,9 +20,6 @@ namespace Vornhollow {
 /// once, or a gem for a video, once per Santa; a Santa who gave already shows a tick in place of the buttons.
 class SantaPopup : public Popup<SantaPopup> {
 public:
-    // TODO(AdsHandler): AdsHandler::PLACEMENT_SANTA in place of the text
-    static constexpr const char* PLACEMENT_SANTA = "Santa";
-
     mw::Ref<mw::Camera> pplCamera;
     mw::Ref<mw::Label> nameText;
     mw::Ref<mw::Label> sayingText;

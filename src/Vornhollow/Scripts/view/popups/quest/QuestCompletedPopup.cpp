@@ -9,6 +9,7 @@
 #include "Vornhollow/Scripts/model/SoundProxy.h"
 #include "Vornhollow/Scripts/model/cmd/quests/CollectCurrentQuestRewardCmd.h"
 #include "Vornhollow/Scripts/model/vo/PlayerReward.h"
+#include "Vornhollow/Scripts/utils/AdsHandler.h"
 #include "Vornhollow/Scripts/utils/PresentationUtil.h"
 #include "Vornhollow/Scripts/utils/common/ShakeUtil.h"
 #include "Vornhollow/Scripts/utils/common/TextAppear.h"
@@ -78,7 +79,7 @@ void QuestCompletedPopup::OnDoubleIncomeByVid() {
     if (!player.AdsReady()) return ShakeUtil::Shake(vidButton.TryGet());
     const std::optional<QuestReward> reward = qi ? qi->reward : std::nullopt;
     Hide();
-    player.RequestVideoReward("DoubleQuestReward", PlayerReward::DOUBLEQUESTREWARD, reward);
+    player.RequestVideoReward(AdsHandler::PLACEMENT_DOUBLE_QUEST_REWARD, PlayerReward::DOUBLEQUESTREWARD, reward);
 }
 
 }  // namespace Vornhollow

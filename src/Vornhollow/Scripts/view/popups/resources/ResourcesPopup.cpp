@@ -12,6 +12,7 @@
 #include "Vornhollow/Scripts/model/balancing/BalanceGlobals.h"
 #include "Vornhollow/Scripts/model/balancing/BalancingUtils.h"
 #include "Vornhollow/Scripts/model/vo/PlayerRewardUtil.h"
+#include "Vornhollow/Scripts/utils/AdsHandler.h"
 #include "Vornhollow/Scripts/utils/ElementNameUtil.h"
 #include "Vornhollow/Scripts/utils/MathUtil.h"
 #include "Vornhollow/Scripts/utils/PresentationUtil.h"
@@ -162,7 +163,8 @@ void ResourcesPopup::OnVidBoostButton() {
     SoundProxy::instance().PlayButton();
     auto& player = PlayerProxy::instance();
     if (!player.AdsReady()) return ShakeUtil::Shake(this);
-    player.RequestVideoReward(PLACEMENT_BOOST_RESOURCES, PlayerRewardUtil::GetRewardForResourceType(rt), {});
+    player.RequestVideoReward(AdsHandler::PLACEMENT_BOOST_RESOURCES, PlayerRewardUtil::GetRewardForResourceType(rt),
+                              {});
 }
 
 void ResourcesPopup::Hide() {

@@ -30,8 +30,6 @@ class ResourceProxy;
 
 class ResourcesPopup : public Popup<ResourcesPopup> {
 public:
-    static constexpr const char* PLACEMENT_BOOST_RESOURCES = "BoostResources";
-
     mw::Ref<ResourcesPopupHeadRow> headRow;
     mw::Ref<mw::UiImage> quennetIcon;
     mw::Ref<mw::GameObject> vidButton;
