@@ -14,6 +14,7 @@
 #include "Vornhollow/Scripts/view/common/map/TrashContainer.h"
 #include "Vornhollow/Scripts/view/quest/DefaultQuest.h"
 #include "Vornhollow/Scripts/view/quest/QuestElement.h"
+#include "Vornhollow/Scripts/view/quest/all/QuestKit.h"
 #include "engine/scene/BoxCollider.h"
 
 namespace Vornhollow {
@@ -53,14 +54,12 @@ void QuestSpots::DestroyAll(List& spots) {
 
 void QuestSpots::StartOrResume(DefaultQuest& quest, const std::function<QuestJob()>& makeJob, const char* titleKey,
                                const char* descKey, const char* completedKey) {
-    auto& quests = QuestProxy::instance();
-    if (quests.CurrentQuestJob()) return quests.ContinueCurrentQuest();
     QuestInfo info;
     info.questTitleKey = titleKey;
     info.questDescKey = descKey;
     info.questCompletedDescKey = completedKey;
-    quest.SetRegularQuestInfo(info);
-    quests.SetNewCurrentQuest(quest.QuestName(), makeJob(), info);
+    QuestKit::ContinueOrStart(
+        quest, [&makeJob] { return std::vector<QuestJob>{makeJob()}; }, std::move(info));
 }
 
 void QuestSpots::HintFirstOpen(const std::function<std::optional<mw::Vec3>(int uid)>& where) {

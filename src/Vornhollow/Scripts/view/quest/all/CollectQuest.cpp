@@ -2,12 +2,11 @@
 
 #include <string>
 
-#include <fmt/format.h>
-
 #include "Vornhollow/Scripts/model/QuestProxy.h"
 #include "Vornhollow/Scripts/model/ScreenProxy.h"
 #include "Vornhollow/Scripts/model/SoundProxy.h"
 #include "Vornhollow/Scripts/view/quest/QuestElement.h"
+#include "Vornhollow/Scripts/view/quest/all/QuestKit.h"
 #include "engine/scene/GameObject.h"
 
 namespace Vornhollow::CollectQuest {
@@ -33,14 +32,7 @@ QuestJob FindEveryFigure(DefaultQuest& quest, QuestElementType subject, QuestEle
 
 void ResumeOrStart(DefaultQuest& quest, std::string_view texts, const std::function<std::vector<QuestJob>()>& jobs,
                    bool femaleGiver) {
-    auto& quests = QuestProxy::instance();
-    if (quests.CurrentQuestJob()) return quests.ContinueCurrentQuest();
-    QuestInfo info{.questTitleKey = fmt::format("quest_{}_title", texts),
-                   .questDescKey = fmt::format("quest_{}_desc", texts),
-                   .questCompletedDescKey = fmt::format("quest_{}_completed", texts)};
-    quest.SetRegularQuestInfo(info);
-    if (femaleGiver) DefaultQuest::SetFemalePeople(info);
-    quests.SetNewCurrentQuest(quest.QuestName(), jobs(), info);
+    QuestKit::ContinueOrStart(quest, jobs, QuestKit::InfoWithKeys(std::string(texts)), femaleGiver);
 }
 
 void ShowFiguresOfOpenTasks(DefaultQuest& quest, const QuestJob* job) {

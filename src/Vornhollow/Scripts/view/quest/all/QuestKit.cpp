@@ -16,11 +16,18 @@ QuestInfo InfoWithKeys(const std::string& stem) {
     return info;
 }
 
-void ContinueOrStart(DefaultQuest& quest, std::vector<QuestJob> jobs, QuestInfo info) {
+void ContinueOrStart(DefaultQuest& quest, const std::function<std::vector<QuestJob>()>& makeJobs, QuestInfo info,
+                     bool femaleGiver) {
     auto& quests = QuestProxy::instance();
     if (quests.CurrentQuestJob()) return quests.ContinueCurrentQuest();
     quest.SetRegularQuestInfo(info);
-    quests.SetNewCurrentQuest(quest.QuestName(), std::move(jobs), info);
+    if (femaleGiver) DefaultQuest::SetFemalePeople(info);
+    quests.SetNewCurrentQuest(quest.QuestName(), makeJobs(), info);
+}
+
+void ContinueOrStart(DefaultQuest& quest, std::vector<QuestJob> jobs, QuestInfo info) {
+    ContinueOrStart(
+        quest, [&jobs] { return std::move(jobs); }, std::move(info));
 }
 
 void FocusOrError(const mw::GameObject* target) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -20,7 +21,10 @@ namespace QuestKit {
 
 /// The title, description and completion keys of a quest whose keys are "quest_<stem>_title" and so on.
 QuestInfo InfoWithKeys(const std::string& stem);
-/// Resumes the model's current job, or else starts the jobs given with the regular giver and reward.
+/// Resumes the model's current job, or else starts the jobs made now with the regular giver and reward (a woman to
+/// give it when asked for). The jobs are made only for a new start, since making them may draw things at random.
+void ContinueOrStart(DefaultQuest& quest, const std::function<std::vector<QuestJob>()>& makeJobs, QuestInfo info,
+                     bool femaleGiver = false);
 void ContinueOrStart(DefaultQuest& quest, std::vector<QuestJob> jobs, QuestInfo info);
 /// Moves the camera onto the object; with none, the error sound.
 void FocusOrError(const mw::GameObject* target);
